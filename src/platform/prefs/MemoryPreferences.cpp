@@ -1,0 +1,21 @@
+#include "platform/prefs/MemoryPreferences.h"
+
+std::string MemoryPreferences::GetString(const std::string& key, const std::string& defaultValue) const {
+  return Get<std::string>(key, defaultValue);
+}
+int32_t MemoryPreferences::GetInt(const std::string& key, int32_t defaultValue) const {
+  return Get<int32_t>(key, defaultValue);
+}
+float MemoryPreferences::GetFloat(const std::string& key, float defaultValue) const {
+  return Get<float>(key, defaultValue);
+}
+void MemoryPreferences::SetString(const std::string& key, const std::string& value) { values[key] = value; }
+void MemoryPreferences::SetInt(const std::string& key, int32_t value) { values[key] = value; }
+void MemoryPreferences::SetFloat(const std::string& key, float value) { values[key] = value; }
+bool MemoryPreferences::HasKey(const std::string& key) const { return values.contains(key); }
+void MemoryPreferences::DeleteKey(const std::string& key) { values.erase(key); }
+void MemoryPreferences::DeleteAll() { values.clear(); }
+bool MemoryPreferences::Flush(Durability) {
+  ++flushCount;
+  return true;
+}

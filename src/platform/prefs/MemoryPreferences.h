@@ -1,0 +1,36 @@
+#pragma once
+// A preferences store that lives only in memory; serves unit tests.
+#include <map>
+#include <variant>
+
+#include "platform/prefs/Preferences.h"
+
+class MemoryPreferences : public Preferences {
+ public:
+  using Value = std::variant<std::string, int32_t, float>;
+
+  std::string GetString(const std::string& key, const std::string& defaultValue = "") const override;
+  int32_t GetInt(const std::string& key, int32_t defaultValue = 0) const override;
+  float GetFloat(const std::string& key, float defaultValue = 0.0f) const override;
+  void SetString(const std::string& key, const std::string& value) override;
+  void SetInt(const std::string& key, int32_t value) override;
+  void SetFloat(const std::string& key, float value) override;
+  bool HasKey(const std::string& key) const override;
+  void DeleteKey(const std::string& key) override;
+  void DeleteAll() override;
+  bool Flush(Durability durability = Durability::Full) override;
+
+  int FlushCount() const { return flushCount; }
+
+ private:
+  template <typename T>
+  T Get(const std::string& key, const T& defaultValue) const {
+    auto found = values.find(key);
+    if (found == values.end()) return defaultValue;
+    if (const T* typed = std::get_if<T>(&found->second)) return *typed;
+    return defaultValue;
+  }
+
+  std::map<std::string, Value> values;
+  int flushCount = 0;
+};

@@ -1,0 +1,30 @@
+#pragma once
+// The key-value preferences store: text, integer and float values by key.
+// Writes go to memory; Flush commits every change at once. A value read with another type
+// than it was written with returns the default.
+#include <cstdint>
+#include <memory>
+#include <string>
+
+class Preferences {
+ public:
+  enum class Durability { Normal, Full };
+
+  virtual ~Preferences() = default;
+
+  virtual std::string GetString(const std::string& key, const std::string& defaultValue = "") const = 0;
+  virtual int32_t GetInt(const std::string& key, int32_t defaultValue = 0) const = 0;
+  virtual float GetFloat(const std::string& key, float defaultValue = 0.0f) const = 0;
+  virtual void SetString(const std::string& key, const std::string& value) = 0;
+  virtual void SetInt(const std::string& key, int32_t value) = 0;
+  virtual void SetFloat(const std::string& key, float value) = 0;
+  virtual bool HasKey(const std::string& key) const = 0;
+  virtual void DeleteKey(const std::string& key) = 0;
+  virtual void DeleteAll() = 0;
+  // Commits all changes since the last flush. Full is durable against power loss.
+  virtual bool Flush(Durability durability = Durability::Full) = 0;
+
+  // The store the game uses. Tests install a MemoryPreferences.
+  static Preferences& Instance();
+  static void SetInstance(std::unique_ptr<Preferences> store);
+};
