@@ -1,0 +1,285 @@
+#include "platform/render/Renderer.h"
+
+#include <SDL_image.h>
+
+#include <algorithm>
+#include <cmath>
+#include <filesystem>
+
+#include "platform/log/Log.h"
+
+namespace {
+
+Renderer* current = nullptr;
+
+constexpr const char* FallbackFont = "/usr/share/fonts/truetype/dejavu/DejaVuSans.ttf";
+
+bool FileExists(const std::string& path) {
+  std::error_code error;
+  return std::filesystem::is_regular_file(path, error);
+}
+
+std::string SpriteKey(const std::string& name, int width, int height) {
+  return name + "@" + std::to_string(width) + "x" + std::to_string(height);
+}
+
+SDL_Rect Intersect(const SDL_Rect& a, const SDL_Rect& b) {
+  SDL_Rect result{};
+  if (!SDL_IntersectRect(&a, &b, &result)) result = {a.x, a.y, 0, 0};
+  return result;
+}
+
+}  // namespace
+
+Renderer::Renderer(SDL_Renderer* nativeRenderer, std::string assets)
+    : native(nativeRenderer), assetsRoot(std::move(assets)) {
+  if (TTF_Init() == 0) {
+    ttfStarted = true;
+  } else {
+    Log::Error("Renderer: the font library did not start: {}", TTF_GetError());
+  }
+  BeginFrame();
+}
+
+Renderer::~Renderer() {
+  if (current == this) current = nullptr;
+  for (auto& [key, entry] : sprites) SDL_DestroyTexture(entry.texture);
+  for (auto& [key, entry] : texts) SDL_DestroyTexture(entry.texture);
+  for (auto& [key, font] : fonts)
+    if (font) TTF_CloseFont(font);
+  if (placeholder) SDL_DestroyTexture(placeholder);
+  if (target) SDL_DestroyTexture(target);
+  if (ttfStarted) TTF_Quit();
+}
+
+Renderer* Renderer::Current() { return current; }
+void Renderer::SetCurrent(Renderer* renderer) { current = renderer; }
+
+SDL_FPoint Renderer::CanvasToPixels(float canvasX, float canvasY) const {
+  SDL_FPoint pixel{};
+  fit.ToPixels(canvasX, canvasY, pixel.x, pixel.y);
+  return pixel;
+}
+
+void Renderer::PixelsToCanvas(SDL_FPoint pixel, float& canvasX, float& canvasY) const {
+  fit.ToCanvas(pixel.x, pixel.y, canvasX, canvasY);
+}
+
+void Renderer::EnsureTarget() {
+  int width = 0, height = 0;
+  if (SDL_GetRendererOutputSize(native, &width, &height) != 0 || width <= 0 || height <= 0) {
+    width = std::max(width, 1);
+    height = std::max(height, 1);
+  }
+  fit = CanvasFit::For(width, height);
+  if (target && width == targetWidth && height == targetHeight) return;
+  SDL_SetRenderTarget(native, nullptr);
+  if (target) SDL_DestroyTexture(target);
+  target = SDL_CreateTexture(native, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_TARGET, width, height);
+  if (!target) Log::Warning("Renderer: no off-screen target ({}); screenshots may be empty", SDL_GetError());
+  targetWidth = width;
+  targetHeight = height;
+}
+
+void Renderer::BeginFrame() {
+  ++frame;
+  EnsureTarget();
+  if (target) SDL_SetRenderTarget(native, target);
+  int x, y, width, height;
+  fit.CanvasPixelRect(x, y, width, height);
+  clips.assign(1, SDL_Rect{x, y, width, height});
+  ApplyClip();
+}
+
+void Renderer::EndFrame() {
+  if (target) {
+    SDL_SetRenderTarget(native, nullptr);
+    SDL_RenderSetClipRect(native, nullptr);
+    SDL_RenderCopy(native, target, nullptr, nullptr);
+  }
+  SDL_RenderPresent(native);
+  EvictUnused(sprites);
+  EvictUnused(texts);
+}
+
+void Renderer::EvictUnused(std::unordered_map<std::string, CachedTexture>& cache) {
+  for (auto it = cache.begin(); it != cache.end();) {
+    if (frame - it->second.lastUsedFrame > CacheFrames) {
+      SDL_DestroyTexture(it->second.texture);
+      it = cache.erase(it);
+    } else {
+      ++it;
+    }
+  }
+}
+
+void Renderer::Clear(Color color) {
+  SDL_SetRenderDrawColor(native, color.R8(), color.G8(), color.B8(), color.A8());
+  SDL_RenderClear(native);
+}
+
+void Renderer::FillRect(const SDL_FRect& pixels, Color color) {
+  SDL_SetRenderDrawBlendMode(native, SDL_BLENDMODE_BLEND);
+  SDL_SetRenderDrawColor(native, color.R8(), color.G8(), color.B8(), color.A8());
+  SDL_RenderFillRectF(native, &pixels);
+}
+
+void Renderer::DrawTexture(SDL_Texture* texture, const SDL_Rect* source, const SDL_FRect& targetRect, Color tint,
+                           double angleDegrees, const SDL_FPoint* centre) {
+  if (!texture || tint.a <= 0) return;
+  SDL_SetTextureBlendMode(texture, SDL_BLENDMODE_BLEND);
+  SDL_SetTextureColorMod(texture, tint.R8(), tint.G8(), tint.B8());
+  SDL_SetTextureAlphaMod(texture, tint.A8());
+  SDL_RenderCopyExF(native, texture, source, &targetRect, angleDegrees, centre, SDL_FLIP_NONE);
+}
+
+void Renderer::PushClip(const SDL_Rect& pixels) {
+  clips.push_back(Intersect(clips.back(), pixels));
+  ApplyClip();
+}
+
+void Renderer::PopClip() {
+  if (clips.size() <= 1) {
+    Log::Error("Renderer: PopClip without a matching PushClip");
+    return;
+  }
+  clips.pop_back();
+  ApplyClip();
+}
+
+SDL_Rect Renderer::CurrentClip() const { return clips.back(); }
+
+void Renderer::ApplyClip() { SDL_RenderSetClipRect(native, &clips.back()); }
+
+bool Renderer::HasSprite(const std::string& name) const {
+  return FileExists(assetsRoot + "/art/" + name + ".svg") || FileExists(assetsRoot + "/art/" + name + ".png");
+}
+
+SDL_Texture* Renderer::Sprite(const std::string& name, int widthPx, int heightPx) {
+  widthPx = std::max(widthPx, 1);
+  heightPx = std::max(heightPx, 1);
+  const std::string key = SpriteKey(name, widthPx, heightPx);
+  auto found = sprites.find(key);
+  if (found != sprites.end()) {
+    found->second.lastUsedFrame = frame;
+    return found->second.texture;
+  }
+  SDL_Texture* texture = LoadSprite(name, widthPx, heightPx);
+  if (!texture) return Placeholder();
+  sprites[key] = {texture, widthPx, heightPx, frame};
+  return texture;
+}
+
+SDL_Texture* Renderer::LoadSprite(const std::string& name, int widthPx, int heightPx) {
+  const std::string svg = assetsRoot + "/art/" + name + ".svg";
+  const std::string png = assetsRoot + "/art/" + name + ".png";
+  SDL_Surface* surface = nullptr;
+  if (FileExists(svg)) {
+    if (SDL_RWops* file = SDL_RWFromFile(svg.c_str(), "rb")) {
+      surface = IMG_LoadSizedSVG_RW(file, widthPx, heightPx);
+      SDL_RWclose(file);
+    }
+  } else if (FileExists(png)) {
+    surface = IMG_Load(png.c_str());
+  }
+  if (!surface) {
+    if (reportedMissing.insert(name).second)
+      Log::Error("Renderer: sprite '{}' could not be loaded from {}/art: {}", name, assetsRoot,
+                 FileExists(svg) || FileExists(png) ? IMG_GetError() : "no such file");
+    return nullptr;
+  }
+  SDL_Texture* texture = SDL_CreateTextureFromSurface(native, surface);
+  SDL_FreeSurface(surface);
+  if (!texture) Log::Error("Renderer: sprite '{}' could not become a texture: {}", name, SDL_GetError());
+  return texture;
+}
+
+SDL_Texture* Renderer::Placeholder() {
+  if (!placeholder) {
+    placeholder = SDL_CreateTexture(native, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_STATIC, 1, 1);
+    const uint32_t magenta = 0xFFFF00FFu;
+    if (placeholder) SDL_UpdateTexture(placeholder, nullptr, &magenta, 4);
+  }
+  return placeholder;
+}
+
+TTF_Font* Renderer::Font(const std::string& name, int pixelSize) {
+  pixelSize = std::max(pixelSize, 1);
+  const auto key = std::make_pair(name, pixelSize);
+  auto found = fonts.find(key);
+  if (found != fonts.end()) return found->second;
+  std::string path = assetsRoot + "/fonts/" + name + ".ttf";
+  if (!FileExists(path)) {
+    if (reportedMissing.insert("font:" + name).second)
+      Log::Warning("Renderer: font '{}' is not in {}/fonts; using DejaVu Sans", name, assetsRoot);
+    path = FallbackFont;
+  }
+  TTF_Font* font = ttfStarted ? TTF_OpenFont(path.c_str(), pixelSize) : nullptr;
+  if (!font && reportedMissing.insert("font-open:" + path).second)
+    Log::Error("Renderer: font {} could not be opened: {}", path, TTF_GetError());
+  fonts[key] = font;
+  return font;
+}
+
+SDL_Texture* Renderer::TextTexture(const std::string& text, const std::string& fontName, int pixelSize,
+                                   int& widthPx, int& heightPx) {
+  widthPx = heightPx = 0;
+  if (text.empty()) return nullptr;
+  const std::string key = fontName + "|" + std::to_string(pixelSize) + "|" + text;
+  auto found = texts.find(key);
+  if (found != texts.end()) {
+    found->second.lastUsedFrame = frame;
+    widthPx = found->second.width;
+    heightPx = found->second.height;
+    return found->second.texture;
+  }
+  TTF_Font* font = Font(fontName, pixelSize);
+  if (!font) return nullptr;
+  // Rendered white so one texture serves every colour (tinted when drawn).
+  SDL_Surface* surface = TTF_RenderUTF8_Blended_Wrapped(font, text.c_str(), SDL_Color{255, 255, 255, 255}, 0);
+  if (!surface) {
+    Log::Error("Renderer: text '{}' could not be rendered: {}", text, TTF_GetError());
+    return nullptr;
+  }
+  SDL_Texture* texture = SDL_CreateTextureFromSurface(native, surface);
+  widthPx = surface->w;
+  heightPx = surface->h;
+  SDL_FreeSurface(surface);
+  if (!texture) return nullptr;
+  texts[key] = {texture, widthPx, heightPx, frame};
+  return texture;
+}
+
+void Renderer::DrawText(const std::string& text, const std::string& fontName, int pixelSize, Color color,
+                        const SDL_FRect& box, TextAlign align) {
+  int width = 0, height = 0;
+  SDL_Texture* texture = TextTexture(text, fontName, pixelSize, width, height);
+  if (!texture) return;
+  float x = box.x;
+  if (align == TextAlign::Centre) x = box.x + (box.w - width) / 2;
+  if (align == TextAlign::Right) x = box.x + box.w - width;
+  const float y = box.y + (box.h - height) / 2;
+  const SDL_FRect placed{std::round(x), std::round(y), static_cast<float>(width), static_cast<float>(height)};
+  DrawTexture(texture, nullptr, placed, color);
+}
+
+bool Renderer::SavePng(const std::string& path) {
+  if (!target) {
+    Log::Error("Renderer: no frame to save to {}", path);
+    return false;
+  }
+  SDL_Texture* previous = SDL_GetRenderTarget(native);
+  SDL_SetRenderTarget(native, target);
+  SDL_Surface* surface = SDL_CreateRGBSurfaceWithFormat(0, targetWidth, targetHeight, 32, SDL_PIXELFORMAT_ARGB8888);
+  bool saved = false;
+  if (surface && SDL_RenderReadPixels(native, nullptr, SDL_PIXELFORMAT_ARGB8888, surface->pixels, surface->pitch) == 0) {
+    saved = IMG_SavePNG(surface, path.c_str()) == 0;
+    if (!saved) Log::Error("Renderer: screenshot {} could not be written: {}", path, IMG_GetError());
+  } else {
+    Log::Error("Renderer: the frame could not be read back: {}", SDL_GetError());
+  }
+  if (surface) SDL_FreeSurface(surface);
+  SDL_SetRenderTarget(native, previous);
+  if (previous == target) ApplyClip();
+  return saved;
+}

@@ -1,0 +1,99 @@
+#pragma once
+// Draws into the window's SDL_Renderer (a software one when headless). Frames are drawn into an
+// off-screen target that is copied to the window on present, so a screenshot reads back exactly
+// the last frame. Sprites and text are cached as textures; entries not drawn for a while are freed.
+#include <SDL.h>
+#include <SDL_ttf.h>
+
+#include <map>
+#include <string>
+#include <unordered_map>
+#include <unordered_set>
+#include <vector>
+
+#include "platform/render/CanvasFit.h"
+#include "platform/render/Color.h"
+
+class Renderer {
+ public:
+  enum class TextAlign { Left, Centre, Right };
+
+  // `native` stays owned by the caller and must outlive the Renderer. `assetsRoot` holds art/ and fonts/.
+  Renderer(SDL_Renderer* native, std::string assetsRoot);
+  ~Renderer();
+  Renderer(const Renderer&) = delete;
+  Renderer& operator=(const Renderer&) = delete;
+
+  static Renderer* Current();  // null when no window exists (model tests)
+  static void SetCurrent(Renderer* renderer);
+
+  SDL_Renderer* Native() const { return native; }
+  const std::string& AssetsRoot() const { return assetsRoot; }
+  int PixelWidth() const { return fit.pixelWidth; }  // output size in pixels (HiDPI aware)
+  int PixelHeight() const { return fit.pixelHeight; }
+
+  // Canvas units (1080 x 1920 reference, y up) to pixels: fit, centred, margins filled.
+  const CanvasFit& Fit() const { return fit; }
+  float CanvasScale() const { return fit.scale; }
+  SDL_FPoint CanvasToPixels(float canvasX, float canvasY) const;
+  void PixelsToCanvas(SDL_FPoint pixel, float& canvasX, float& canvasY) const;
+
+  // The frame: BeginFrame fits the canvas to the current output size and clips to it;
+  // EndFrame shows the frame and frees what was not drawn for a while.
+  void BeginFrame();
+  void EndFrame();
+
+  void Clear(Color color);  // the whole output, margins included
+  void FillRect(const SDL_FRect& pixels, Color color);
+  void DrawTexture(SDL_Texture* texture, const SDL_Rect* source, const SDL_FRect& target, Color tint,
+                   double angleDegrees = 0, const SDL_FPoint* centre = nullptr);
+  void PushClip(const SDL_Rect& pixels);  // intersects with the current clip
+  void PopClip();
+  SDL_Rect CurrentClip() const;
+
+  // <assets>/art/<name>.svg rasterised at exactly this pixel size (<name>.png also accepted),
+  // cached by (name, size). A missing sprite logs one error and gives a magenta placeholder.
+  SDL_Texture* Sprite(const std::string& name, int widthPx, int heightPx);
+  bool HasSprite(const std::string& name) const;
+  // <assets>/fonts/<name>.ttf at this pixel size, cached; DejaVu Sans when that file is absent.
+  TTF_Font* Font(const std::string& name, int pixelSize);
+
+  // A line (or lines split at '\n') of text in `box`, vertically centred, aligned as asked.
+  void DrawText(const std::string& text, const std::string& fontName, int pixelSize, Color color,
+                const SDL_FRect& box, TextAlign align = TextAlign::Centre);
+  // The text as a white texture (tint it when drawing); cached. Null for empty text or no font.
+  SDL_Texture* TextTexture(const std::string& text, const std::string& fontName, int pixelSize, int& widthPx,
+                           int& heightPx);
+
+  bool SavePng(const std::string& path);  // screenshot of the last frame
+
+  // Frames a cached texture may go undrawn before it is freed.
+  static constexpr int64_t CacheFrames = 180;
+
+ private:
+  struct CachedTexture {
+    SDL_Texture* texture = nullptr;
+    int width = 0, height = 0;
+    int64_t lastUsedFrame = 0;
+  };
+
+  SDL_Texture* LoadSprite(const std::string& name, int widthPx, int heightPx);
+  SDL_Texture* Placeholder();
+  void EnsureTarget();
+  void ApplyClip();
+  void EvictUnused(std::unordered_map<std::string, CachedTexture>& cache);
+
+  SDL_Renderer* native;
+  std::string assetsRoot;
+  CanvasFit fit;
+  SDL_Texture* target = nullptr;  // the frame is drawn here, then copied to the window
+  int targetWidth = 0, targetHeight = 0;
+  std::vector<SDL_Rect> clips;
+  std::unordered_map<std::string, CachedTexture> sprites;
+  std::unordered_map<std::string, CachedTexture> texts;
+  std::map<std::pair<std::string, int>, TTF_Font*> fonts;
+  std::unordered_set<std::string> reportedMissing;
+  SDL_Texture* placeholder = nullptr;
+  int64_t frame = 0;
+  bool ttfStarted = false;
+};
