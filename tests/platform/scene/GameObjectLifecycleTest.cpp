@@ -267,3 +267,27 @@ TEST_F(LifecycleTest, ExceptionInUpdateIsContained) {
   EXPECT_EQ(CallsOf("next").back(), "Update");
   EXPECT_FALSE(Engine::Instance().InFrame());
 }
+
+TEST_F(LifecycleTest, DisabledComponentStartsOnceWhenEnabled) {
+  GameObject* object = GameObject::Create("Holder");
+  Probe* probe = object->AddComponent<Probe>("p");
+  probe->SetEnabled(false);
+  Frames(2);
+  probe->SetEnabled(true);
+  probe->SetEnabled(false);
+  probe->SetEnabled(true);
+  Frames(2);
+  EXPECT_EQ(CallsOf("p"), (Calls{"Awake", "OnEnable", "OnDisable", "OnEnable", "OnDisable", "OnEnable", "Start",
+                                 "Update", "Update"}));
+}
+
+TEST_F(LifecycleTest, SiblingComponentsStayReachableDuringOnDestroy) {
+  GameObject* object = GameObject::Create("Holder");
+  object->AddComponent<Probe>("sibling");
+  auto* actor = object->AddComponent<Actor>();
+  bool found = false;
+  actor->onDestroy = [&found](Actor& self) { found = self.Owner().GetComponent<Probe>() != nullptr; };
+  GameObject::Destroy(object);
+  Frames(1);
+  EXPECT_TRUE(found);
+}
