@@ -291,3 +291,37 @@ TEST_F(LifecycleTest, SiblingComponentsStayReachableDuringOnDestroy) {
   Frames(1);
   EXPECT_TRUE(found);
 }
+
+namespace {
+
+// Changes its parent's children from OnDisable: removes a sibling at once and adds a new child.
+class Rearranger : public Component {
+ public:
+  GameObject* sibling = nullptr;
+
+ protected:
+  void OnDisable() override {
+    CallLog().push_back("rearrange:OnDisable");
+    GameObject::DestroyImmediate(std::exchange(sibling, nullptr));
+    GameObject::Create("Added", Owner().Parent())->AddComponent<Probe>("added");
+  }
+};
+
+}  // namespace
+
+TEST_F(LifecycleTest, ChildrenChangedDuringADeactivationWalk) {
+  GameObject* parent = GameObject::Create("Parent");
+  auto* rearranger = GameObject::Create("First", parent)->AddComponent<Rearranger>();
+  GameObject* sibling = GameObject::Create("Second", parent);
+  sibling->AddComponent<Probe>("second");
+  GameObject::Create("Third", parent)->AddComponent<Probe>("third");
+  rearranger->sibling = sibling;
+  CallLog().clear();
+  parent->SetActive(false);
+  EXPECT_EQ(CallLog(), (Calls{"rearrange:OnDisable", "second:OnDisable", "second:OnDestroy", "added:Awake",
+                              "third:OnDisable"}));
+  EXPECT_EQ(parent->ChildCount(), 3u);
+  CallLog().clear();
+  parent->SetActive(true);
+  EXPECT_EQ(CallLog(), (Calls{"third:OnEnable", "added:OnEnable"}));
+}
