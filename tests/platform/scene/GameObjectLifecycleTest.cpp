@@ -325,3 +325,24 @@ TEST_F(LifecycleTest, ChildrenChangedDuringADeactivationWalk) {
   parent->SetActive(true);
   EXPECT_EQ(CallLog(), (Calls{"third:OnEnable", "added:OnEnable"}));
 }
+
+namespace {
+
+// A second instance of a single-instance service removes its whole object while being added.
+class SelfRemover : public Component {
+ protected:
+  void Awake() override { GameObject::DestroyImmediate(&Owner()); }
+  void OnEnable() override { CallLog().push_back("remover:OnEnable"); }
+};
+
+}  // namespace
+
+TEST_F(LifecycleTest, ObjectMayDestroyItselfFromAwake) {
+  GameObject* object = GameObject::Create("Duplicate");
+  Handle<GameObject> handle(object);
+  object->AddComponent<SelfRemover>();
+  EXPECT_FALSE(handle);
+  EXPECT_TRUE(CallLog().empty());
+  Frames(2);
+  EXPECT_TRUE(SceneManager::Roots().empty());
+}
