@@ -148,14 +148,13 @@ void Scene::RefreshComponent(Component& component) {
   }
 }
 
+void Scene::MarkSubtree(GameObject& root) {
+  root.destroying = true;
+  for (auto& child : root.children) MarkSubtree(*child);
+}
+
 void Scene::MarkDestroying(GameObject& root) {
-  struct Marker {
-    static void Mark(GameObject& object) {
-      object.destroying = true;
-      for (auto& child : object.children) Mark(*child);
-    }
-  };
-  Marker::Mark(root);
+  MarkSubtree(root);
   RefreshActivity(root);
 }
 
