@@ -2,6 +2,7 @@
 
 #include <sqlite3.h>
 
+#include <algorithm>
 #include <cmath>
 #include <ctime>
 #include <filesystem>
@@ -78,6 +79,15 @@ std::string ColumnText(sqlite3_stmt* statement, int column) {
   return std::string(text, static_cast<size_t>(sqlite3_column_bytes(statement, column)));
 }
 
+// The integrity report can list every page; the log gets its start.
+std::string ShortReport(const std::string& report) {
+  constexpr size_t MaxLength = 160;
+  std::string line = report;
+  std::replace(line.begin(), line.end(), '\n', ' ');
+  if (line.size() > MaxLength) line = line.substr(0, MaxLength) + "...";
+  return line;
+}
+
 Finding CheckIntegrity(sqlite3* database) {
   int code = SQLITE_OK;
   Statement check = Prepare(database, "PRAGMA quick_check", &code);
@@ -85,7 +95,7 @@ Finding CheckIntegrity(sqlite3* database) {
   code = sqlite3_step(check.get());
   if (code != SQLITE_ROW) return FromSqliteError(database, code, "cannot check the file");
   std::string result = ColumnText(check.get(), 0);
-  if (result != "ok") return Unusable("damaged: " + result);
+  if (result != "ok") return Unusable("damaged: " + ShortReport(result));
   return {};
 }
 
