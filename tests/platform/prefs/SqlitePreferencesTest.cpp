@@ -8,7 +8,7 @@
 #include <limits>
 #include <string_view>
 
-#include "platform/log/Log.h"
+#include "platform/prefs/LogCapture.h"
 #include "platform/prefs/PrefsTestFolder.h"
 
 namespace {
@@ -41,15 +41,6 @@ void ExpectReads(const Preferences& store, const std::string& key, const Value& 
   EXPECT_EQ(store.GetInt(key, DefaultInt), number ? *number : DefaultInt);
   EXPECT_EQ(store.GetFloat(key, DefaultFloat), real ? *real : DefaultFloat);
 }
-
-struct LogCapture {
-  LogCapture() { Log::SetListener(&LogCapture::Record, this); }
-  ~LogCapture() { Log::SetListener(nullptr, nullptr); }
-  static void Record(Log::Level level, std::string_view message, void* user) {
-    if (level == Log::Level::Error) static_cast<LogCapture*>(user)->errors.emplace_back(message);
-  }
-  std::vector<std::string> errors;
-};
 
 class SqlitePreferencesTest : public ::testing::Test {
  protected:
