@@ -34,6 +34,7 @@ Timer::Timer(std::string initkey, bool forceInit) : key(std::move(initkey)) {
 }
 
 Timer::~Timer() {
+  *alive = false;
   if (Excute::instance) Excute::instance->Forget(this);
 }
 
@@ -135,8 +136,10 @@ void Timer::Invalidate() {
 
 void Timer::LocalUpdate() {
   if (!isActive) return;
+  std::shared_ptr<bool> stillAlive = alive;
   Notify(OnUpdate);
-  // An OnUpdate handler may have invalidated the timer.
+  // An OnUpdate handler may have invalidated, or even destroyed, the timer.
+  if (!*stillAlive) return;
   if (isActive && NowTicks() + subtractTime.count() > expiryTime.ticks) OnTimer();
 }
 

@@ -181,6 +181,22 @@ TEST_F(TimerTest, AHandlerMayDestroyATimerStillAheadInThePass) {
   EXPECT_TRUE(ticker->Timers().empty());
 }
 
+TEST_F(TimerTest, AnUpdateHandlerMayEndItsOwnTimer) {
+  auto owned = std::make_unique<Timer>("self", false);
+  owned->ScheduleTimer(100s);
+  owned->OnUpdate.push_back(Callback<>(owned.get(), [&owned] { owned.reset(); }));
+  Timer invalidated("other", false);
+  invalidated.ScheduleTimer(1s);
+  int completed = 0;
+  invalidated.OnUpdate.push_back(Callback<>(&invalidated, [&invalidated] { invalidated.Invalidate(); }));
+  invalidated.OnComplete.push_back(Callback<>(&completed, [&completed] { ++completed; }));
+  clock->Advance(5);
+  Frames(2);
+  EXPECT_EQ(owned, nullptr);
+  EXPECT_EQ(completed, 0);  // ended by its owner, not expired
+  EXPECT_TRUE(ticker->Timers().empty());
+}
+
 TEST_F(TimerTest, InstantEncodingRoundTrips) {
   DateTime instant = DateTime::FromCivil(2030, 1, 2, 3, 4, 5);
   DateTime decoded;
