@@ -57,7 +57,8 @@ bool Timer::ReadTimestamp() {
   DateTime expiry;
   bool readable = DecodeInstant(stored, expiry) && ParseTicks(prefs.GetString(key + "Timespan", "0"), span) &&
                   ParseTicks(prefs.GetString(key + "SubtractTime", "0"), subtract);
-  if (!readable || span <= 0) {
+  // Lengths beyond the calendar come only from a damaged save, and would overflow the arithmetic.
+  if (!readable || span <= 0 || span > MaxTicks || subtract < 0 || subtract > MaxTicks) {
     Log::Error("Timer {}: the stored countdown cannot be read; it is dropped", key);
     DeleteStored();
     return false;
