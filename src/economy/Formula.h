@@ -34,6 +34,10 @@ class Formula {
   // Production multiplier of one planted-tree production, with a fresh critical draw.
   static SpecialNumber PlantTreeOxigenProduction();
 
+  // The configuration's price and growth-time factors, read at every evaluation.
+  static double PriceMultiplier();
+  static double TimeMultiplier();
+
   // Nearest integer, halves to the even neighbour.
   static double Round(double x);
   // Level shifted by its generation: generations from 2 on add s * levelsPerGeneration.
