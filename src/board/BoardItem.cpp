@@ -6,7 +6,6 @@
 
 #include "board/BoardManager.h"
 #include "core/GameController.h"
-#include "core/InvalidCastError.h"
 #include "economy/Formula.h"
 #include "economy/IAnalyticsSink.h"
 #include "economy/LevelManager.h"
@@ -54,8 +53,7 @@ std::shared_ptr<AbstractPersistentData> BoardItem::GetPersistentData() {
 }
 
 void BoardItem::BindPersistentData(std::shared_ptr<AbstractPersistentData> data) {
-  auto record = std::dynamic_pointer_cast<PersistentData>(data);
-  if (!record) throw InvalidCastError("BoardItem+PersistentData");
+  auto record = AbstractPersistentData::Cast<PersistentData>(data);
   try {
     index = std::stoi(record->key);
   } catch (const std::exception&) {

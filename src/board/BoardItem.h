@@ -8,14 +8,21 @@
 #include "board/BoardItemSlot.h"
 #include "core/AbstractPersistentData.h"
 #include "core/IDataPersistent.h"
+#include "core/PersistentRecord.h"
 
 class BoardItem : public IDataPersistent {
  public:
-  class PersistentData : public AbstractPersistentData {
+  class PersistentData : public PersistentRecord<PersistentData> {
    public:
+    static constexpr const char* Type = "BoardItem+PersistentData";
     std::string key;
     bool unlocked = false;
-    std::map<std::string, std::shared_ptr<AbstractPersistentData>> slots;
+    PersistentFields::RecordMap slots;
+    void Fields(PersistentFields& f) override {
+      f("key", key);
+      f("unlocked", unlocked);
+      f("slots", slots);
+    }
   };
 
   static constexpr int SlotCount = 4;

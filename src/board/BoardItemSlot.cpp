@@ -1,6 +1,5 @@
 #include "board/BoardItemSlot.h"
 
-#include "core/InvalidCastError.h"
 #include "economy/Tree.h"
 #include "economy/TreeManager.h"
 #include "platform/log/Log.h"
@@ -24,8 +23,7 @@ std::shared_ptr<AbstractPersistentData> BoardItemSlot::GetPersistentData() const
 }
 
 void BoardItemSlot::BindPersistentData(std::shared_ptr<AbstractPersistentData> data) {
-  auto record = std::dynamic_pointer_cast<PersistentData>(data);
-  if (!record) throw InvalidCastError("BoardItemSlot+PersistentData");
+  auto record = AbstractPersistentData::Cast<PersistentData>(data);
   TreeManager* catalogue = TreeManager::Instance();
   for (const auto& [treeId, treeRecord] : record->plantTree) {
     Tree* type = catalogue ? catalogue->GetTree(treeId) : nullptr;

@@ -6,13 +6,16 @@
 
 #include "board/PlantTree.h"
 #include "core/AbstractPersistentData.h"
+#include "core/PersistentRecord.h"
 
 class BoardItemSlot {
  public:
-  class PersistentData : public AbstractPersistentData {
+  class PersistentData : public PersistentRecord<PersistentData> {
    public:
+    static constexpr const char* Type = "BoardItemSlot+PersistentData";
     // Empty for an empty slot, else one member: tree type id -> planted tree record.
-    std::map<std::string, std::shared_ptr<AbstractPersistentData>> plantTree;
+    PersistentFields::RecordMap plantTree;
+    void Fields(PersistentFields& f) override { f("plantTree", plantTree); }
   };
 
   explicit BoardItemSlot(int index) : index(index) {}

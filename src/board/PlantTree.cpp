@@ -2,7 +2,6 @@
 
 #include <algorithm>
 
-#include "core/InvalidCastError.h"
 #include "economy/Formula.h"
 #include "economy/Tree.h"
 
@@ -35,8 +34,7 @@ std::shared_ptr<AbstractPersistentData> PlantTree::GetPersistentData() const {
 }
 
 void PlantTree::BindPersistentData(std::shared_ptr<AbstractPersistentData> data) {
-  auto record = std::dynamic_pointer_cast<PersistentData>(data);
-  if (!record) throw InvalidCastError("PlantTree+PersistentData");
+  auto record = AbstractPersistentData::Cast<PersistentData>(data);
   seed = record->seed;
   bug = record->bug;
 }

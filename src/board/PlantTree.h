@@ -3,16 +3,22 @@
 #include <memory>
 
 #include "core/AbstractPersistentData.h"
+#include "core/PersistentRecord.h"
 #include "economy/SpecialNumber.h"
 
 class Tree;
 
 class PlantTree {
  public:
-  class PersistentData : public AbstractPersistentData {
+  class PersistentData : public PersistentRecord<PersistentData> {
    public:
-    int seed = 0;
+    static constexpr const char* Type = "PlantTree+PersistentData";
+    int32_t seed = 0;
     bool bug = false;
+    void Fields(PersistentFields& f) override {
+      f("seed", seed);
+      f("bug", bug);
+    }
   };
 
   PlantTree(Tree* tree, int seed) : seed(seed), tree(tree) {}

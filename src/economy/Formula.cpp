@@ -1,9 +1,10 @@
 #include "economy/Formula.h"
 
 #include <algorithm>
-#include <cfenv>
 #include <cmath>
 
+#include "core/GameConfigManager.h"
+#include "core/SectionSettings.h"
 #include "platform/random/Random.h"
 
 double Formula::ReducedTreeUpgradeCost() { return (100.0 - ReducedTreeUpgradeCostValue) / 100.0; }
@@ -19,6 +20,21 @@ SpecialNumber Formula::CriricalDamageChance(int r, int baseCriticalChance, bool 
   double value = critical ? (ArtifactCriticalDamageChanceValue + baseCriticalDamageChance) / 100.0 : 1.0;
   return SpecialNumber(value, critical);
 }
+
+SpecialNumber Formula::CriricalDamageChance() {
+  const GameConfig& config = GameConfigManager::Current();
+  return CriricalDamageChance(Random::Range(0, 100), config.baseCriticalChance, SectionSettings::criticalBoostActivate,
+                              config.baseCriticalDamageChance);
+}
+
+SpecialNumber Formula::PlantTreeOxigenProduction() {
+  SpecialNumber critical = CriricalDamageChance();
+  return SpecialNumber(TreeOxigenProduction() * (BoosterProduction * critical.value), critical.isCritical);
+}
+
+double Formula::PriceMultiplier() { return GameConfigManager::Current().gameBalancingUpgradesPricesMultiplayer; }
+
+double Formula::TimeMultiplier() { return GameConfigManager::Current().gameBalancingUpgradesTimeMultiplayer; }
 
 double Formula::Round(double x) {
   // rint honours the rounding mode; the game always runs in round-to-nearest-even.

@@ -74,14 +74,14 @@ double LevelData::GetCurrentOxigen() const { return GetDoubleData(CurrentLevelOx
 
 double LevelData::GetDoubleData(const std::string& key) {
   std::string text = Preferences::Instance().GetString(key, "0");
-  double value = 0.0;
-  if (!DecimalText::TryParse(text, value)) {
+  std::optional<double> value = DecimalText::Parse(text);
+  if (!value) {
     Log::Error("Can't get data ???");
     return 0.0;
   }
-  return value;
+  return *value;
 }
 
 void LevelData::SetDoubleData(const std::string& key, double number) {
-  Preferences::Instance().SetString(key, DecimalText::Format(number));
+  Preferences::Instance().SetString(key, DecimalText::ToGeneral(number));
 }

@@ -7,7 +7,6 @@
 #include "core/EventDispacher.h"
 #include "core/EventName.h"
 #include "core/GameController.h"
-#include "core/InvalidCastError.h"
 #include "economy/Formula.h"
 #include "economy/LevelManager.h"
 
@@ -134,10 +133,8 @@ std::shared_ptr<AbstractPersistentData> Tree::GetPersistentData() {
 }
 
 void Tree::BindPersistentData(std::shared_ptr<AbstractPersistentData> data) {
-  auto record = std::dynamic_pointer_cast<PersistentData>(data);
-  if (!record) throw InvalidCastError("Tree+PersistentData");
-  auto upgraderData = std::dynamic_pointer_cast<TreeUpgrader::TreePersistentData>(record->upgraderData);
-  if (!upgraderData) throw InvalidCastError("TreeUpgrader+TreePersistentData");
+  auto record = AbstractPersistentData::Cast<PersistentData>(data);
+  auto upgraderData = AbstractPersistentData::Cast<TreeUpgrader::TreePersistentData>(record->upgraderData);
   upgrader.CurrentLevel(std::clamp(upgraderData->currentLevel, 0, upgrader.maxLevel));
   upgrader.seed = upgraderData->seed;
   plantting = record->plantting;

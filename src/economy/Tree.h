@@ -7,17 +7,25 @@
 
 #include "core/AbstractPersistentData.h"
 #include "core/IDataPersistent.h"
+#include "core/PersistentRecord.h"
 #include "economy/TreeAvatar.h"
 #include "economy/TreeUpgrader.h"
 
 class Tree : public IDataPersistent {
  public:
-  class PersistentData : public AbstractPersistentData {
+  class PersistentData : public PersistentRecord<PersistentData> {
    public:
-    int collectCard = 0;
-    int indexShowUI = 0;
+    static constexpr const char* Type = "Tree+PersistentData";
+    int32_t collectCard = 0;
+    int32_t indexShowUI = 0;
     bool plantting = false;
     std::shared_ptr<AbstractPersistentData> upgraderData;
+    void Fields(PersistentFields& f) override {
+      f("collectCard", collectCard);
+      f("indexShowUI", indexShowUI);
+      f("plantting", plantting);
+      f("upgraderData", upgraderData);
+    }
   };
 
   Tree() = default;

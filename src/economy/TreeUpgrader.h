@@ -6,7 +6,17 @@ class TreeUpgrader : public Upgrader {
  public:
   class TreePersistentData : public Upgrader::PersistentData {
    public:
-    int seed = 0;
+    static constexpr const char* Type = "TreeUpgrader+TreePersistentData";
+    TreePersistentData() { (void)registered; }
+    int32_t seed = 0;
+    std::string_view TypeName() const override { return Type; }
+    void Fields(PersistentFields& f) override {
+      f("seed", seed);
+      Upgrader::PersistentData::Fields(f);
+    }
+
+   private:
+    static inline const bool registered = PersistentDataFactory::Register<TreePersistentData>();
   };
 
   // Price of the step from `level`, shifted by the type's own generation, before discounts.

@@ -3,7 +3,6 @@
 #include <algorithm>
 #include <cstdint>
 
-#include "core/InvalidCastError.h"
 
 Upgrader::Upgrader() { OnUpgraded.push_back([](Upgrader&) {}); }
 
@@ -63,9 +62,7 @@ std::shared_ptr<AbstractPersistentData> Upgrader::GetPersistentData() {
 }
 
 void Upgrader::BindPersistentData(std::shared_ptr<AbstractPersistentData> data) {
-  auto record = std::dynamic_pointer_cast<PersistentData>(data);
-  if (!record) throw InvalidCastError("Upgrader+PersistentData");
-  BindLevel(*record);
+  BindLevel(*AbstractPersistentData::Cast<PersistentData>(data));
 }
 
 void Upgrader::BindLevel(const PersistentData& record) {

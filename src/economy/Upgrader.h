@@ -10,12 +10,15 @@
 
 #include "core/AbstractPersistentData.h"
 #include "core/IDataPersistent.h"
+#include "core/PersistentRecord.h"
 
 class Upgrader : public IDataPersistent {
  public:
-  class PersistentData : public AbstractPersistentData {
+  class PersistentData : public PersistentRecord<PersistentData> {
    public:
-    int currentLevel = 0;
+    static constexpr const char* Type = "Upgrader+PersistentData";
+    int32_t currentLevel = 0;
+    void Fields(PersistentFields& f) override { f("currentLevel", currentLevel); }
   };
   using Handler = std::function<void(Upgrader&)>;
 

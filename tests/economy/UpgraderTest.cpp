@@ -4,6 +4,7 @@
 
 #include <stdexcept>
 
+#include "economy/Tree.h"
 #include "economy/TreeUpgrader.h"
 
 namespace {
@@ -12,6 +13,7 @@ namespace {
 class StepUpgrader : public Upgrader {
  public:
   double GetCost(int n) const override { return n + 1.0; }
+  using Upgrader::GetCost;
 };
 
 class UpgraderTest : public ::testing::Test {
@@ -99,8 +101,7 @@ TEST_F(UpgraderTest, BindingClampsTheStoredLevel) {
 }
 
 TEST_F(UpgraderTest, BindingARecordOfAnotherClassIsRefused) {
-  class Other : public AbstractPersistentData {};
-  EXPECT_ANY_THROW(upgrader.BindPersistentData(std::make_shared<Other>()));
+  EXPECT_THROW(upgrader.BindPersistentData(std::make_shared<Tree::PersistentData>()), std::bad_cast);
   EXPECT_EQ(upgrader.CurrentLevel(), 0);
 }
 
