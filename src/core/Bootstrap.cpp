@@ -1,6 +1,9 @@
 #include "core/Bootstrap.h"
 
+#include "board/BoardManager.h"
 #include "core/GameController.h"
+#include "economy/LevelManager.h"
+#include "economy/TreeManager.h"
 #include "platform/log/Log.h"
 #include "platform/prefs/Preferences.h"
 #include "platform/scene/Engine.h"
@@ -18,9 +21,7 @@ void Bootstrap::OnDestroy() {
 
 // ---- Catalogue steps -------------------------------------------------------------------------
 
-void Bootstrap::CreateTreeCatalogue() {
-  // Empty step: the tree catalogue is created here.
-}
+void Bootstrap::CreateTreeCatalogue() { TreeManager::InitInstance(); }
 
 void Bootstrap::CreateBoosterCatalogue() {
   // Empty step: the booster catalogue is created here.
@@ -33,16 +34,15 @@ void Bootstrap::CreateArtifactCatalogue() {
 // ---- Save steps ------------------------------------------------------------------------------
 
 void Bootstrap::SaveTrees() {
-  // Empty step: the tree catalogue saves its records here.
+  if (TreeManager* trees = TreeManager::Instance()) trees->Save();
 }
 
 void Bootstrap::SaveBoard() {
-  // Empty step: the board saves its records here.
+  // The board's records need the tree catalogue to be read back.
+  if (TreeManager::Instance()) BoardManager::Instance()->Save();
 }
 
-void Bootstrap::SaveLevel() {
-  // Empty step: the level manager writes the level and its oxygen here.
-}
+void Bootstrap::SaveLevel() { LevelManager::Instance()->Save(); }
 
 void Bootstrap::SaveBoosters() {
   // Empty step: the booster catalogue saves its records here.
