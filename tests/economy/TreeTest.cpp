@@ -5,6 +5,7 @@
 #include <cmath>
 
 #include "economy/EconomyTestWorld.h"
+#include "core/GameConfigManager.h"
 #include "economy/Formula.h"
 
 namespace {
@@ -187,6 +188,48 @@ TEST_F(TreeTest, RecordsRoundTrip) {
   EXPECT_ANY_THROW(copy->BindPersistentData(std::make_shared<Upgrader::PersistentData>()));
   record->upgraderData = std::make_shared<Upgrader::PersistentData>();
   EXPECT_ANY_THROW(copy->BindPersistentData(record));
+}
+
+}  // namespace
+
+namespace {
+
+class TreeGateTest : public EconomyTestWorld {};
+
+TEST_F(TreeGateTest, UnlockNeedsThePlayerLevelAndTheCoins) {
+  Tree tree;
+  tree.treeAvatars.resize(5);
+  tree.upgrader.index = 3;
+  tree.levelUnlocked = 10;
+  tree.Wakeup();
+  double price = tree.UnlockedCost();
+  EXPECT_EQ(price, Formula::TreeBaseCost(3, 0, 1.0));
+  struct Case { int level; double coins; bool can; };
+  const Case cases[] = {{9, 1e9, false}, {10, 1e9, true}, {10, price, true}, {10, price - 1, false}, {40, 0, false}};
+  for (const Case& c : cases) {
+    LevelManager::Instance()->GetLevelData().JumpToLevel(c.level);
+    controller->currentCoin = c.coins;
+    EXPECT_EQ(tree.CanUnlocked(), c.can) << c.level << " " << c.coins;
+  }
+  tree.upgrader.seed = 1;
+  tree.upgrader.CurrentLevel(1);
+  EXPECT_TRUE(tree.CanUpgrade(1, tree.upgrader.GetCost(1)));
+  EXPECT_FALSE(tree.CanUpgrade(10, tree.upgrader.GetCost(1)));
+  tree.upgrader.CurrentLevel(3000);
+  EXPECT_FALSE(tree.CanUpgrade(1, 1e300));
+}
+
+TEST_F(TreeGateTest, ConfigurationFactorsApplyAtOnce) {
+  Tree tree;
+  tree.treeAvatars.resize(5);
+  tree.Wakeup();
+  tree.upgrader.seed = 1;
+  GameObject* holder = GameObject::Create("Config");
+  auto* config = holder->AddComponent<GameConfigManager>();
+  EXPECT_EQ(tree.upgrader.GetCost(1), 33);
+  config->ApplyDataFromRemoteConfig(R"({"gameBalancingUpgradesPricesMultiplayer": 2, "gameBalancingUpgradesTimeMultiplayer": 0.5})");
+  EXPECT_EQ(tree.upgrader.GetCost(1), Formula::Round(2 * std::pow(16.0, 1.26)));
+  EXPECT_DOUBLE_EQ(tree.TimePlant(), 3.0);
 }
 
 }  // namespace
