@@ -1,0 +1,2 @@
+def pieces():
+    return []
