@@ -47,7 +47,7 @@ class Svg:
     def linear(self, stops, x1=0, y1=0, x2=0, y2=1):
         self.gradients += 1
         gid = f"g{self.gradients}"
-        self.defs.append(f'<linearGradient id="{gid}" x1="{num(x1)}" y1="{num(y1)}" x2="{num(x2)}" y2="{num(y2)}">'
+        self.defs.append(f'<linearGradient id="{gid}" x1="{pct(x1)}" y1="{pct(y1)}" x2="{pct(x2)}" y2="{pct(y2)}">'
                          + "".join(stop(*s) for s in stops) + "</linearGradient>")
         return f"url(#{gid})"
 
@@ -56,10 +56,16 @@ class Svg:
         gid = f"g{self.gradients}"
         focus = ""
         if fx is not None:
-            focus = f' fx="{num(fx)}" fy="{num(fy)}"'
-        self.defs.append(f'<radialGradient id="{gid}" cx="{num(cx)}" cy="{num(cy)}" r="{num(r)}"{focus}>'
+            focus = f' fx="{pct(fx)}" fy="{pct(fy)}"'
+        self.defs.append(f'<radialGradient id="{gid}" cx="{pct(cx)}" cy="{pct(cy)}" r="{pct(r)}"{focus}>'
                          + "".join(stop(*s) for s in stops) + "</radialGradient>")
         return f"url(#{gid})"
+
+
+def pct(fraction):
+    """Gradient geometry as a percentage of the shape's box: the game's SVG loader reads bare
+    numbers as user units even in the default object-box units, percentages it reads right."""
+    return num(fraction * 100) + "%"
 
 
 def stop(offset, color, opacity=1.0):

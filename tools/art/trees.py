@@ -13,7 +13,7 @@ from svg import (Svg, circle, ellipse, path, polygon, group, poly_path, star_poi
 WIDTH, HEIGHT = 240, 300
 BASE_X, BASE_Y = 120.0, 284.0
 SKIN_SCALE = [0.62, 0.72, 0.82, 0.91, 1.0]
-ACCENTS_PER_SKIN = [0, 3, 6, 9, 13]
+ACCENTS_PER_SKIN = [2, 4, 7, 10, 14]
 
 
 # ---------------------------------------------------------------- limbs and trunks
@@ -377,6 +377,38 @@ def crown_sequoia(t, s, rng):
     return out + crown, anchors, (BASE_X, (top + BASE_Y) / 2 - 30)
 
 
+def crown_fan(t, s, rng):
+    """Ginkgo: a loose cone of fan-shaped leaf tufts on short side branches."""
+    h, w = t["height"], t["width"]
+    shade, body, light = t["leaf"]
+    top = BASE_Y - 250 * h
+    out = limb(BASE_X, BASE_Y, BASE_X + 3, top + 30, 20, 7, t["trunk"], flare=0.5, curve=3)
+    rows = 3 + (s + 1) // 2
+    tufts = []
+    for i in range(rows):
+        f = i / max(1, rows - 1)
+        y = BASE_Y - 90 - (BASE_Y - 90 - top - 24) * f
+        spread = 78 * w * (1 - f * 0.7)
+        count = max(1, round(3 - f * 2)) + (1 if s >= 4 and f < 0.5 else 0)
+        for k in range(count):
+            x = BASE_X + (k - (count - 1) / 2) * spread * 0.62 + rng.uniform(-5, 5)
+            side = -1 if x < BASE_X else 1
+            out += limb(BASE_X + 2, y + 22, x, y + 14, 5, 3, t["trunk"], curve=side * 4)
+            tufts.append((x, y, 30 * (1 - f * 0.35) + s))
+    anchors = []
+    for x, y, r in sorted(tufts, key=lambda p: p[1]):
+        fan = (f"M{num(x)} {num(y + r * 0.55)} L{num(x - r)} {num(y - r * 0.25)} "
+               f"Q{num(x - r * 0.5)} {num(y - r * 1.05)} {num(x)} {num(y - r * 0.62)} "
+               f"Q{num(x + r * 0.5)} {num(y - r * 1.05)} {num(x + r)} {num(y - r * 0.25)} Z")
+        out += [path(fan, shade, transform="translate(0 6)"), path(fan, body),
+                path(f"M{num(x)} {num(y + r * 0.4)} L{num(x - r * 0.55)} {num(y - r * 0.3)} Q{num(x - r * 0.3)} {num(y - r * 0.75)} {num(x)} {num(y - r * 0.6)} Z",
+                     light, opacity="0.85"),
+                line(x, y + r * 0.5, x, y - r * 0.55, shade, 2, opacity="0.6")]
+        anchors.append((x + rng.uniform(-r * 0.5, r * 0.5), y - r * 0.1))
+    rng.shuffle(anchors)
+    return out, anchors, (BASE_X, (top + BASE_Y) / 2 - 20)
+
+
 def trunk(t, top_y, s):
     """The trunk of the round-crowned families, drawn after its style."""
     style = t["trunkStyle"]
@@ -421,6 +453,7 @@ CROWNS = {
     "banyan": crown_banyan,
     "airy": crown_airy,
     "sequoia": crown_sequoia,
+    "fan": crown_fan,
 }
 
 
