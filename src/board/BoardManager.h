@@ -16,6 +16,8 @@ class BoardManager {
 
   // Created on first use; loads the floor count and the floor records.
   static BoardManager* Instance();
+  // Whether the board has been used this run (no creation).
+  static bool HasInstance() { return instance != nullptr; }
   // Drops the board (tests); the next use loads it again from the store.
   static void ReleaseInstance();
 

@@ -38,11 +38,14 @@ void Bootstrap::SaveTrees() {
 }
 
 void Bootstrap::SaveBoard() {
-  // The board's records need the tree catalogue to be read back.
-  if (TreeManager::Instance()) BoardManager::Instance()->Save();
+  // A board not used this run has nothing newer than its stored records.
+  if (BoardManager::HasInstance()) BoardManager::Instance()->Save();
 }
 
-void Bootstrap::SaveLevel() { LevelManager::Instance()->Save(); }
+void Bootstrap::SaveLevel() {
+  // Likewise the level: untouched, its stored keys are current.
+  if (LevelManager::HasInstance()) LevelManager::Instance()->Save();
+}
 
 void Bootstrap::SaveBoosters() {
   // Empty step: the booster catalogue saves its records here.

@@ -7,6 +7,8 @@
 class LevelManager {
  public:
   static LevelManager* Instance();
+  // Whether the level has been used this run (no creation).
+  static bool HasInstance() { return instance != nullptr; }
   // Drops the manager and its level data (tests); the next access reads the store again.
   static void ReleaseInstance();
 
