@@ -7,6 +7,7 @@
 
 #include "board/BoardManager.h"
 #include "board/PlantTree.h"
+#include "core/SectionSettings.h"
 #include "economy/Tree.h"
 #include "economy/TreeResources.h"
 #include "platform/prefs/MemoryPreferences.h"
@@ -31,7 +32,9 @@ Catalogue& Trees() {
 
 // A board of `floors` unlocked floors with a grown tree in every slot.
 std::unique_ptr<BoardManager> FullBoard(int floors) {
-  Preferences::SetInstance(std::make_unique<MemoryPreferences>());
+  auto prefs = std::make_unique<MemoryPreferences>();
+  prefs->SetString(SectionSettings::KEY_BoardData, "{}");  // an empty board document, read quietly
+  Preferences::SetInstance(std::move(prefs));
   auto data = std::make_unique<BoardData>();
   data->currentBoardCount = floors;
   data->Board_First_Init = true;

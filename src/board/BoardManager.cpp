@@ -1,5 +1,7 @@
 #include "board/BoardManager.h"
 
+#include <algorithm>
+
 #include "economy/Tree.h"
 #include "platform/automation/StateDump.h"
 #include "platform/log/Log.h"

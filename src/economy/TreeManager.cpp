@@ -2,6 +2,8 @@
 
 #include <charconv>
 
+#include <fmt/format.h>
+
 #include "board/PlantTreeData.h"
 #include "core/EventDispacher.h"
 #include "core/EventName.h"

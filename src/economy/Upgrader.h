@@ -3,6 +3,7 @@
 // base sums prices, counts what a budget affords and keeps the level. Paying is the owner's job:
 // an upgrade returns the amount the owner then takes from its currency.
 #include <climits>
+#include <cstdint>
 #include <functional>
 #include <memory>
 #include <string>
