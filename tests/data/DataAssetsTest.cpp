@@ -10,6 +10,7 @@
 #include <nlohmann/json.hpp>
 
 #include "economy/TreeResources.h"
+#include "platform/resources/Resources.h"
 
 namespace {
 
@@ -30,6 +31,12 @@ TEST(DataAssetsTest, EveryDataAssetParses) {
     EXPECT_NO_THROW(ReadJson(entry.path())) << entry.path();
   }
   EXPECT_GT(files, 0);
+}
+
+TEST(DataAssetsTest, EveryResourcePathResolves) {
+  for (const char* path : {"TreeResource", "LevelData", "BoardData", "GameConfig/GameConfig"}) {
+    EXPECT_TRUE(Resources::LoadJson(path).has_value()) << path;
+  }
 }
 
 TEST(DataAssetsTest, LevelAndBoardAssetsCarryTheirDefaults) {
