@@ -132,6 +132,8 @@ TEST_F(TimerTest, UnreadableStoredCountdownsAreDropped) {
   };
   const Case cases[] = {
       {"expiry not a number", "soon", "100"},
+      {"expiry beyond the calendar", "4611686018427387903", "100"},
+      {"length beyond the calendar", "5000000000000000000", "9223372036854775807"},
       {"expiry with trailing text", "5000000000000000000x", "100"},
       {"zero length", "5000000000000000000", "0"},
       {"negative length", "5000000000000000000", "-10"},
@@ -141,6 +143,7 @@ TEST_F(TimerTest, UnreadableStoredCountdownsAreDropped) {
     SCOPED_TRACE(c.name);
     Prefs().SetString("bad", c.expiry);
     Prefs().SetString("badTimespan", c.span);
+    Prefs().SetString("badSubtractTime", "0");
     LogCapture log;
     Timer timer("bad", false);
     EXPECT_FALSE(timer.IsActive());
@@ -148,6 +151,10 @@ TEST_F(TimerTest, UnreadableStoredCountdownsAreDropped) {
     EXPECT_EQ(log.Lines().size(), 1u);
     EXPECT_TRUE(ticker->Timers().empty());
   }
+  Prefs().SetString("bad", "5000000000000000000");
+  Prefs().SetString("badTimespan", "100");
+  Prefs().SetString("badSubtractTime", "-1");
+  EXPECT_FALSE(Timer("bad", false).IsActive());
 }
 
 TEST_F(TimerTest, ThePassRunsLastToFirstOverACopy) {
@@ -178,6 +185,22 @@ TEST_F(TimerTest, AHandlerMayDestroyATimerStillAheadInThePass) {
   clock->Advance(2);
   Frames(2);  // killer is ticked first (registered last); victim must not be touched after
   EXPECT_EQ(victim, nullptr);
+  EXPECT_TRUE(ticker->Timers().empty());
+}
+
+TEST_F(TimerTest, AnUpdateHandlerMayEndItsOwnTimer) {
+  auto owned = std::make_unique<Timer>("self", false);
+  owned->ScheduleTimer(100s);
+  owned->OnUpdate.push_back(Callback<>(owned.get(), [&owned] { owned.reset(); }));
+  Timer invalidated("other", false);
+  invalidated.ScheduleTimer(1s);
+  int completed = 0;
+  invalidated.OnUpdate.push_back(Callback<>(&invalidated, [&invalidated] { invalidated.Invalidate(); }));
+  invalidated.OnComplete.push_back(Callback<>(&completed, [&completed] { ++completed; }));
+  clock->Advance(5);
+  Frames(2);
+  EXPECT_EQ(owned, nullptr);
+  EXPECT_EQ(completed, 0);  // ended by its owner, not expired
   EXPECT_TRUE(ticker->Timers().empty());
 }
 
