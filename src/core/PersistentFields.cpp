@@ -133,8 +133,12 @@ std::shared_ptr<AbstractPersistentData> PersistentFields::ReadRecord(const Json&
 }
 
 PersistentFields::Json PersistentFields::WriteRecordMap(RecordMap& records) {
+  // The map's keys are unique, so members are appended without the ordered object's linear
+  // look-up: writing a board of n floors stays linear in n.
   Json object = Json::object();
-  for (auto& [key, record] : records) object[key] = WriteRecord(record.get());
+  auto& members = object.get_ref<Json::object_t&>();
+  members.reserve(records.size());
+  for (auto& [key, record] : records) members.emplace_back(key, WriteRecord(record.get()));
   return object;
 }
 
