@@ -50,6 +50,7 @@ def make_trees():
 
 def make_app_icon():
     write("app", "icon", icons.app_icon(load_table()))
+    write("app", "logo", icons.logo(load_table()))
     png = os.path.join(ART, "app", "icon.png")
     if shutil.which("rsvg-convert"):
         subprocess.run(["rsvg-convert", "-w", "512", "-h", "512", "-o", png, os.path.join(ART, "app", "icon.svg")], check=True)

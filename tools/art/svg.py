@@ -130,3 +130,16 @@ def mix(color_a, color_b, t):
     b = [int(color_b[i:i + 2], 16) for i in (1, 3, 5)]
     c = [round(a[i] + (b[i] - a[i]) * t) for i in range(3)]
     return "#" + "".join(f"{v:02X}" for v in c)
+
+
+def desaturate(svg_text, amount=0.85):
+    """The same picture in muted greys: every #RRGGBB colour moves towards its own luminance."""
+    import re
+
+    def grey(match):
+        h = match.group(0)
+        r, g, b = (int(h[i:i + 2], 16) for i in (1, 3, 5))
+        lum = 0.3 * r + 0.59 * g + 0.11 * b
+        out = [round(c + (lum - c) * amount) for c in (r, g, b)]
+        return "#" + "".join(f"{min(255, max(0, v)):02X}" for v in out)
+    return re.sub(r"#[0-9A-Fa-f]{6}", grey, svg_text)
