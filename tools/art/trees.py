@@ -98,24 +98,27 @@ def puff_cluster(cx, cy, rx, ry, n, r, leaf, rng, flat=1.0):
 
 def crown_round(t, s, rng, oval=False):
     h, w = t["height"], t["width"]
-    rx = (46 if oval else 80) * w + s * 1.5
+    r = (30 if oval else 36) * min(w, 1.1)
+    # Rim puffs sit at 0.78 rx and grow to 1.1 r: keep them inside the canvas.
+    rx = min((46 if oval else 80) * w + s * 1.5, (112 - 1.1 * r) / 0.78)
     ry = (88 if oval else 62) * h
     trunk_top = BASE_Y - (92 if oval else 84) * h
     cy = trunk_top - ry * 0.62
     out = trunk(t, trunk_top, s)
-    crown, anchors = puff_cluster(BASE_X, cy, rx, ry, 4 + 2 * s, (30 if oval else 36) * min(w, 1.1), t["leaf"], rng)
+    crown, anchors = puff_cluster(BASE_X, cy, rx, ry, 4 + 2 * s, r, t["leaf"], rng)
     return out + crown, anchors, (BASE_X, cy)
 
 
 def crown_tiered(t, s, rng, droop=False):
     h, w = t["height"], t["width"]
     shade, body, light = t["leaf"]
-    top = BASE_Y - 262 * h
-    bottom = BASE_Y - 40
     tiers = 3 + (s + 1) // 2
+    bottom = BASE_Y - 40
+    # The top tier's tip lands on `top`, kept clear of the canvas edge.
+    top = BASE_Y - min(262 * h, 270)
+    span = (bottom - top) / (0.82 * (tiers - 1) / tiers + 0.36)
     out = limb(BASE_X, BASE_Y, BASE_X, top + 40, 18, 8, t["trunk"], flare=0.5)
     anchors = []
-    span = bottom - top
     for i in range(tiers):
         f0 = i / tiers
         base_y = bottom - span * f0 * 0.82
@@ -151,7 +154,7 @@ def crown_cedar(t, s, rng):
     for i in range(pads):
         f = i / max(1, pads - 1)
         y = bottom - (bottom - top - 20) * f
-        half = 92 * w * (1 - f * 0.7)
+        half = 76 * w * (1 - f * 0.7)
         side = 1 if i % 2 == 0 else -1
         cx = BASE_X + side * half * 0.22
         out += limb(BASE_X, y + 10, cx + side * half * 0.6, y + 2, 6, 3, t["trunk"])
@@ -166,7 +169,7 @@ def crown_cedar(t, s, rng):
 def crown_columnar(t, s, rng):
     h, w = t["height"], t["width"]
     shade, body, light = t["leaf"]
-    top = BASE_Y - 270 * h
+    top = BASE_Y - min(270 * h, 262)
     bottom = BASE_Y - 14
     half = 58 * w + s * 2
     cx = BASE_X
@@ -187,7 +190,7 @@ def crown_columnar(t, s, rng):
         for x in (cx - spread * 0.5, cx + spread * 0.45):
             out.append(path(f"M{num(x - 7)} {num(y)} Q{num(x)} {num(y + 7)} {num(x + 7)} {num(y)}", "none",
                             stroke=shade, stroke_width="3", stroke_linecap="round", opacity="0.7"))
-            anchors.append((x + rng.uniform(-4, 4), y + 4))
+            anchors.append((cx + rng.uniform(-spread * 0.7, spread * 0.7), y + rng.uniform(-10, 10)))
     rng.shuffle(anchors)
     return out, anchors, (cx, (top + bottom) / 2)
 
@@ -345,7 +348,7 @@ def crown_airy(t, s, rng):
     clusters = [(-58, -62), (52, -72), (-20, -118), (24, -104), (0, -150), (-46, -120), (56, -126)]
     crown, anchors = [], []
     for i, (dx, dy) in enumerate(clusters[:3 + (s + 1) // 2 + 1]):
-        tx, ty = BASE_X + dx, top_y + dy * h * 0.72 + 30
+        tx, ty = BASE_X + dx, top_y + dy * h * 0.6 + 30
         out += limb(BASE_X + 4, top_y + 20 - i * 6, tx, ty, 8, 4, t["trunk"], curve=-dx * 0.1)
         pieces, a = puff_cluster(tx, ty, 28, 22, 3 + s // 2, 18, t["leaf"], rng)
         crown += pieces
@@ -356,7 +359,7 @@ def crown_airy(t, s, rng):
 
 def crown_sequoia(t, s, rng):
     h, w = t["height"], t["width"]
-    top = BASE_Y - 270 * min(h, 1.04)
+    top = BASE_Y - 270 * min(h, 0.98)
     out = limb(BASE_X, BASE_Y, BASE_X, top + 30, 40 * w, 12, t["trunk"], flare=0.45)
     # Vertical bark grooves.
     for dx in (-8, 2, 10):
