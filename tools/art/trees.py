@@ -8,7 +8,7 @@ import random
 import zlib
 
 from svg import (Svg, circle, ellipse, path, polygon, group, poly_path, star_points, line, rect,
-                 mix, num)
+                 mix, num, rough_bounds)
 
 WIDTH, HEIGHT = 240, 300
 BASE_X, BASE_Y = 120.0, 284.0
@@ -578,6 +578,15 @@ def tree_svg(t, skin):
     return svg.text()
 
 
+def icon_placement(t):
+    """Scale and offset that fit the grandest skin of the type into the icon, base at y = 110;
+    all five icons of a type share them, so the skins compare truly."""
+    body, extras, _, _ = draw_tree(t, 5)
+    x0, y0, x1, _ = rough_bounds(body + extras)
+    scale = min(100 / (x1 - x0), 94 / (BASE_Y - y0), 0.5)
+    return (f"translate({num(64 - (x0 + x1) / 2 * scale)} {num(110 - BASE_Y * scale)}) scale({scale:.3f})", scale)
+
+
 def icon_svg(t, skin):
     svg = Svg(128, 128)
     frame = "#FFC83D" if skin == 5 else "#FFFFFF"
@@ -587,9 +596,10 @@ def icon_svg(t, skin):
     svg.add(rect(10, 8, 108, 108, back, 21))
     svg.add(ellipse(64, 106, 46, 10, mix(t["leaf"][2], "#FFFFFF", 0.35)))
     body, extras, center, rng = draw_tree(t, skin)
+    place, _ = icon_placement(t)
     if skin == 5:
-        svg.add(group(halo(svg, center), "translate(64 110) scale(0.33) translate(-120 -284)"))
-    svg.add(group(body + extras, "translate(64 110) scale(0.33) translate(-120 -284)"))
+        svg.add(group(halo(svg, center), place))
+    svg.add(group(body + extras, place))
     for i in range(skin - 1):
         svg.add(circle(64 - (skin - 2) * 5 + i * 10, 118, 3.2, "#FFC83D", stroke="#E39A1E", stroke_width="1.2"))
     return svg.text()
