@@ -223,9 +223,9 @@ def crown_weeping(t, s, rng):
 def crown_palm(t, s, rng):
     h = t["height"]
     shade, body, light = t["leaf"]
-    top_x, top_y = BASE_X + 14, BASE_Y - 200 * h
-    out = limb(BASE_X - 6, BASE_Y, top_x, top_y, 24, 14, t["trunk"], curve=-22, flare=0.4)
-    edge = limb_points(BASE_X - 6, BASE_Y, top_x, top_y, 24, 14, curve=-22, flare=0.4)
+    top_x, top_y = BASE_X + 6, BASE_Y - 196 * h
+    out = limb(BASE_X - 4, BASE_Y, top_x, top_y, 24, 14, t["trunk"], curve=-24, flare=0.4)
+    edge = limb_points(BASE_X - 4, BASE_Y, top_x, top_y, 24, 14, curve=-24, flare=0.4)
     steps = (len(edge) - 2) // 2
     for i in range(2, steps, 1):
         (lx, ly), (rx, ry) = edge[i], edge[2 * steps + 1 - i]
@@ -236,11 +236,11 @@ def crown_palm(t, s, rng):
     for i in range(fronds):
         f = (i + 0.5) / fronds
         ang = math.radians(-172 + 164 * f + rng.uniform(-5, 5))
-        length = 80 + rng.uniform(-6, 8) - 18 * (1 - abs(math.cos(ang)))
+        length = 94 + rng.uniform(-6, 6) - 26 * (1 - abs(math.cos(ang)))
         tip_x = top_x + math.cos(ang) * length
-        tip_y = top_y + math.sin(ang) * length * 0.6 + abs(math.cos(ang)) * 44
+        tip_y = top_y + math.sin(ang) * length * 0.45 + abs(math.cos(ang)) ** 2 * 66
         mid_x = (top_x + tip_x) / 2
-        mid_y = min(top_y, tip_y) - 22 * abs(math.cos(ang)) - 8
+        mid_y = min(top_y, tip_y) - 20 * abs(math.cos(ang)) - 10
         lx, ly = -(tip_y - top_y), tip_x - top_x
         d = math.hypot(lx, ly) or 1
         lx, ly = lx / d * 15, ly / d * 15
