@@ -3,16 +3,19 @@
 
     python3 tools/art/generate.py            # all groups
     python3 tools/art/generate.py trees ui   # only these groups
+    python3 tools/art/generate.py --check    # exit 1 if assets/art differs from what it would write
 
 Trees come from the per-type table tools/art/trees.json; the other groups are drawn in code.
 Output is deterministic: running it twice gives the same files.
 """
+import filecmp
 import fnmatch
 import json
 import os
 import shutil
 import subprocess
 import sys
+import tempfile
 
 sys.dont_write_bytecode = True
 
@@ -82,7 +85,31 @@ GROUPS = {
 }
 
 
+def check():
+    """Writes everything to a scratch folder and compares it with the committed art."""
+    global ART
+    committed = ART
+    with tempfile.TemporaryDirectory() as scratch:
+        ART = scratch
+        for make in GROUPS.values():
+            make()
+        ART = committed
+        fresh = {os.path.relpath(os.path.join(d, f), scratch) for d, _, fs in os.walk(scratch) for f in fs}
+        old = {os.path.relpath(os.path.join(d, f), committed) for d, _, fs in os.walk(committed) for f in fs}
+        stale = sorted(n for n in fresh & old if not filecmp.cmp(os.path.join(scratch, n), os.path.join(committed, n), shallow=False))
+        problems = [f"missing: {n}" for n in sorted(fresh - old)] + [f"not generated: {n}" for n in sorted(old - fresh)] + \
+                   [f"differs: {n}" for n in stale]
+    for p in problems:
+        print(p)
+    if problems:
+        sys.exit("art is out of date: run python3 tools/art/generate.py and commit the result")
+    print("art: up to date")
+
+
 def main(args):
+    if args == ["--check"]:
+        check()
+        return
     chosen = args or list(GROUPS)
     for name in chosen:
         if name not in GROUPS:
