@@ -4,7 +4,7 @@ the small sprites the boosters scatter. Burst frames are numbered in playing ord
 import math
 
 from palette import *  # noqa: F401,F403
-from svg import Svg, circle, ellipse, rect, path, polygon, line, group, star_points, mix, num
+from svg import Svg, circle, ellipse, polygon, line, group, star_points, num
 import icons
 
 TAP_FRAMES = 4

@@ -4,6 +4,7 @@ Only shapes, paths, transforms, opacity and linear/radial gradients are used: th
 with SDL_image's SVG loader, which knows no text, filters, masks, clip paths or <use>.
 """
 import math
+import re
 
 
 def num(x):
@@ -134,7 +135,6 @@ def mix(color_a, color_b, t):
 
 def desaturate(svg_text, amount=0.85):
     """The same picture in muted greys: every #RRGGBB colour moves towards its own luminance."""
-    import re
 
     def grey(match):
         h = match.group(0)
@@ -148,7 +148,6 @@ def desaturate(svg_text, amount=0.85):
 def rough_bounds(elements):
     """Approximate box (x0, y0, x1, y1) of shape elements drawn without arcs or large transforms:
     circles and ellipses by centre and radii, paths and polygons by their absolute points."""
-    import re
     xs, ys = [], []
     for e in elements:
         tag = e[1:e.find(" ")]

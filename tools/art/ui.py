@@ -5,7 +5,7 @@ NINE_SLICE and in docs/art.md.
 import math
 
 from palette import *  # noqa: F401,F403
-from svg import Svg, circle, ellipse, rect, path, polygon, line, group, star_points, arc_points, poly_path, mix, num
+from svg import Svg, circle, rect, path, polygon, line, star_points, arc_points, mix
 
 NINE_SLICE = {
     "button_*": (36, 30, 36, 42),
