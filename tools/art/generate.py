@@ -12,6 +12,7 @@ import filecmp
 import fnmatch
 import json
 import os
+import re
 import shutil
 import subprocess
 import sys
@@ -62,17 +63,17 @@ def make_app_icon():
 
 
 def make_ui():
-    names = []
+    """Writes the interface pieces and nine_slice.json: for every nine-slice piece its design size
+    and the four borders that keep their size, in SVG units."""
+    entries = {}
     for name, text in ui.pieces():
         write("ui", name, text)
-        names.append(name)
-    insets = {}
-    for name in names:
-        for pattern, values in ui.NINE_SLICE.items():
-            if fnmatch.fnmatchcase(name, pattern):
-                insets[name] = list(values)  # later, more specific patterns win
+        for pattern, (left, top, right, bottom) in ui.NINE_SLICE.items():
+            if fnmatch.fnmatchcase(name, pattern):  # later, more specific patterns win
+                width, height = (int(v) for v in re.search(r'viewBox="0 0 (\d+) (\d+)"', text).groups())
+                entries[name] = {"size": [width, height], "left": left, "top": top, "right": right, "bottom": bottom}
     with open(os.path.join(ART, "ui", "nine_slice.json"), "w", encoding="utf-8") as f:
-        f.write("{\n" + ",\n".join(f'  "{n}": {json.dumps(insets[n])}' for n in sorted(insets)) + "\n}\n")
+        f.write("{\n" + ",\n".join(f'  "{n}": {json.dumps(entries[n])}' for n in sorted(entries)) + "\n}\n")
 
 
 GROUPS = {
