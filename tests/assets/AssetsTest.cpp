@@ -153,6 +153,22 @@ TEST(AssetsTest, ArtNamesListedInTheDocsExist) {
   EXPECT_GT(listed, 0);
 }
 
+TEST(AssetsTest, NineSliceBordersFitTheirPieces) {
+  const auto table = nlohmann::json::parse(ReadFile(AssetsRoot / "art/ui/nine_slice.json"));
+  ASSERT_FALSE(table.empty());
+  for (const auto& [name, piece] : table.items()) {
+    const std::string svg = ReadFile(AssetsRoot / "art/ui" / (name + ".svg"));
+    ASSERT_FALSE(svg.empty()) << name << " has borders but no art";
+    const int width = piece.at("size").at(0), height = piece.at("size").at(1);
+    EXPECT_NE(svg.find("viewBox=\"0 0 " + std::to_string(width) + " " + std::to_string(height) + "\""), std::string::npos)
+        << name << ": size differs from the art";
+    const int left = piece.at("left"), right = piece.at("right"), top = piece.at("top"), bottom = piece.at("bottom");
+    EXPECT_TRUE(left > 0 && right > 0 && top > 0 && bottom > 0) << name;
+    EXPECT_LE(left + right, width) << name;
+    EXPECT_LE(top + bottom, height) << name;
+  }
+}
+
 class AssetsAudioTest : public ::testing::Test {
  protected:
   void SetUp() override {
