@@ -14,6 +14,7 @@ WIDTH, HEIGHT = 240, 300
 BASE_X, BASE_Y = 120.0, 284.0
 SKIN_SCALE = [0.62, 0.72, 0.82, 0.91, 1.0]
 ACCENTS_PER_SKIN = [2, 4, 7, 10, 14]
+FALLS = {"fruit", "lemon", "coconut", "acorn"}
 
 
 # ---------------------------------------------------------------- limbs and trunks
@@ -567,6 +568,10 @@ def tree_svg(t, skin):
     if skin == 5:
         svg.add(group(halo(svg, center), place))
     svg.add(group(ground(skin, rng, t["leaf"][1]), None))
+    if skin >= 4 and t["accent"] in FALLS:
+        # A grown fruit tree drops a little of its harvest.
+        for dx in (-38, 44)[:skin - 3]:
+            svg.add(group(accent(t["accent"], BASE_X + dx, BASE_Y - 5, t["accentColor"], t["leaf"], rng), None))
     svg.add(group(body + extras, place))
     if skin == 5:
         sparkles = []
