@@ -1,0 +1,54 @@
+#include "core/PersistentDataStorage.h"
+
+#include <exception>
+
+#include "core/PersistentFields.h"
+#include "platform/log/Log.h"
+#include "platform/prefs/Preferences.h"
+
+PersistentDataStorage::PersistentDataStorage(std::string path) : path(std::move(path)) { Reload(); }
+
+void PersistentDataStorage::Reload() {
+  try {
+    data = LoadJsonFile(path);
+  } catch (const std::exception& error) {
+    Log::Error("Load Data Exception {}", error.what());
+  }
+}
+
+void PersistentDataStorage::Save() { SaveBinaryFile(path, data); }
+
+std::shared_ptr<AbstractPersistentData> PersistentDataStorage::operator[](const std::string& key) const {
+  auto found = data.find(key);
+  return found == data.end() ? nullptr : found->second;
+}
+
+void PersistentDataStorage::Set(const std::string& key, std::shared_ptr<AbstractPersistentData> record) {
+  if (record) {
+    data[key] = std::move(record);
+  } else {
+    data.erase(key);
+  }
+}
+
+PersistentDataStorage::DataMap PersistentDataStorage::ReadDocument(const std::string& text) {
+  auto document = PersistentFields::Json::parse(text);  // throws on malformed text, "" included
+  if (document.is_null()) return {};
+  if (!document.is_object())
+    throw PersistentDataError(std::string("expected an object of records, got ") + document.type_name());
+  return PersistentFields::ReadRecordMap(document, "$");
+}
+
+std::string PersistentDataStorage::WriteDocument(DataMap& records) {
+  // Throws on texts that are not valid UTF-8, before anything is stored.
+  return PersistentFields::WriteRecordMap(records).dump(2);
+}
+
+PersistentDataStorage::DataMap PersistentDataStorage::LoadJsonFile(const std::string& key) const {
+  return ReadDocument(Preferences::Instance().GetString(key, ""));
+}
+
+void PersistentDataStorage::SaveBinaryFile(const std::string& key, DataMap& records) const {
+  std::string text = WriteDocument(records);
+  Preferences::Instance().SetString(key, text);
+}
