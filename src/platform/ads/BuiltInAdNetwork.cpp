@@ -25,7 +25,6 @@ std::vector<BuiltInAdNetwork*>& BuiltInAdNetwork::Networks() {
 
 BuiltInAdNetwork::BuiltInAdNetwork(BuiltInAdSettings settings) : settings(std::move(settings)) {
   Networks().push_back(this);
-  if (this->settings.autoLoad && this->settings.supported) Load(nullptr);
 }
 
 BuiltInAdNetwork::~BuiltInAdNetwork() {
@@ -38,7 +37,9 @@ BuiltInAdNetwork::~BuiltInAdNetwork() {
   WaitForLoads();
 }
 
-void BuiltInAdNetwork::Load(LoadDone done) {
+void BuiltInAdNetwork::Load(const std::string& unitId, LoadDone done) {
+  loadCount++;
+  lastUnitId = unitId;
   AdsTestMode mode = Mode();
   if (!settings.supported || mode == AdsTestMode::None || Fills(mode)) {
     bool filled = settings.supported && Fills(mode);
@@ -123,7 +124,7 @@ void BuiltInAdNetwork::Finish(bool watchedToEnd, const VideoShowCallbacks& callb
 }
 
 void BuiltInAdNetwork::AfterShowing() {
-  if (settings.autoLoad) Load(nullptr);
+  if (settings.autoLoad) Load(lastUnitId, nullptr);
 }
 
 void BuiltInAdNetwork::WaitForLoads() {

@@ -20,13 +20,15 @@ class BuiltInAdNetwork : public RewardedVideoNetwork {
 
   const std::string& Name() const override { return settings.name; }
   bool IsSupported() const override { return settings.supported; }
-  void Load(LoadDone done) override;
+  void Load(const std::string& unitId, LoadDone done) override;
   bool IsReady() const override { return loaded; }
   void Show(VideoShowCallbacks callbacks) override;
 
   BuiltInAdSettings& Settings() { return settings; }
   bool IsShowing() const { return showing; }
   int LoadsInFlight() const { return loadsInFlight; }
+  int LoadCount() const { return loadCount; }
+  const std::string& LastUnitId() const { return lastUnitId; }
   // Tests: waits for the workers; their completions still need a drain of the queue.
   void WaitForLoads();
 
@@ -52,6 +54,8 @@ class BuiltInAdNetwork : public RewardedVideoNetwork {
   bool loaded = false;
   bool showing = false;
   int loadsInFlight = 0;
+  int loadCount = 0;
+  std::string lastUnitId;
   std::shared_ptr<Shared> shared = std::make_shared<Shared>();
   std::mutex workersMutex;
   std::vector<std::thread> workers;

@@ -8,7 +8,7 @@ struct BuiltInAdSettings {
   double fillRate = 1.0;          // chance 0..1 that a load brings a video
   float videoSeconds = 15;        // length of a video
   bool supported = true;
-  // Loads by itself once created and again after every showing (as networks that manage their
-  // placements do); otherwise only when asked.
+  // Loads again by itself after every showing (as networks that manage their placements do);
+  // otherwise only when asked.
   bool autoLoad = false;
 };

@@ -13,8 +13,9 @@ class RewardedVideoNetwork {
   virtual ~RewardedVideoNetwork() = default;
   virtual const std::string& Name() const = 0;
   virtual bool IsSupported() const = 0;
-  // Asks for a video; `done` reports whether one is loaded now.
-  virtual void Load(LoadDone done) = 0;
+  // Asks for a video for an ad unit (or, for networks that manage their placements, starts them
+  // with the game's identifier); `done` reports whether one is loaded now.
+  virtual void Load(const std::string& unitId, LoadDone done) = 0;
   virtual bool IsReady() const = 0;
   // Shows the loaded video; without one, `failed` is reported.
   virtual void Show(VideoShowCallbacks callbacks) = 0;

@@ -41,7 +41,7 @@ class BuiltInAdNetworkTest : public ::testing::Test {
 
   static bool LoadNow(BuiltInAdNetwork& network) {
     std::optional<bool> loaded;
-    network.Load([&](bool ok, const std::string&) { loaded = ok; });
+    network.Load("unit", [&](bool ok, const std::string&) { loaded = ok; });
     network.WaitForLoads();
     MainThreadQueue::Drain();
     EXPECT_TRUE(loaded.has_value());
@@ -66,7 +66,7 @@ TEST_F(BuiltInAdNetworkTest, LoadArrivesThroughTheFrameQueueAndHonoursTheFillRat
 
   BuiltInAdNetwork full(Quick(1.0));
   std::optional<bool> loaded;
-  full.Load([&](bool ok, const std::string&) { loaded = ok; });
+  full.Load("unit", [&](bool ok, const std::string&) { loaded = ok; });
   full.WaitForLoads();
   EXPECT_FALSE(loaded.has_value());  // not before the frame drains the queue
   MainThreadQueue::Drain();
@@ -149,9 +149,7 @@ TEST_F(BuiltInAdNetworkTest, AutoLoadingNetworkReloadsAfterEachShowing) {
   BuiltInAdSettings settings = Quick();
   settings.autoLoad = true;
   BuiltInAdNetwork network(settings);
-  network.WaitForLoads();
-  MainThreadQueue::Drain();
-  ASSERT_TRUE(network.IsReady());
+  ASSERT_TRUE(LoadNow(network));
   Outcome outcome;
   network.Show(outcome.Callbacks());
   player.pending(true);
@@ -159,6 +157,8 @@ TEST_F(BuiltInAdNetworkTest, AutoLoadingNetworkReloadsAfterEachShowing) {
   network.WaitForLoads();
   MainThreadQueue::Drain();
   EXPECT_TRUE(network.IsReady());
+  EXPECT_EQ(network.LoadCount(), 2);
+  EXPECT_EQ(network.LastUnitId(), "unit");
 }
 
 TEST_F(BuiltInAdNetworkTest, DestroyedNetworkDropsLateNotifications) {
@@ -167,7 +167,7 @@ TEST_F(BuiltInAdNetworkTest, DestroyedNetworkDropsLateNotifications) {
     BuiltInAdSettings slow = Quick();
     slow.loadDelaySeconds = 30;
     BuiltInAdNetwork network(slow);
-    network.Load([&](bool, const std::string&) { called = true; });
+    network.Load("unit", [&](bool, const std::string&) { called = true; });
   }  // does not wait the 30 seconds
   MainThreadQueue::Drain();
   EXPECT_FALSE(called);
