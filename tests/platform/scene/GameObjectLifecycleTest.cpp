@@ -267,3 +267,82 @@ TEST_F(LifecycleTest, ExceptionInUpdateIsContained) {
   EXPECT_EQ(CallsOf("next").back(), "Update");
   EXPECT_FALSE(Engine::Instance().InFrame());
 }
+
+TEST_F(LifecycleTest, DisabledComponentStartsOnceWhenEnabled) {
+  GameObject* object = GameObject::Create("Holder");
+  Probe* probe = object->AddComponent<Probe>("p");
+  probe->SetEnabled(false);
+  Frames(2);
+  probe->SetEnabled(true);
+  probe->SetEnabled(false);
+  probe->SetEnabled(true);
+  Frames(2);
+  EXPECT_EQ(CallsOf("p"), (Calls{"Awake", "OnEnable", "OnDisable", "OnEnable", "OnDisable", "OnEnable", "Start",
+                                 "Update", "Update"}));
+}
+
+TEST_F(LifecycleTest, SiblingComponentsStayReachableDuringOnDestroy) {
+  GameObject* object = GameObject::Create("Holder");
+  object->AddComponent<Probe>("sibling");
+  auto* actor = object->AddComponent<Actor>();
+  bool found = false;
+  actor->onDestroy = [&found](Actor& self) { found = self.Owner().GetComponent<Probe>() != nullptr; };
+  GameObject::Destroy(object);
+  Frames(1);
+  EXPECT_TRUE(found);
+}
+
+namespace {
+
+// Changes its parent's children from OnDisable: removes a sibling at once and adds a new child.
+class Rearranger : public Component {
+ public:
+  GameObject* sibling = nullptr;
+
+ protected:
+  void OnDisable() override {
+    CallLog().push_back("rearrange:OnDisable");
+    GameObject::DestroyImmediate(std::exchange(sibling, nullptr));
+    GameObject::Create("Added", Owner().Parent())->AddComponent<Probe>("added");
+  }
+};
+
+}  // namespace
+
+TEST_F(LifecycleTest, ChildrenChangedDuringADeactivationWalk) {
+  GameObject* parent = GameObject::Create("Parent");
+  auto* rearranger = GameObject::Create("First", parent)->AddComponent<Rearranger>();
+  GameObject* sibling = GameObject::Create("Second", parent);
+  sibling->AddComponent<Probe>("second");
+  GameObject::Create("Third", parent)->AddComponent<Probe>("third");
+  rearranger->sibling = sibling;
+  CallLog().clear();
+  parent->SetActive(false);
+  EXPECT_EQ(CallLog(), (Calls{"rearrange:OnDisable", "second:OnDisable", "second:OnDestroy", "added:Awake",
+                              "third:OnDisable"}));
+  EXPECT_EQ(parent->ChildCount(), 3u);
+  CallLog().clear();
+  parent->SetActive(true);
+  EXPECT_EQ(CallLog(), (Calls{"third:OnEnable", "added:OnEnable"}));
+}
+
+namespace {
+
+// A second instance of a single-instance service removes its whole object while being added.
+class SelfRemover : public Component {
+ protected:
+  void Awake() override { GameObject::DestroyImmediate(&Owner()); }
+  void OnEnable() override { CallLog().push_back("remover:OnEnable"); }
+};
+
+}  // namespace
+
+TEST_F(LifecycleTest, ObjectMayDestroyItselfFromAwake) {
+  GameObject* object = GameObject::Create("Duplicate");
+  Handle<GameObject> handle(object);
+  object->AddComponent<SelfRemover>();
+  EXPECT_FALSE(handle);
+  EXPECT_TRUE(CallLog().empty());
+  Frames(2);
+  EXPECT_TRUE(SceneManager::Roots().empty());
+}
