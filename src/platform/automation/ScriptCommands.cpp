@@ -1,0 +1,21 @@
+#include "platform/automation/ScriptCommands.h"
+
+#include <map>
+
+namespace {
+std::map<std::string, ScriptCommands::Handler>& Handlers() {
+  static std::map<std::string, ScriptCommands::Handler> handlers;
+  return handlers;
+}
+}  // namespace
+
+void ScriptCommands::Register(std::string name, Handler handler) { Handlers()[std::move(name)] = std::move(handler); }
+
+void ScriptCommands::Unregister(const std::string& name) { Handlers().erase(name); }
+
+ScriptCommands::Handler ScriptCommands::Find(const std::string& name) {
+  auto found = Handlers().find(name);
+  return found == Handlers().end() ? Handler() : found->second;
+}
+
+void ScriptCommands::Clear() { Handlers().clear(); }
