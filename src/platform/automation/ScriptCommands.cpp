@@ -3,6 +3,8 @@
 #include <map>
 
 namespace {
+ScriptHost* currentHost = nullptr;
+
 std::map<std::string, ScriptCommands::Handler>& Handlers() {
   static std::map<std::string, ScriptCommands::Handler> handlers;
   return handlers;
@@ -19,3 +21,7 @@ ScriptCommands::Handler ScriptCommands::Find(const std::string& name) {
 }
 
 void ScriptCommands::Clear() { Handlers().clear(); }
+
+void ScriptCommands::SetHost(ScriptHost* host) { currentHost = host; }
+
+ScriptHost* ScriptCommands::Host() { return currentHost; }

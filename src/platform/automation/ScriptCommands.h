@@ -5,6 +5,8 @@
 #include <string>
 #include <vector>
 
+class ScriptHost;
+
 class ScriptCommands {
  public:
   // Returns "" on success, else the error text the runner reports with the line number.
@@ -15,4 +17,9 @@ class ScriptCommands {
   // A copy, so a handler may unregister itself while it runs; empty when not registered.
   static Handler Find(const std::string& name);
   static void Clear();                                      // tests
+
+  // The host of the running script, so that a command can run frames (a hold, a drag).
+  // Null when no script runs.
+  static void SetHost(ScriptHost* host);
+  static ScriptHost* Host();
 };
