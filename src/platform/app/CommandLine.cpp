@@ -106,6 +106,6 @@ std::string CommandLine::Usage() {
          "  --version                 print the version and exit\n"
          "  --help                    print this help and exit\n"
          "\n"
-         "exit codes: 0 normal end, 1 a script's expect failed, 2 usage or script error,\n"
-         "            3 the game could not start, 4 the script's crash command\n";
+         "exit codes: 0 normal end, 1 the game could not start or a script's expect failed,\n"
+         "            2 usage or script error, 4 the script's crash command\n";
 }

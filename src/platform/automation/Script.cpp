@@ -71,9 +71,9 @@ bool Script::IsBuiltIn(const std::string& command) {
 
 namespace {
 
-std::string CheckArgumentCount(const std::vector<std::string>& words, size_t count, const char* form) {
+std::string CheckArgumentCount(const std::vector<std::string>& words, size_t count, const std::string& form) {
   if (words.size() - 1 == count) return "";
-  return "'" + words[0] + "' takes " + std::string(form);
+  return "'" + words[0] + "' takes " + form;
 }
 
 }  // namespace
