@@ -11,8 +11,8 @@
 #include "platform/automation/ScriptRunner.h"
 #include "platform/automation/StateDump.h"
 #include "platform/log/Log.h"
-#include "platform/prefs/MemoryPreferences.h"
 #include "platform/prefs/Preferences.h"
+#include "platform/prefs/SqlitePreferences.h"
 #include "platform/random/Random.h"
 #include "platform/render/Color.h"
 #include "platform/render/Renderer.h"
@@ -87,7 +87,7 @@ int App::Start(std::string& error) {
   }
   Log::Info("Oxygrove {} starting; data folder {}", OXYGROVE_VERSION, dataFolder);
 
-  OpenStore();
+  if (!OpenStore(error)) return StartFailedExitCode;
   Resources::SetRoot(AssetsFolder());
   if (config.seed) Random::Seed(*config.seed);
   if (SimulatedTime()) {
@@ -101,8 +101,15 @@ int App::Start(std::string& error) {
   return 0;
 }
 
-void App::OpenStore() {
-  Preferences::SetInstance(std::make_unique<MemoryPreferences>());
+bool App::OpenStore(std::string& error) {
+  std::string reason;
+  auto store = SqlitePreferences::Open((std::filesystem::path(dataFolder) / SqlitePreferences::FileName).string(), &reason);
+  if (!store) {
+    error = "cannot open the save in '" + dataFolder + "': " + reason;
+    return false;
+  }
+  Preferences::SetInstance(std::move(store));
+  return true;
 }
 
 bool App::StartVideo(std::string& error) {

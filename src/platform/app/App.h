@@ -48,7 +48,7 @@ class App final : public ScriptHost {
 
  private:
   bool StartVideo(std::string& error);
-  void OpenStore();
+  bool OpenStore(std::string& error);
   void RegisterDumpSections();
   void Frame(double seconds);
   void PumpEvents();

@@ -25,6 +25,25 @@ std::string SpriteKey(const std::string& name, int width, int height) {
   return name + "@" + std::to_string(width) + "x" + std::to_string(height);
 }
 
+SDL_Surface* LoadSvg(const std::string& path, int widthPx, int heightPx) {
+  SDL_RWops* file = SDL_RWFromFile(path.c_str(), "rb");
+  if (!file) return nullptr;
+  SDL_Surface* surface = IMG_LoadSizedSVG_RW(file, widthPx, heightPx);
+  SDL_RWclose(file);
+  return surface;
+}
+
+// The SVG keeps its aspect ratio and fits inside the asked size. When the drawn box has another
+// shape, rasterise it again so that it covers the box instead: drawing then only shrinks it, and
+// it stays sharp along both axes.
+SDL_Surface* RasteriseSvg(const std::string& path, int widthPx, int heightPx) {
+  SDL_Surface* surface = LoadSvg(path, widthPx, heightPx);
+  if (!surface || (surface->w >= widthPx && surface->h >= heightPx)) return surface;
+  const bool widthShort = surface->w < widthPx;
+  SDL_FreeSurface(surface);
+  return widthShort ? LoadSvg(path, widthPx, 0) : LoadSvg(path, 0, heightPx);
+}
+
 SDL_Rect Intersect(const SDL_Rect& a, const SDL_Rect& b) {
   SDL_Rect result{};
   if (!SDL_IntersectRect(&a, &b, &result)) result = {a.x, a.y, 0, 0};
@@ -196,10 +215,7 @@ SDL_Texture* Renderer::LoadSprite(const std::string& name, int widthPx, int heig
   const std::string png = assetsRoot + "/art/" + name + ".png";
   SDL_Surface* surface = nullptr;
   if (FileExists(svg)) {
-    if (SDL_RWops* file = SDL_RWFromFile(svg.c_str(), "rb")) {
-      surface = IMG_LoadSizedSVG_RW(file, widthPx, heightPx);
-      SDL_RWclose(file);
-    }
+    surface = RasteriseSvg(svg, widthPx, heightPx);
   } else if (FileExists(png)) {
     surface = IMG_Load(png.c_str());
   }

@@ -55,8 +55,8 @@ class Renderer {
   void PopClip();
   SDL_Rect CurrentClip() const;
 
-  // <assets>/art/<name>.svg rasterised at exactly this pixel size (<name>.png also accepted),
-  // cached by (name, size). A missing sprite logs one error and gives a magenta placeholder.
+  // <assets>/art/<name>.svg rasterised for this pixel size (<name>.png also accepted), cached by
+  // (name, size). The SVG keeps its aspect ratio and covers the size: drawing it there only shrinks it. A missing sprite logs one error and gives a magenta placeholder.
   SDL_Texture* Sprite(const std::string& name, int widthPx, int heightPx);
   bool HasSprite(const std::string& name) const;
   // <assets>/fonts/<name>.ttf at this pixel size, cached; the system's font of that name, else

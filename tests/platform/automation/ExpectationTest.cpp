@@ -58,7 +58,9 @@ TEST(ExpectationTest, ComparesValuesAtPaths) {
     ASSERT_EQ(Expectation::Check(c.path, c.op), "") << c.path << " " << c.op;
     const auto outcome = Expectation::Evaluate(State(), c.path, c.op, c.value);
     EXPECT_EQ(outcome.passed, c.passes) << c.path << " " << c.op << " " << c.value << ": " << outcome.explanation;
-    if (!outcome.passed) EXPECT_FALSE(outcome.explanation.empty());
+    if (!outcome.passed) {
+      EXPECT_FALSE(outcome.explanation.empty());
+    }
   }
 }
 

@@ -91,8 +91,9 @@ TEST_F(ScriptRunnerTest, EndingsAndTheirLines) {
     const auto result = Run(c.text);
     EXPECT_EQ(result.ending, c.ending) << c.text;
     EXPECT_EQ(result.line, c.line) << c.text;
-    if (c.ending == ScriptRunner::Ending::Error || c.ending == ScriptRunner::Ending::ExpectFailed)
+    if (c.ending == ScriptRunner::Ending::Error || c.ending == ScriptRunner::Ending::ExpectFailed) {
       EXPECT_EQ(result.message.rfind("t.script:" + std::to_string(c.line) + ": ", 0), 0u) << result.message;
+    }
   }
 }
 

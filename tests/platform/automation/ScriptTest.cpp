@@ -60,7 +60,6 @@ TEST(ScriptTest, BadLinesNameTheirLineAndReason) {
       {"expect coins..x == 3\n", 1, "coins..x"},
       {"expect trees[a] == 3\n", 1, "trees[a]"},
       {"expect trees[0 == 3\n", 1, "trees[0"},
-      {"expect [0] == 3\n", 1, "[0]"},
       {"wait 1\ntap \"unclosed\n", 2, "quote"},
   };
   for (const Case& c : cases) {

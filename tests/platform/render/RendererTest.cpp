@@ -66,8 +66,9 @@ TEST_F(RendererTest, SpritesAreRasterisedAtTheirDrawnSizeAndCached) {
   ASSERT_TRUE(small && large);
   EXPECT_NE(small, large);
   EXPECT_EQ(Size(small).x, 16);
+  // A square drawn into a wide box covers it, so it is never stretched up.
   EXPECT_EQ(Size(large).x, 64);
-  EXPECT_EQ(Size(large).y, 32);
+  EXPECT_EQ(Size(large).y, 64);
   EXPECT_EQ(renderer->Sprite("square", 16, 16), small);
   EXPECT_TRUE(renderer->HasSprite("square"));
 }
