@@ -3,6 +3,10 @@
 // (when added to an active object and whenever it becomes active and enabled), Start (once, before
 // its first Update), Update (every frame while active and enabled), OnDisable, OnDestroy; and
 // OnApplicationPause / OnApplicationQuit on every live component.
+#include <cstdint>
+#include <memory>
+#include <vector>
+
 #include "platform/scene/Object.h"
 #include "platform/scene/Routine.h"
 
@@ -43,6 +47,7 @@ class Component : public Object {
  private:
   friend class GameObject;
   friend class Engine;
+  friend class Scene;
 
   GameObject* owner = nullptr;
   bool enabled = true;
@@ -50,4 +55,7 @@ class Component : public Object {
   bool started = false;
   bool destroying = false;
   bool enabledCalled = false;  // OnEnable ran and OnDisable has not since
+  bool destroyCalled = false;  // OnDestroy ran
+  size_t updateIndex = SIZE_MAX;  // place in the engine's update list
+  std::vector<std::shared_ptr<RoutineState>> routines;
 };

@@ -13,6 +13,7 @@
 // (co_await a Routine runs it as a child; co_await a RoutineHandle waits for it to end).
 // It stops when its host is destroyed, disabled or its object deactivated, or by its handle.
 #include <coroutine>
+#include <exception>
 #include <functional>
 #include <memory>
 
@@ -87,4 +88,16 @@ struct WaitUntil {
   void await_suspend(std::coroutine_handle<> awaiting) const;
   void await_resume() const noexcept {}
   std::function<bool()> condition;
+};
+
+// The coroutine side of a Routine: it starts suspended so the scheduler decides when it first
+// runs, and keeps an escaping exception for the scheduler to report.
+struct Routine::promise_type {
+  std::exception_ptr exception;
+
+  Routine get_return_object() { return Routine(Coroutine::from_promise(*this)); }
+  std::suspend_always initial_suspend() noexcept { return {}; }
+  std::suspend_always final_suspend() noexcept { return {}; }
+  void return_void() noexcept {}
+  void unhandled_exception() noexcept { exception = std::current_exception(); }
 };

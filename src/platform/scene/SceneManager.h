@@ -19,4 +19,11 @@ class SceneManager {
   static const std::string& ActiveSceneName();
   // Roots in creation order: surviving ones first, then the active scene's.
   static std::vector<GameObject*> Roots();
+
+ private:
+  friend class Engine;
+  // Runs a load asked for during the frame (end of frame).
+  static void LoadPending();
+  // Forgets every scene, the active name and any pending load.
+  static void Clear();
 };
