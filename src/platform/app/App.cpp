@@ -18,7 +18,6 @@
 #include "platform/render/Renderer.h"
 #include "platform/resources/Resources.h"
 #include "platform/scene/Engine.h"
-#include "platform/scene/MainThreadQueue.h"
 #include "platform/time/Clock.h"
 #include "platform/time/Time.h"
 
@@ -146,6 +145,9 @@ bool App::StartVideo(std::string& error) {
     error = std::string("the renderer could not be made: ") + SDL_GetError();
     return false;
   }
+  // Making the renderer may hide and show the window again: that is no trip to the background.
+  SDL_PumpEvents();
+  SDL_FlushEvent(SDL_WINDOWEVENT);
   renderer = std::make_unique<Renderer>(nativeRenderer, Resources::Root());
   Renderer::SetCurrent(renderer.get());
   Log::Info("App: {} window {}x{} points, {}x{} pixels{}", config.headless ? "headless" : "desktop", config.windowWidth,
@@ -199,6 +201,8 @@ void App::HandleEvent(const SDL_Event& event) {
       SetBackground(false);
       break;
     case SDL_WINDOWEVENT:
+      // Headless, nobody can hide the window: only the script sends the app away.
+      if (config.headless) break;
       if (event.window.event == SDL_WINDOWEVENT_MINIMIZED || event.window.event == SDL_WINDOWEVENT_HIDDEN)
         SetBackground(true);
       else if (event.window.event == SDL_WINDOWEVENT_RESTORED || event.window.event == SDL_WINDOWEVENT_SHOWN)
@@ -231,7 +235,6 @@ void App::Frame(double seconds) {
   renderer->BeginFrame();
   renderer->Clear(MarginColor);
   PumpEvents();
-  MainThreadQueue::Drain();
   Engine::Instance().Step(static_cast<float>(seconds));
   renderer->EndFrame();
 }
