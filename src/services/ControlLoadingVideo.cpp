@@ -50,7 +50,7 @@ void ControlLoadingVideo::Hide(Callback<> complete) {
 namespace {
 GameObject* Message(GameObject* overlay, const char* name, const char* text) {
   GameObject* message = GameObject::Create(name, overlay);
-  message->Transform().Place({0.5f, 0.5f}, {0.5f, 0.5f}, {0, 0}, {900, 420});
+  message->Transform().Place({0.5f, 0.5f}, {0.5f, 0.5f}, {0, 0}, {960, 420});
   auto* panel = message->AddComponent<Image>();
   panel->SetColor(Color::FromHex("#1F3B2DF2"));
   panel->SetRaycastTarget(false);
@@ -58,7 +58,7 @@ GameObject* Message(GameObject* overlay, const char* name, const char* text) {
   textObject->Transform().Stretch();
   auto* label = textObject->AddComponent<Label>();
   label->SetText(text);
-  label->SetFontSize(54);
+  label->SetFontSize(48);
   label->SetColor(Color::White());
   label->SetRaycastTarget(false);
   return message;
