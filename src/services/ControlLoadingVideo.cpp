@@ -48,7 +48,7 @@ void ControlLoadingVideo::Hide(Callback<> complete) {
 }
 
 namespace {
-GameObject* Message(GameObject* overlay, const char* name, const char* text) {
+GameObject* Message(GameObject* overlay, const char* name, const char* text, Label** labelOut = nullptr) {
   GameObject* message = GameObject::Create(name, overlay);
   message->Transform().Place({0.5f, 0.5f}, {0.5f, 0.5f}, {0, 0}, {960, 420});
   auto* panel = message->AddComponent<Image>();
@@ -61,6 +61,7 @@ GameObject* Message(GameObject* overlay, const char* name, const char* text) {
   label->SetFontSize(48);
   label->SetColor(Color::White());
   label->SetRaycastTarget(false);
+  if (labelOut) *labelOut = label;
   return message;
 }
 }  // namespace
@@ -78,7 +79,7 @@ ControlLoadingVideo* ControlLoadingVideo::Create() {
   shade->SetColor(Color{0, 0, 0, 0.72f});
   auto* view = overlay->AddComponent<LoadingVideo>();
   overlay->AddComponent<Button>()->AddListener([view] { view->TapHide(); });
-  view->messageLoadingVideo = Message(overlay, "messageLoadingVideo", "Loading video...");
+  view->messageLoadingVideo = Message(overlay, "messageLoadingVideo", "Loading video...", &view->loadingLabel);
   view->messageLoadingVideoFailed =
       Message(overlay, "messageLoadingVideoFailed", "No video is available right now.\nPlease try again later.");
   view->messageLCheckNetwork =
