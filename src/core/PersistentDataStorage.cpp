@@ -1,6 +1,7 @@
 #include "core/PersistentDataStorage.h"
 
 #include <exception>
+#include <typeinfo>
 
 #include "core/PersistentFields.h"
 #include "platform/log/Log.h"
@@ -30,6 +31,21 @@ void PersistentDataStorage::Set(const std::string& key, std::shared_ptr<Abstract
     data.erase(key);
   }
 }
+
+bool PersistentDataStorage::BindTo(IDataPersistent& object) const {
+  const std::string key = object.Key();
+  auto record = (*this)[key];
+  if (!record) return false;
+  try {
+    object.BindPersistentData(record);
+  } catch (const std::bad_cast&) {
+    Log::Error("Record \"{}\" in {} is a {}, not the class its owner reads; skipped", key, path, record->TypeName());
+    return false;
+  }
+  return true;
+}
+
+void PersistentDataStorage::Put(IDataPersistent& object) { Set(object.Key(), object.GetPersistentData()); }
 
 PersistentDataStorage::DataMap PersistentDataStorage::ReadDocument(const std::string& text) {
   auto document = PersistentFields::Json::parse(text);  // throws on malformed text, "" included

@@ -9,6 +9,7 @@
 #include <string>
 
 #include "core/AbstractPersistentData.h"
+#include "core/IDataPersistent.h"
 
 class PersistentDataStorage {
  public:
@@ -28,6 +29,12 @@ class PersistentDataStorage {
   std::shared_ptr<AbstractPersistentData> Get(const std::string& key) const { return (*this)[key]; }
   // A null record removes the key.
   void Set(const std::string& key, std::shared_ptr<AbstractPersistentData> record);
+
+  // The catalogue steps. BindTo gives an object its record when one is stored under its key
+  // (true); a record of another class is skipped with a logged error, so the other objects
+  // still load. Put stores a fresh record of the object under its key.
+  bool BindTo(IDataPersistent& object) const;
+  void Put(IDataPersistent& object);
 
   DataMap& Data() { return data; }
   const std::string& Path() const { return path; }

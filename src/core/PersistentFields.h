@@ -7,17 +7,12 @@
 #include <map>
 #include <memory>
 #include <optional>
-#include <stdexcept>
 #include <string>
 
 #include <nlohmann/json.hpp>
 
 #include "core/AbstractPersistentData.h"
-
-class PersistentDataError : public std::runtime_error {
- public:
-  using std::runtime_error::runtime_error;
-};
+#include "core/PersistentDataError.h"
 
 class PersistentFields {
  public:

@@ -34,6 +34,7 @@ Timer::Timer(std::string initkey, bool forceInit) : key(std::move(initkey)) {
 }
 
 Timer::~Timer() {
+  *alive = false;
   if (Excute::instance) Excute::instance->Forget(this);
 }
 
@@ -56,7 +57,8 @@ bool Timer::ReadTimestamp() {
   DateTime expiry;
   bool readable = DecodeInstant(stored, expiry) && ParseTicks(prefs.GetString(key + "Timespan", "0"), span) &&
                   ParseTicks(prefs.GetString(key + "SubtractTime", "0"), subtract);
-  if (!readable || span <= 0) {
+  // Lengths beyond the calendar come only from a damaged save, and would overflow the arithmetic.
+  if (!readable || span <= 0 || span > MaxTicks || subtract < 0 || subtract > MaxTicks) {
     Log::Error("Timer {}: the stored countdown cannot be read; it is dropped", key);
     DeleteStored();
     return false;
@@ -135,8 +137,10 @@ void Timer::Invalidate() {
 
 void Timer::LocalUpdate() {
   if (!isActive) return;
+  std::shared_ptr<bool> stillAlive = alive;
   Notify(OnUpdate);
-  // An OnUpdate handler may have invalidated the timer.
+  // An OnUpdate handler may have invalidated, or even destroyed, the timer.
+  if (!*stillAlive) return;
   if (isActive && NowTicks() + subtractTime.count() > expiryTime.ticks) OnTimer();
 }
 

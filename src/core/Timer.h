@@ -8,6 +8,7 @@
 // the part already elapsed when the length was last extended.
 #include <chrono>
 #include <cstdint>
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -62,6 +63,7 @@ class Timer {
   void OnTimer();
   static void Notify(const std::vector<Callback<>>& handlers);
 
+  std::shared_ptr<bool> alive = std::make_shared<bool>(true);  // false once destroyed
   std::string key;
   DateTime expiryTime{};
   Duration setTimeSpan{0};

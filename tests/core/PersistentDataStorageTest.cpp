@@ -189,3 +189,49 @@ TEST_F(PersistentDataStorageTest, ARecordOfAnotherClassIsRefused) {
   EXPECT_THROW(AbstractPersistentData::Cast<TreeRecord>(record), std::bad_cast);
   EXPECT_NO_THROW(AbstractPersistentData::Cast<LevelRecord>(record));
 }
+
+namespace {
+// A content object shaped like a tree type: its level lives in a LevelRecord.
+class Sapling : public IDataPersistent {
+ public:
+  explicit Sapling(std::string id) : id(std::move(id)) {}
+  std::string Key() const override { return id; }
+  std::shared_ptr<AbstractPersistentData> GetPersistentData() override {
+    auto record = std::make_shared<LevelRecord>();
+    record->currentLevel = level;
+    return record;
+  }
+  void BindPersistentData(std::shared_ptr<AbstractPersistentData> data) override {
+    level = AbstractPersistentData::Cast<LevelRecord>(data)->currentLevel;
+  }
+  std::string id;
+  int level = 1;
+};
+}  // namespace
+
+TEST_F(PersistentDataStorageTest, CataloguesBindAndPutTheirObjects) {
+  {
+    PersistentDataStorage store("Doc");
+    Sapling oak("oak"), pine("pine");
+    oak.level = 12;
+    pine.level = 3;
+    store.Put(oak);
+    store.Put(pine);
+    store.Set("retired", MakeTree(1, false));  // no object has this key any more: kept
+    store.Set("pine", MakeTree(2, false));     // a foreign record under an object's key
+    store.Save();
+  }
+  PersistentDataStorage store("Doc");
+  Sapling oak("oak"), pine("pine"), fresh("fresh");
+  LogCapture log;
+  EXPECT_TRUE(store.BindTo(oak));
+  EXPECT_FALSE(store.BindTo(pine));
+  EXPECT_FALSE(store.BindTo(fresh));
+  EXPECT_EQ(oak.level, 12);
+  EXPECT_EQ(pine.level, 1);  // refused: keeps its initial state
+  EXPECT_EQ(fresh.level, 1);
+  EXPECT_EQ(log.Lines().size(), 1u);
+  store.Put(oak);
+  store.Save();
+  EXPECT_TRUE(nlohmann::json::parse(Preferences::Instance().GetString("Doc")).contains("retired"));
+}

@@ -176,12 +176,12 @@ struct Candidate {
   Candidate() = default;
   Candidate(const Candidate&) = delete;
   Candidate& operator=(const Candidate&) = delete;
-  ~Candidate() { Close(false); }
+  ~Candidate() { Close(); }
 
   // A rejected file is closed without the checkpoint SQLite does on close, so it is kept as found.
-  void Close(bool checkpoint) {
+  void Close() {
     if (!database) return;
-    if (!checkpoint) sqlite3_db_config(database, SQLITE_DBCONFIG_NO_CKPT_ON_CLOSE, 1, nullptr);
+    sqlite3_db_config(database, SQLITE_DBCONFIG_NO_CKPT_ON_CLOSE, 1, nullptr);
     sqlite3_close_v2(database);
     database = nullptr;
   }
@@ -318,7 +318,7 @@ std::unique_ptr<SqlitePreferences> SqlitePreferences::Open(const std::string& pa
     Finding found = OpenFile(filePath, &candidate);
     if (found.verdict == Verdict::Failed) return fail(found.reason);
     if (found.verdict == Verdict::Unusable) {
-      candidate.Close(false);
+      candidate.Close();
       std::string asideName;
       if (!MoveAside(filePath, &asideName)) return fail(found.reason + "; and it cannot be moved aside");
       Log::Error("Preferences: {} is not a usable store ({}); kept as {}, starting a fresh store", filePath,

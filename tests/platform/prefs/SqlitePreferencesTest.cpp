@@ -314,6 +314,17 @@ INSTANTIATE_TEST_SUITE_P(
                      PrefsTestFolder::WriteBytes(f.File(), std::string(5000, '\x01'));
                      PrefsTestFolder::WriteBytes(f.File() + "-wal", std::string(3000, '\x02'));
                    }},
+        BrokenFile{"ForeignTableOnlyInTheLog",
+                   [](const PrefsTestFolder& f) {
+                     MakeLargeStore(f.Path());
+                     // Left in the -wal, as a kill leaves it: the log must be kept aside as found.
+                     sqlite3* raw = nullptr;
+                     sqlite3_open(f.File().c_str(), &raw);
+                     sqlite3_db_config(raw, SQLITE_DBCONFIG_NO_CKPT_ON_CLOSE, 1, nullptr);
+                     sqlite3_exec(raw, "CREATE TABLE extra(x); INSERT INTO prefs VALUES('keep','int',1);", nullptr,
+                                  nullptr, nullptr);
+                     sqlite3_close(raw);
+                   }},
         BrokenFile{"Empty", [](const PrefsTestFolder& f) { PrefsTestFolder::WriteBytes(f.File(), ""); }},
         BrokenFile{"Truncated",
                    [](const PrefsTestFolder& f) {
