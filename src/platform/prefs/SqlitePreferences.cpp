@@ -2,6 +2,7 @@
 
 #include <sqlite3.h>
 
+#include <algorithm>
 #include <cmath>
 #include <ctime>
 #include <filesystem>
@@ -78,6 +79,15 @@ std::string ColumnText(sqlite3_stmt* statement, int column) {
   return std::string(text, static_cast<size_t>(sqlite3_column_bytes(statement, column)));
 }
 
+// The integrity report can list every page; the log gets its start.
+std::string ShortReport(const std::string& report) {
+  constexpr size_t MaxLength = 160;
+  std::string line = report;
+  std::replace(line.begin(), line.end(), '\n', ' ');
+  if (line.size() > MaxLength) line = line.substr(0, MaxLength) + "...";
+  return line;
+}
+
 Finding CheckIntegrity(sqlite3* database) {
   int code = SQLITE_OK;
   Statement check = Prepare(database, "PRAGMA quick_check", &code);
@@ -85,7 +95,7 @@ Finding CheckIntegrity(sqlite3* database) {
   code = sqlite3_step(check.get());
   if (code != SQLITE_ROW) return FromSqliteError(database, code, "cannot check the file");
   std::string result = ColumnText(check.get(), 0);
-  if (result != "ok") return Unusable("damaged: " + result);
+  if (result != "ok") return Unusable("damaged: " + ShortReport(result));
   return {};
 }
 
@@ -166,12 +176,12 @@ struct Candidate {
   Candidate() = default;
   Candidate(const Candidate&) = delete;
   Candidate& operator=(const Candidate&) = delete;
-  ~Candidate() { Close(false); }
+  ~Candidate() { Close(); }
 
   // A rejected file is closed without the checkpoint SQLite does on close, so it is kept as found.
-  void Close(bool checkpoint) {
+  void Close() {
     if (!database) return;
-    if (!checkpoint) sqlite3_db_config(database, SQLITE_DBCONFIG_NO_CKPT_ON_CLOSE, 1, nullptr);
+    sqlite3_db_config(database, SQLITE_DBCONFIG_NO_CKPT_ON_CLOSE, 1, nullptr);
     sqlite3_close_v2(database);
     database = nullptr;
   }
@@ -308,7 +318,7 @@ std::unique_ptr<SqlitePreferences> SqlitePreferences::Open(const std::string& pa
     Finding found = OpenFile(filePath, &candidate);
     if (found.verdict == Verdict::Failed) return fail(found.reason);
     if (found.verdict == Verdict::Unusable) {
-      candidate.Close(false);
+      candidate.Close();
       std::string asideName;
       if (!MoveAside(filePath, &asideName)) return fail(found.reason + "; and it cannot be moved aside");
       Log::Error("Preferences: {} is not a usable store ({}); kept as {}, starting a fresh store", filePath,

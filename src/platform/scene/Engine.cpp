@@ -16,12 +16,12 @@ struct HookEntry {
   int id;
   FramePhase phase;
   Engine::Hook hook;
-  bool removed = false;
 };
 
 struct HookList {
   std::vector<HookEntry> entries;
   std::vector<HookEntry> added;  // added during a walk, joined after it
+  std::vector<int> removed;      // removed during a walk, dropped after it
   int nextId = 1;
   int walking = 0;
 };
@@ -33,10 +33,13 @@ HookList& Hooks() {
 
 void JoinHookChanges() {
   auto& hooks = Hooks();
-  std::erase_if(hooks.entries, [](const HookEntry& entry) { return entry.removed; });
-  for (auto& entry : hooks.added)
-    if (!entry.removed) hooks.entries.push_back(std::move(entry));
+  for (auto& entry : hooks.added) hooks.entries.push_back(std::move(entry));
   hooks.added.clear();
+  auto isRemoved = [&hooks](const HookEntry& entry) {
+    return std::find(hooks.removed.begin(), hooks.removed.end(), entry.id) != hooks.removed.end();
+  };
+  std::erase_if(hooks.entries, isRemoved);
+  hooks.removed.clear();
 }
 
 void RunHooks(FramePhase phase) {
@@ -45,7 +48,7 @@ void RunHooks(FramePhase phase) {
   const size_t count = hooks.entries.size();
   for (size_t i = 0; i < count; ++i) {
     HookEntry& entry = hooks.entries[i];
-    if (entry.removed || entry.phase != phase) continue;
+    if (entry.phase != phase) continue;
     Scene::Guarded("Frame hook", [&entry] { entry.hook(); });
   }
   if (--hooks.walking == 0) JoinHookChanges();
@@ -89,9 +92,7 @@ int Engine::AddHook(FramePhase phase, Hook hook) {
 
 void Engine::RemoveHook(int id) {
   auto& hooks = Hooks();
-  for (auto* list : {&hooks.entries, &hooks.added})
-    for (auto& entry : *list)
-      if (entry.id == id) entry.removed = true;
+  hooks.removed.push_back(id);
   if (!hooks.walking) JoinHookChanges();
 }
 
@@ -118,6 +119,7 @@ void Engine::Reset() {
   auto& hooks = Hooks();
   hooks.entries.clear();
   hooks.added.clear();
+  hooks.removed.clear();
   hooks.walking = 0;
   SceneManager::Clear();
   Time::Reset();

@@ -139,7 +139,6 @@ void GameObject::DontDestroyOnLoad() {
 void GameObject::Attach(std::unique_ptr<Component> component) {
   Component* raw = component.get();
   raw->owner = this;
-  if (destroying) raw->destroying = true;
   components.push_back(std::move(component));
   Scene::Current().Register(*raw);
   Handle<Component> handle(raw);

@@ -55,7 +55,6 @@ void Scene::Register(Component& component) {
     component.updateIndex = updateList.size();
     updateList.push_back(&component);
   }
-  pendingStart.emplace_back(&component);
 }
 
 void Scene::Unregister(Component& component) {
@@ -82,22 +81,16 @@ void Scene::ApplyQueuedUpdateListChanges() {
 }
 
 void Scene::StartPending() {
-  // Components added while starting wait for the next frame.
+  // Components enabled while starting wait for the next frame. One that was disabled again
+  // before its turn is queued anew when it is next enabled.
   std::vector<Handle<Component>> batch;
   batch.swap(pendingStart);
-  std::vector<Handle<Component>> notYet;
   for (auto& handle : batch) {
     Component* component = handle.Get();
-    if (!component || component->started) continue;
-    if (!component->IsActiveAndEnabled()) {
-      notYet.push_back(handle);
-      continue;
-    }
+    if (!component || component->started || !component->IsActiveAndEnabled()) continue;
     component->started = true;
     Guarded("Start", [component] { component->Start(); });
   }
-  notYet.insert(notYet.end(), pendingStart.begin(), pendingStart.end());
-  pendingStart.swap(notYet);
 }
 
 void Scene::UpdateAll() {
@@ -146,6 +139,7 @@ void Scene::RefreshComponent(Component& component) {
   const bool shouldBeEnabled = component.awoken && component.IsActiveAndEnabled();
   if (shouldBeEnabled && !component.enabledCalled) {
     component.enabledCalled = true;
+    if (!component.started) Current().pendingStart.emplace_back(&component);
     Guarded("OnEnable", [&component] { component.OnEnable(); });
   } else if (!shouldBeEnabled && component.enabledCalled) {
     component.enabledCalled = false;
@@ -154,15 +148,13 @@ void Scene::RefreshComponent(Component& component) {
   }
 }
 
+void Scene::MarkSubtree(GameObject& root) {
+  root.destroying = true;
+  for (auto& child : root.children) MarkSubtree(*child);
+}
+
 void Scene::MarkDestroying(GameObject& root) {
-  struct Marker {
-    static void Mark(GameObject& object) {
-      object.destroying = true;
-      for (auto& component : object.components) component->destroying = true;
-      for (auto& child : object.children) Mark(*child);
-    }
-  };
-  Marker::Mark(root);
+  MarkSubtree(root);
   RefreshActivity(root);
 }
 

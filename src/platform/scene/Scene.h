@@ -59,10 +59,10 @@ class Scene {
 
   // Live components in creation order (pause, quit).
   std::vector<Handle<Component>> LiveComponents() const;
-  size_t UpdateListSize() const { return updateList.size(); }
 
  private:
   static void CollectComponents(GameObject& root, std::vector<Handle<Component>>& out);
+  static void MarkSubtree(GameObject& root);
   void ApplyQueuedUpdateListChanges();
 
   std::vector<std::unique_ptr<GameObject>> survivors;

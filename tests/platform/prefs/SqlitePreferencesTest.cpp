@@ -1,12 +1,14 @@
 #include "platform/prefs/SqlitePreferences.h"
 
+#include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <functional>
 #include <limits>
 #include <string_view>
 
-#include "platform/log/Log.h"
+#include "platform/prefs/LogCapture.h"
 #include "platform/prefs/PrefsTestFolder.h"
 
 namespace {
@@ -39,15 +41,6 @@ void ExpectReads(const Preferences& store, const std::string& key, const Value& 
   EXPECT_EQ(store.GetInt(key, DefaultInt), number ? *number : DefaultInt);
   EXPECT_EQ(store.GetFloat(key, DefaultFloat), real ? *real : DefaultFloat);
 }
-
-struct LogCapture {
-  LogCapture() { Log::SetListener(&LogCapture::Record, this); }
-  ~LogCapture() { Log::SetListener(nullptr, nullptr); }
-  static void Record(Log::Level level, std::string_view message, void* user) {
-    if (level == Log::Level::Error) static_cast<LogCapture*>(user)->errors.emplace_back(message);
-  }
-  std::vector<std::string> errors;
-};
 
 class SqlitePreferencesTest : public ::testing::Test {
  protected:
@@ -250,6 +243,173 @@ TEST_F(SqlitePreferencesTest, AFolderThatCannotBeMadeGivesNoStore) {
   EXPECT_FALSE(log.errors.empty());
   // The file in the way is left alone.
   EXPECT_EQ(PrefsTestFolder::ReadBytes(folder.File("plainFile")), "not a folder");
+}
+
+}  // namespace
+
+namespace {
+
+// A store of ours with enough rows to fill many pages, closed cleanly so all of it is in the file.
+void MakeLargeStore(const std::string& folderPath) {
+  auto store = SqlitePreferences::Open(folderPath);
+  ASSERT_NE(store, nullptr);
+  for (int i = 0; i < 300; ++i) store->SetString("key" + std::to_string(i), std::string(1000, 'a' + i % 26));
+  ASSERT_TRUE(store->Flush());
+}
+
+std::string SqliteHeaderThenGarbage() {
+  std::string bytes("SQLite format 3\0", 16);
+  bytes += std::string(4096 * 3, '\x5a');
+  return bytes;
+}
+
+struct BrokenFile {
+  const char* name;
+  std::function<void(const PrefsTestFolder&)> make;
+};
+
+class SqlitePreferencesBrokenFileTest : public SqlitePreferencesTest,
+                                        public ::testing::WithParamInterface<BrokenFile> {};
+
+TEST_P(SqlitePreferencesBrokenFileTest, IsKeptAsideAndAFreshStoreStarted) {
+  GetParam().make(folder);
+  const std::string original = PrefsTestFolder::ReadBytes(folder.File());
+  const bool hadLog = std::filesystem::exists(folder.File() + "-wal");
+  const std::string originalLog = hadLog ? PrefsTestFolder::ReadBytes(folder.File() + "-wal") : "";
+
+  LogCapture log;
+  auto store = SqlitePreferences::Open(folder.Path());
+  ASSERT_NE(store, nullptr);
+  EXPECT_FALSE(log.errors.empty());
+  EXPECT_FALSE(store->HasKey("key0"));
+  EXPECT_FALSE(store->HasKey("keep"));
+
+  auto aside = folder.Names("prefs.sqlite3.corrupt-");
+  ASSERT_FALSE(aside.empty());
+  EXPECT_THAT(aside[0], ::testing::MatchesRegex(R"(prefs\.sqlite3\.corrupt-[0-9]{8}-[0-9]{6})"));
+  EXPECT_EQ(PrefsTestFolder::ReadBytes(folder.File(aside[0])), original);
+  if (hadLog) {
+    EXPECT_EQ(PrefsTestFolder::ReadBytes(folder.File(aside[0] + "-wal")), originalLog);
+  }
+
+  store->SetInt("fresh", 1);
+  ASSERT_TRUE(store->Flush());
+  store.reset();
+  auto reopened = OpenStore();
+  EXPECT_EQ(reopened->GetInt("fresh"), 1);
+  EXPECT_EQ(folder.Names("prefs.sqlite3.corrupt-"), aside);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Cases, SqlitePreferencesBrokenFileTest,
+    ::testing::Values(
+        BrokenFile{"Garbage",
+                   [](const PrefsTestFolder& f) { PrefsTestFolder::WriteBytes(f.File(), std::string(5000, '\x7f')); }},
+        BrokenFile{"TextFile",
+                   [](const PrefsTestFolder& f) { PrefsTestFolder::WriteBytes(f.File(), "coins=100\nlevel=3\n"); }},
+        BrokenFile{"HeaderThenGarbage",
+                   [](const PrefsTestFolder& f) { PrefsTestFolder::WriteBytes(f.File(), SqliteHeaderThenGarbage()); }},
+        BrokenFile{"GarbageWithLog",
+                   [](const PrefsTestFolder& f) {
+                     PrefsTestFolder::WriteBytes(f.File(), std::string(5000, '\x01'));
+                     PrefsTestFolder::WriteBytes(f.File() + "-wal", std::string(3000, '\x02'));
+                   }},
+        BrokenFile{"ForeignTableOnlyInTheLog",
+                   [](const PrefsTestFolder& f) {
+                     MakeLargeStore(f.Path());
+                     // Left in the -wal, as a kill leaves it: the log must be kept aside as found.
+                     sqlite3* raw = nullptr;
+                     sqlite3_open(f.File().c_str(), &raw);
+                     sqlite3_db_config(raw, SQLITE_DBCONFIG_NO_CKPT_ON_CLOSE, 1, nullptr);
+                     sqlite3_exec(raw, "CREATE TABLE extra(x); INSERT INTO prefs VALUES('keep','int',1);", nullptr,
+                                  nullptr, nullptr);
+                     sqlite3_close(raw);
+                   }},
+        BrokenFile{"Empty", [](const PrefsTestFolder& f) { PrefsTestFolder::WriteBytes(f.File(), ""); }},
+        BrokenFile{"Truncated",
+                   [](const PrefsTestFolder& f) {
+                     MakeLargeStore(f.Path());
+                     std::filesystem::resize_file(f.File(), std::filesystem::file_size(f.File()) / 2);
+                   }},
+        BrokenFile{"TruncatedInsideTheHeader",
+                   [](const PrefsTestFolder& f) {
+                     MakeLargeStore(f.Path());
+                     std::filesystem::resize_file(f.File(), 60);
+                   }},
+        BrokenFile{"PagesOverwritten",
+                   [](const PrefsTestFolder& f) {
+                     MakeLargeStore(f.Path());
+                     std::string bytes = PrefsTestFolder::ReadBytes(f.File());
+                     std::fill(bytes.begin() + 4096, bytes.begin() + 3 * 4096, '\xee');
+                     PrefsTestFolder::WriteBytes(f.File(), bytes);
+                   }},
+        BrokenFile{"ExtraTable",
+                   [](const PrefsTestFolder& f) {
+                     PrefsTestFolder::RawExecute(f.File(),
+                                                 "CREATE TABLE prefs(key TEXT PRIMARY KEY NOT NULL, type TEXT NOT NULL, "
+                                                 "value NOT NULL); INSERT INTO prefs VALUES('keep','int',1);"
+                                                 "CREATE TABLE extra(x);");
+                   }},
+        BrokenFile{"AnotherAppsDatabase",
+                   [](const PrefsTestFolder& f) {
+                     PrefsTestFolder::RawExecute(f.File(), "CREATE TABLE users(name TEXT, password TEXT);"
+                                                           "INSERT INTO users VALUES('keep','x');");
+                   }},
+        BrokenFile{"OtherColumns",
+                   [](const PrefsTestFolder& f) {
+                     PrefsTestFolder::RawExecute(f.File(), "CREATE TABLE prefs(key TEXT PRIMARY KEY, value TEXT);"
+                                                           "INSERT INTO prefs VALUES('keep','1');");
+                   }},
+        BrokenFile{"UnknownTypeName",
+                   [](const PrefsTestFolder& f) {
+                     PrefsTestFolder::RawExecute(f.File(),
+                                                 "CREATE TABLE prefs(key TEXT PRIMARY KEY NOT NULL, type TEXT NOT NULL, "
+                                                 "value NOT NULL); INSERT INTO prefs VALUES('keep','bool',1);");
+                   }},
+        BrokenFile{"ValueOfAnotherKind",
+                   [](const PrefsTestFolder& f) {
+                     PrefsTestFolder::RawExecute(f.File(),
+                                                 "CREATE TABLE prefs(key TEXT PRIMARY KEY NOT NULL, type TEXT NOT NULL "
+                                                 "CHECK(type IN ('string','int','float')), value NOT NULL);"
+                                                 "INSERT INTO prefs VALUES('keep','int','ten');");
+                   }},
+        BrokenFile{"IntOutOfRange",
+                   [](const PrefsTestFolder& f) {
+                     PrefsTestFolder::RawExecute(f.File(),
+                                                 "CREATE TABLE prefs(key TEXT PRIMARY KEY NOT NULL, type TEXT NOT NULL "
+                                                 "CHECK(type IN ('string','int','float')), value NOT NULL);"
+                                                 "INSERT INTO prefs VALUES('keep','int',5000000000);");
+                   }}),
+    [](const ::testing::TestParamInfo<BrokenFile>& info) { return std::string(info.param.name); });
+
+TEST_F(SqlitePreferencesTest, ASecondBrokenFileNeverOverwritesTheFirstOneKeptAside) {
+  PrefsTestFolder::WriteBytes(folder.File(), "first broken save");
+  ASSERT_NE(SqlitePreferences::Open(folder.Path()), nullptr);
+  std::filesystem::remove(folder.File());
+  std::filesystem::remove(folder.File() + "-wal");
+  std::filesystem::remove(folder.File() + "-shm");
+  PrefsTestFolder::WriteBytes(folder.File(), "second broken save");
+  ASSERT_NE(SqlitePreferences::Open(folder.Path()), nullptr);
+
+  std::vector<std::string> contents;
+  for (const auto& name : folder.Names("prefs.sqlite3.corrupt-")) {
+    if (!name.ends_with("-wal") && !name.ends_with("-shm")) contents.push_back(PrefsTestFolder::ReadBytes(folder.File(name)));
+  }
+  std::sort(contents.begin(), contents.end());
+  EXPECT_EQ(contents, (std::vector<std::string>{"first broken save", "second broken save"}));
+}
+
+TEST_F(SqlitePreferencesTest, AStoreWrittenByHandWithTheSchemaIsRead) {
+  ASSERT_TRUE(PrefsTestFolder::RawExecute(
+      folder.File(),
+      "CREATE TABLE prefs(key TEXT PRIMARY KEY NOT NULL, type TEXT NOT NULL CHECK(type IN ('string','int','float')), "
+      "value NOT NULL); INSERT INTO prefs VALUES('Key_Money','string','12.5'), ('Key_Level','int',3), "
+      "('volume','float',0.25);"));
+  auto store = OpenStore();
+  EXPECT_EQ(store->GetString("Key_Money"), "12.5");
+  EXPECT_EQ(store->GetInt("Key_Level"), 3);
+  EXPECT_EQ(store->GetFloat("volume"), 0.25f);
+  EXPECT_TRUE(folder.Names("prefs.sqlite3.corrupt-").empty());
 }
 
 }  // namespace

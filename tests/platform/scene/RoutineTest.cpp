@@ -5,6 +5,7 @@
 #include "SceneTestSupport.h"
 #include "platform/log/Log.h"
 #include "platform/scene/Routine.h"
+#include "platform/scene/SceneManager.h"
 #include "platform/time/Time.h"
 
 namespace {
@@ -216,4 +217,74 @@ TEST_F(RoutineTest, ExceptionIsLoggedAndEndsOnlyThatRoutine) {
   EXPECT_FALSE(after);
   EXPECT_EQ(errors.errors, 1);
   EXPECT_EQ(count, 3);
+}
+
+namespace {
+
+Routine DestroysOwnHost(Component* self, int* steps) {
+  ++*steps;
+  co_await NextFrame();
+  ++*steps;
+  GameObject::DestroyImmediate(&self->Owner());
+  co_await NextFrame();
+  ++*steps;
+}
+
+Routine StopsItself(RoutineHandle* own, int* steps) {
+  co_await NextFrame();
+  ++*steps;
+  own->Stop();
+  co_await NextFrame();
+  ++*steps;
+}
+
+Routine ChildForever(int* count) {
+  while (true) {
+    co_await NextFrame();
+    ++*count;
+  }
+}
+
+Routine ParentOfForever(int* count) { co_await ChildForever(count); }
+
+}  // namespace
+
+TEST_F(RoutineTest, RoutineMayDestroyItsOwnHost) {
+  int steps = 0;
+  RoutineHandle handle = host->StartRoutine(DestroysOwnHost(host, &steps));
+  Frames(3);
+  EXPECT_EQ(steps, 2);
+  EXPECT_FALSE(handle.IsRunning());
+  EXPECT_TRUE(SceneManager::Roots().empty());
+}
+
+TEST_F(RoutineTest, RoutineMayStopItself) {
+  int steps = 0;
+  RoutineHandle handle;
+  handle = host->StartRoutine(StopsItself(&handle, &steps));
+  Frames(3);
+  EXPECT_EQ(steps, 1);
+  EXPECT_FALSE(handle.IsRunning());
+}
+
+TEST_F(RoutineTest, StoppingTheParentStopsItsChild) {
+  int count = 0;
+  RoutineHandle handle = host->StartRoutine(ParentOfForever(&count));
+  Frames(2);
+  handle.Stop();
+  Frames(2);
+  EXPECT_EQ(count, 2);
+}
+
+TEST_F(RoutineTest, RoutineStartedDuringTheRoutinePhaseWaitsForItsFirstFrame) {
+  int count = 0;
+  auto starter = [](Component* self, int* counter) -> Routine {
+    co_await NextFrame();
+    self->StartRoutine(CountFrames(counter));
+  };
+  host->StartRoutine(starter(host, &count));
+  Frames(1);
+  EXPECT_EQ(count, 0);
+  Frames(2);
+  EXPECT_EQ(count, 2);
 }
