@@ -1,5 +1,9 @@
 #include "platform/prefs/MemoryPreferences.h"
 
+#include <cmath>
+
+#include "platform/log/Log.h"
+
 std::string MemoryPreferences::GetString(const std::string& key, const std::string& defaultValue) const {
   return Get<std::string>(key, defaultValue);
 }
@@ -11,7 +15,14 @@ float MemoryPreferences::GetFloat(const std::string& key, float defaultValue) co
 }
 void MemoryPreferences::SetString(const std::string& key, const std::string& value) { values[key] = value; }
 void MemoryPreferences::SetInt(const std::string& key, int32_t value) { values[key] = value; }
-void MemoryPreferences::SetFloat(const std::string& key, float value) { values[key] = value; }
+void MemoryPreferences::SetFloat(const std::string& key, float value) {
+  // Refused like the store on disk does, so tests on this store see what the game sees.
+  if (std::isnan(value)) {
+    Log::Error("Preferences: refused to store NaN under {}", key);
+    return;
+  }
+  values[key] = value;
+}
 bool MemoryPreferences::HasKey(const std::string& key) const { return values.contains(key); }
 void MemoryPreferences::DeleteKey(const std::string& key) { values.erase(key); }
 void MemoryPreferences::DeleteAll() { values.clear(); }

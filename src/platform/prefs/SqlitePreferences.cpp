@@ -1,0 +1,451 @@
+#include "platform/prefs/SqlitePreferences.h"
+
+#include <sqlite3.h>
+
+#include <algorithm>
+#include <cmath>
+#include <ctime>
+#include <filesystem>
+#include <limits>
+#include <system_error>
+#include <utility>
+#include <vector>
+
+#include "platform/log/Log.h"
+
+namespace fs = std::filesystem;
+
+namespace {
+
+constexpr const char* CreateTableSql =
+    "CREATE TABLE prefs(key TEXT PRIMARY KEY NOT NULL,\n"
+    "                   type TEXT NOT NULL CHECK(type IN ('string','int','float')),\n"
+    "                   value NOT NULL)";
+constexpr const char* UpsertSql =
+    "INSERT INTO prefs(key, type, value) VALUES(?1, ?2, ?3) "
+    "ON CONFLICT(key) DO UPDATE SET type = excluded.type, value = excluded.value";
+constexpr const char* DeleteSql = "DELETE FROM prefs WHERE key = ?1";
+constexpr const char* DeleteAllSql = "DELETE FROM prefs";
+constexpr int BusyTimeoutMs = 2000;
+
+struct StatementDeleter {
+  void operator()(sqlite3_stmt* statement) const { sqlite3_finalize(statement); }
+};
+using Statement = std::unique_ptr<sqlite3_stmt, StatementDeleter>;
+
+// What an attempt to open the file found.
+enum class Verdict {
+  Usable,
+  Unusable,  // not a store of ours: move it aside and start fresh
+  Failed,    // cannot be opened for writing: give up
+};
+
+struct Finding {
+  Verdict verdict = Verdict::Usable;
+  std::string reason;
+};
+
+Finding Unusable(std::string reason) { return {Verdict::Unusable, std::move(reason)}; }
+Finding Failed(std::string reason) { return {Verdict::Failed, std::move(reason)}; }
+
+// Damage and foreign files are moved aside; every other error (locked, read-only, I/O) is not
+// the file's fault and must not cost the player the save.
+Finding FromSqliteError(sqlite3* database, int code, const std::string& what) {
+  std::string reason = what + ": " + (database ? sqlite3_errmsg(database) : sqlite3_errstr(code));
+  int primary = code & 0xff;
+  if (primary == SQLITE_NOTADB || primary == SQLITE_CORRUPT) return Unusable(reason);
+  return Failed(reason);
+}
+
+Statement Prepare(sqlite3* database, const char* sql, int* code) {
+  sqlite3_stmt* raw = nullptr;
+  *code = sqlite3_prepare_v2(database, sql, -1, &raw, nullptr);
+  return Statement(raw);
+}
+
+// Runs a statement without parameters to its end; the rows it returns are ignored.
+int Execute(sqlite3* database, const char* sql) {
+  int code = SQLITE_OK;
+  Statement statement = Prepare(database, sql, &code);
+  if (code != SQLITE_OK) return code;
+  while ((code = sqlite3_step(statement.get())) == SQLITE_ROW) {
+  }
+  return code == SQLITE_DONE ? SQLITE_OK : code;
+}
+
+std::string ColumnText(sqlite3_stmt* statement, int column) {
+  const auto* text = reinterpret_cast<const char*>(sqlite3_column_text(statement, column));
+  if (!text) return {};
+  return std::string(text, static_cast<size_t>(sqlite3_column_bytes(statement, column)));
+}
+
+// The integrity report can list every page; the log gets its start.
+std::string ShortReport(const std::string& report) {
+  constexpr size_t MaxLength = 160;
+  std::string line = report;
+  std::replace(line.begin(), line.end(), '\n', ' ');
+  if (line.size() > MaxLength) line = line.substr(0, MaxLength) + "...";
+  return line;
+}
+
+Finding CheckIntegrity(sqlite3* database) {
+  int code = SQLITE_OK;
+  Statement check = Prepare(database, "PRAGMA quick_check", &code);
+  if (code != SQLITE_OK) return FromSqliteError(database, code, "cannot check the file");
+  code = sqlite3_step(check.get());
+  if (code != SQLITE_ROW) return FromSqliteError(database, code, "cannot check the file");
+  std::string result = ColumnText(check.get(), 0);
+  if (result != "ok") return Unusable("damaged: " + ShortReport(result));
+  return {};
+}
+
+// Only our table (and the index of its primary key) may be in the file. Sets *hasTable.
+Finding CheckSchema(sqlite3* database, bool* hasTable) {
+  *hasTable = false;
+  int code = SQLITE_OK;
+  Statement objects = Prepare(database, "SELECT type, name FROM sqlite_schema", &code);
+  if (code != SQLITE_OK) return FromSqliteError(database, code, "cannot read the schema");
+  while ((code = sqlite3_step(objects.get())) == SQLITE_ROW) {
+    std::string type = ColumnText(objects.get(), 0);
+    std::string name = ColumnText(objects.get(), 1);
+    if (type == "table" && name == "prefs") {
+      *hasTable = true;
+    } else if (!(type == "index" && name == "sqlite_autoindex_prefs_1")) {
+      return Unusable("foreign schema: " + type + " " + name);
+    }
+  }
+  if (code != SQLITE_DONE) return FromSqliteError(database, code, "cannot read the schema");
+  if (!*hasTable) return {};
+
+  struct Column {
+    const char* name;
+    const char* type;
+    int notNull;
+    int primaryKey;
+  };
+  static constexpr Column expected[] = {{"key", "TEXT", 1, 1}, {"type", "TEXT", 1, 0}, {"value", "", 1, 0}};
+  Statement columns = Prepare(database, "PRAGMA table_info(prefs)", &code);
+  if (code != SQLITE_OK) return FromSqliteError(database, code, "cannot read the columns");
+  size_t index = 0;
+  while ((code = sqlite3_step(columns.get())) == SQLITE_ROW) {
+    std::string name = ColumnText(columns.get(), 1);
+    std::string type = ColumnText(columns.get(), 2);
+    if (index >= std::size(expected) || name != expected[index].name || type != expected[index].type ||
+        sqlite3_column_int(columns.get(), 3) != expected[index].notNull ||
+        sqlite3_column_int(columns.get(), 5) != expected[index].primaryKey) {
+      return Unusable("foreign schema: column " + name + " " + type);
+    }
+    ++index;
+  }
+  if (code != SQLITE_DONE) return FromSqliteError(database, code, "cannot read the columns");
+  if (index != std::size(expected)) return Unusable("foreign schema: missing columns");
+  return {};
+}
+
+// A row is ours only when its type names one of the three kinds and its value has that kind.
+Finding ReadRows(sqlite3* database, std::map<std::string, SqlitePreferences::Value>* values) {
+  int code = SQLITE_OK;
+  Statement rows = Prepare(database, "SELECT key, type, value FROM prefs", &code);
+  if (code != SQLITE_OK) return FromSqliteError(database, code, "cannot read the values");
+  while ((code = sqlite3_step(rows.get())) == SQLITE_ROW) {
+    std::string key = ColumnText(rows.get(), 0);
+    std::string type = ColumnText(rows.get(), 1);
+    int storage = sqlite3_column_type(rows.get(), 2);
+    if (type == "string" && storage == SQLITE_TEXT) {
+      (*values)[key] = ColumnText(rows.get(), 2);
+    } else if (type == "int" && storage == SQLITE_INTEGER) {
+      sqlite3_int64 number = sqlite3_column_int64(rows.get(), 2);
+      if (number < std::numeric_limits<int32_t>::min() || number > std::numeric_limits<int32_t>::max()) {
+        return Unusable("foreign value: int out of range for key " + key);
+      }
+      (*values)[key] = static_cast<int32_t>(number);
+    } else if (type == "float" && storage == SQLITE_FLOAT) {
+      (*values)[key] = static_cast<float>(sqlite3_column_double(rows.get(), 2));
+    } else {
+      return Unusable("foreign value: type '" + type + "' for key " + key);
+    }
+  }
+  if (code != SQLITE_DONE) return FromSqliteError(database, code, "cannot read the values");
+  return {};
+}
+
+struct Candidate {
+  sqlite3* database = nullptr;
+  std::map<std::string, SqlitePreferences::Value> values;
+
+  Candidate() = default;
+  Candidate(const Candidate&) = delete;
+  Candidate& operator=(const Candidate&) = delete;
+  ~Candidate() { Close(); }
+
+  // A rejected file is closed without the checkpoint SQLite does on close, so it is kept as found.
+  void Close() {
+    if (!database) return;
+    sqlite3_db_config(database, SQLITE_DBCONFIG_NO_CKPT_ON_CLOSE, 1, nullptr);
+    sqlite3_close_v2(database);
+    database = nullptr;
+  }
+  sqlite3* Release() { return std::exchange(database, nullptr); }
+};
+
+// Opens the file and reads it all. Nothing is written until the file has proven to be ours.
+Finding OpenFile(const std::string& filePath, Candidate* candidate) {
+  std::error_code error;
+  if (fs::is_regular_file(filePath, error) && fs::file_size(filePath, error) == 0 && !error) {
+    return Unusable("empty file");
+  }
+  int code = sqlite3_open_v2(filePath.c_str(), &candidate->database,
+                             SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE | SQLITE_OPEN_NOMUTEX, nullptr);
+  if (code != SQLITE_OK) return FromSqliteError(candidate->database, code, "cannot open");
+  sqlite3* database = candidate->database;
+  sqlite3_extended_result_codes(database, 1);
+  sqlite3_busy_timeout(database, BusyTimeoutMs);
+  if (sqlite3_db_readonly(database, "main") == 1) return Failed("the file is read-only");
+
+  Finding found = CheckIntegrity(database);
+  if (found.verdict != Verdict::Usable) return found;
+  bool hasTable = false;
+  found = CheckSchema(database, &hasTable);
+  if (found.verdict != Verdict::Usable) return found;
+  if (hasTable) {
+    found = ReadRows(database, &candidate->values);
+    if (found.verdict != Verdict::Usable) return found;
+  }
+
+  code = Execute(database, "PRAGMA journal_mode=WAL");
+  if (code != SQLITE_OK) return FromSqliteError(database, code, "cannot switch to WAL");
+  if (!hasTable) {
+    code = Execute(database, CreateTableSql);
+    if (code != SQLITE_OK) return FromSqliteError(database, code, "cannot create the table");
+  }
+  return {};
+}
+
+std::string UtcStamp() {
+  std::time_t now = std::time(nullptr);
+  std::tm parts{};
+  gmtime_r(&now, &parts);
+  char text[32];
+  std::strftime(text, sizeof text, "%Y%m%d-%H%M%S", &parts);
+  return text;
+}
+
+// The first free name of the form <file>.corrupt-STAMP[-N], free for the -wal and -shm too.
+std::string AsideName(const std::string& filePath) {
+  std::string base = filePath + ".corrupt-" + UtcStamp();
+  for (int attempt = 0;; ++attempt) {
+    std::string name = attempt == 0 ? base : base + "-" + std::to_string(attempt);
+    std::error_code error;
+    if (!fs::exists(name, error) && !fs::exists(name + "-wal", error) && !fs::exists(name + "-shm", error)) {
+      return name;
+    }
+  }
+}
+
+bool MoveAside(const std::string& filePath, std::string* asideName) {
+  *asideName = AsideName(filePath);
+  for (const char* suffix : {"", "-wal", "-shm"}) {
+    std::string from = filePath + suffix;
+    std::error_code error;
+    if (!fs::exists(from, error)) continue;
+    fs::rename(from, *asideName + suffix, error);
+    if (error) {
+      Log::Error("Preferences: cannot move {} aside: {}", from, error.message());
+      return false;
+    }
+  }
+  return true;
+}
+
+std::string StoreFilePath(const std::string& path) {
+  if (path.size() >= 8 && path.ends_with(".sqlite3")) return path;
+  return (fs::path(path) / SqlitePreferences::FileName).string();
+}
+
+const char* TypeName(const SqlitePreferences::Value& value) {
+  switch (value.index()) {
+    case 0: return "string";
+    case 1: return "int";
+    default: return "float";
+  }
+}
+
+int BindValue(sqlite3_stmt* statement, int index, const SqlitePreferences::Value& value) {
+  if (const auto* text = std::get_if<std::string>(&value)) {
+    return sqlite3_bind_text64(statement, index, text->data(), text->size(), SQLITE_STATIC, SQLITE_UTF8);
+  }
+  if (const auto* number = std::get_if<int32_t>(&value)) return sqlite3_bind_int(statement, index, *number);
+  return sqlite3_bind_double(statement, index, static_cast<double>(std::get<float>(value)));
+}
+
+}  // namespace
+
+struct SqlitePreferences::Statements {
+  Statement upsert;
+  Statement remove;
+  Statement removeAll;
+  Statement begin;
+  Statement commit;
+  Statement rollback;
+
+  static std::unique_ptr<Statements> Prepare(sqlite3* database, int* code) {
+    auto made = std::make_unique<Statements>();
+    std::pair<Statement*, const char*> all[] = {
+        {&made->upsert, UpsertSql}, {&made->remove, DeleteSql},        {&made->removeAll, DeleteAllSql},
+        {&made->begin, "BEGIN IMMEDIATE"}, {&made->commit, "COMMIT"}, {&made->rollback, "ROLLBACK"}};
+    for (auto& [statement, sql] : all) {
+      *statement = ::Prepare(database, sql, code);
+      if (*code != SQLITE_OK) return nullptr;
+    }
+    return made;
+  }
+};
+
+std::unique_ptr<SqlitePreferences> SqlitePreferences::Open(const std::string& path, std::string* error) {
+  auto fail = [&](const std::string& reason) -> std::unique_ptr<SqlitePreferences> {
+    Log::Error("Preferences: cannot open the store at {}: {}", path, reason);
+    if (error) *error = reason;
+    return nullptr;
+  };
+  std::string filePath = StoreFilePath(path);
+  std::error_code folderError;
+  fs::path folder = fs::path(filePath).parent_path();
+  if (!folder.empty()) fs::create_directories(folder, folderError);
+  if (folderError) return fail("cannot create the folder " + folder.string() + ": " + folderError.message());
+
+  for (int attempt = 0; attempt < 2; ++attempt) {
+    Candidate candidate;
+    Finding found = OpenFile(filePath, &candidate);
+    if (found.verdict == Verdict::Failed) return fail(found.reason);
+    if (found.verdict == Verdict::Unusable) {
+      candidate.Close();
+      std::string asideName;
+      if (!MoveAside(filePath, &asideName)) return fail(found.reason + "; and it cannot be moved aside");
+      Log::Error("Preferences: {} is not a usable store ({}); kept as {}, starting a fresh store", filePath,
+                 found.reason, asideName);
+      continue;
+    }
+    int code = SQLITE_OK;
+    auto statements = Statements::Prepare(candidate.database, &code);
+    if (!statements) return fail(sqlite3_errmsg(candidate.database));
+    return std::unique_ptr<SqlitePreferences>(new SqlitePreferences(
+        candidate.Release(), std::move(statements), std::move(filePath), std::move(candidate.values)));
+  }
+  return fail("a fresh store is not usable either");
+}
+
+SqlitePreferences::SqlitePreferences(sqlite3* database, std::unique_ptr<Statements> statements,
+                                     std::string filePath, std::map<std::string, Value> values)
+    : database(database), statements(std::move(statements)), filePath(std::move(filePath)), values(std::move(values)) {}
+
+SqlitePreferences::~SqlitePreferences() {
+  if (HasPendingChanges()) Log::Warning("Preferences: closing with changes that were never flushed");
+  statements.reset();
+  sqlite3_close_v2(database);
+}
+
+std::string SqlitePreferences::GetString(const std::string& key, const std::string& defaultValue) const {
+  return Get<std::string>(key, defaultValue);
+}
+int32_t SqlitePreferences::GetInt(const std::string& key, int32_t defaultValue) const {
+  return Get<int32_t>(key, defaultValue);
+}
+float SqlitePreferences::GetFloat(const std::string& key, float defaultValue) const {
+  return Get<float>(key, defaultValue);
+}
+
+void SqlitePreferences::SetString(const std::string& key, const std::string& value) { Set(key, value); }
+void SqlitePreferences::SetInt(const std::string& key, int32_t value) { Set(key, value); }
+
+void SqlitePreferences::SetFloat(const std::string& key, float value) {
+  if (std::isnan(value)) {
+    Log::Error("Preferences: refused to store NaN under {}", key);
+    return;
+  }
+  Set(key, value);
+}
+
+void SqlitePreferences::Set(const std::string& key, Value value) {
+  values[key] = std::move(value);
+  changedKeys.insert(key);
+}
+
+bool SqlitePreferences::HasKey(const std::string& key) const { return values.contains(key); }
+
+void SqlitePreferences::DeleteKey(const std::string& key) {
+  if (values.erase(key) > 0) changedKeys.insert(key);
+}
+
+void SqlitePreferences::DeleteAll() {
+  values.clear();
+  changedKeys.clear();
+  clearAllPending = true;
+}
+
+bool SqlitePreferences::Flush(Durability durability) {
+  if (!HasPendingChanges()) {
+    if (durability == Durability::Full && unsyncedCommits) return SyncEarlierCommits();
+    return true;
+  }
+  if (!SetSynchronous(durability) || !WriteChanges()) return false;
+  changedKeys.clear();
+  clearAllPending = false;
+  // A Full commit syncs the log, which holds the earlier commits too.
+  unsyncedCommits = durability == Durability::Normal;
+  return true;
+}
+
+bool SqlitePreferences::SetSynchronous(Durability durability) {
+  int mode = durability == Durability::Full ? 2 : 1;
+  if (mode == synchronousMode) return true;
+  int code = Execute(database, mode == 2 ? "PRAGMA synchronous=FULL" : "PRAGMA synchronous=NORMAL");
+  if (code != SQLITE_OK) {
+    Log::Error("Preferences: flush failed, cannot set the durability: {}", sqlite3_errmsg(database));
+    return false;
+  }
+  synchronousMode = mode;
+  return true;
+}
+
+bool SqlitePreferences::WriteChanges() {
+  auto run = [&](sqlite3_stmt* statement) {
+    int code = sqlite3_step(statement);
+    sqlite3_reset(statement);
+    sqlite3_clear_bindings(statement);
+    return code == SQLITE_DONE;
+  };
+  auto failed = [&](const char* what) {
+    Log::Error("Preferences: flush failed ({}): {}; the changes stay pending", what, sqlite3_errmsg(database));
+    if (!sqlite3_get_autocommit(database)) run(statements->rollback.get());
+    return false;
+  };
+
+  if (!run(statements->begin.get())) return failed("begin");
+  if (clearAllPending && !run(statements->removeAll.get())) return failed("delete all");
+  for (const std::string& key : changedKeys) {
+    auto found = values.find(key);
+    sqlite3_stmt* statement = found == values.end() ? statements->remove.get() : statements->upsert.get();
+    sqlite3_bind_text64(statement, 1, key.data(), key.size(), SQLITE_STATIC, SQLITE_UTF8);
+    if (found != values.end()) {
+      sqlite3_bind_text(statement, 2, TypeName(found->second), -1, SQLITE_STATIC);
+      BindValue(statement, 3, found->second);
+    }
+    if (!run(statement)) return failed(found == values.end() ? "delete" : "write");
+  }
+  if (!run(statements->commit.get())) return failed("commit");
+  return true;
+}
+
+bool SqlitePreferences::SyncEarlierCommits() {
+  if (!SetSynchronous(Durability::Full)) return false;
+  // A checkpoint syncs the log before copying it into the database file, and the file after.
+  int logFrames = 0;
+  int copiedFrames = 0;
+  int code = sqlite3_wal_checkpoint_v2(database, "main", SQLITE_CHECKPOINT_PASSIVE, &logFrames, &copiedFrames);
+  if (code != SQLITE_OK) {
+    Log::Error("Preferences: flush failed, cannot sync earlier changes: {}", sqlite3_errmsg(database));
+    return false;
+  }
+  unsyncedCommits = false;
+  return true;
+}

@@ -1,0 +1,84 @@
+#pragma once
+// The preferences store on disk: one SQLite file, prefs.sqlite3, in WAL mode.
+//
+// Values live in memory; writes only mark their key as changed. Flush commits every change since
+// the last flush (including a DeleteAll) in one transaction, so a kill at any moment leaves the
+// last flushed state whole. Used on the main thread only.
+//
+// The file can be read with the sqlite3 tool; its schema is fixed:
+//   CREATE TABLE prefs(key TEXT PRIMARY KEY NOT NULL,
+//                      type TEXT NOT NULL CHECK(type IN ('string','int','float')),
+//                      value NOT NULL);
+#include <map>
+#include <memory>
+#include <set>
+#include <string>
+#include <variant>
+
+#include "platform/prefs/Preferences.h"
+
+struct sqlite3;
+
+class SqlitePreferences : public Preferences {
+ public:
+  using Value = std::variant<std::string, int32_t, float>;
+  static constexpr const char* FileName = "prefs.sqlite3";
+
+  // Opens or creates prefs.sqlite3 in the data folder `path` (a path ending in ".sqlite3" names
+  // the file itself). A file that is not a usable store (not a database, damaged, empty, a
+  // foreign schema) is moved aside under prefs.sqlite3.corrupt-YYYYMMDD-HHMMSS (UTC), its -wal
+  // and -shm files beside it under the same name, never deleted and never overwriting an earlier
+  // one, and a fresh store is started. Returns nullptr (with a logged error, also put in *error)
+  // when the store cannot be written: the folder cannot be created or written, the file is
+  // read-only or locked.
+  static std::unique_ptr<SqlitePreferences> Open(const std::string& path, std::string* error = nullptr);
+
+  ~SqlitePreferences() override;
+  SqlitePreferences(const SqlitePreferences&) = delete;
+  SqlitePreferences& operator=(const SqlitePreferences&) = delete;
+
+  std::string GetString(const std::string& key, const std::string& defaultValue = "") const override;
+  int32_t GetInt(const std::string& key, int32_t defaultValue = 0) const override;
+  float GetFloat(const std::string& key, float defaultValue = 0.0f) const override;
+  void SetString(const std::string& key, const std::string& value) override;
+  void SetInt(const std::string& key, int32_t value) override;
+  // NaN cannot be stored (SQLite turns it into NULL); it is refused with an error in the log.
+  void SetFloat(const std::string& key, float value) override;
+  bool HasKey(const std::string& key) const override;
+  void DeleteKey(const std::string& key) override;
+  void DeleteAll() override;
+  // Full: synchronous=FULL, durable against power loss (and makes earlier Normal flushes
+  // durable too). Normal: synchronous=NORMAL, survives a crash of the app. On failure nothing is
+  // committed, the changes stay pending for the next flush, the error is logged and false returned.
+  bool Flush(Durability durability = Durability::Full) override;
+
+  const std::string& FilePath() const { return filePath; }
+  bool HasPendingChanges() const { return clearAllPending || !changedKeys.empty(); }
+
+ private:
+  struct Statements;
+
+  SqlitePreferences(sqlite3* database, std::unique_ptr<Statements> statements, std::string filePath,
+                    std::map<std::string, Value> values);
+
+  template <typename T>
+  T Get(const std::string& key, const T& defaultValue) const {
+    auto found = values.find(key);
+    if (found == values.end()) return defaultValue;
+    if (const T* typed = std::get_if<T>(&found->second)) return *typed;
+    return defaultValue;
+  }
+  void Set(const std::string& key, Value value);
+  bool SetSynchronous(Durability durability);
+  bool WriteChanges();
+  bool SyncEarlierCommits();
+
+  sqlite3* database;
+  std::unique_ptr<Statements> statements;
+  std::string filePath;
+  std::map<std::string, Value> values;
+  std::set<std::string> changedKeys;
+  bool clearAllPending = false;
+  bool unsyncedCommits = false;  // a Normal flush was committed since the last Full one
+  int synchronousMode = -1;      // the PRAGMA synchronous value set on the connection
+};
