@@ -207,7 +207,7 @@ TEST_F(WidgetTest, NamedAnimationsNotifyTheirEnd) {
   GameObject* canvas = MakeCanvas();
   Image* image = MakeImage(canvas, "Tree", {540, 960}, {200, 200});
   auto* player = image->Owner().AddComponent<AnimationPlayer>();
-  player->AddFrames("tap mix", {"gallery/leaf", "gallery/panel", "ui/coin"}, 10);
+  player->AddFrames("tap mix", {"gallery/leaf", "gallery/panel", "icons/coin"}, 10);
   player->AddScripted("buffed", [](GameObject& owner) {
     auto sequence = Tweens::NewSequence(&owner);
     sequence->Append(Tweens::ScaleTo(&owner, 1.2f, 0.1f)).Append(Tweens::ScaleTo(&owner, 1.0f, 0.1f));
@@ -220,7 +220,7 @@ TEST_F(WidgetTest, NamedAnimationsNotifyTheirEnd) {
   Frames(1);
   EXPECT_EQ(image->Sprite(), "gallery/leaf");
   Frames(12);  // 10 frames a second: the third shows from 0.2 s
-  EXPECT_EQ(image->Sprite(), "ui/coin");
+  EXPECT_EQ(image->Sprite(), "icons/coin");
   Frames(10);
   EXPECT_EQ(ends, (std::vector<std::string>{"tap mix"}));
   EXPECT_EQ(done, 1);
