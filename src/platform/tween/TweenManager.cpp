@@ -21,7 +21,10 @@ void TweenManager::EnsureHooked() { EngineHooks::Ensure(); }
 void TweenManager::Add(TweenPtr tween) {
   if (!tween) return;
   EnsureHooked();
-  Pending().push_back(std::move(tween));
+  // Made during a frame: it starts with the next one (no time has passed for it yet). Made
+  // between frames: the next frame advances it.
+  if (Engine::Instance().InFrame()) Pending().push_back(std::move(tween));
+  else Running().push_back(std::move(tween));
 }
 
 void TweenManager::Advance(float deltaSeconds, float unscaledSeconds) {

@@ -139,7 +139,8 @@ Vec2 ScrollRect::PointerInViewport(Vec2 canvasPoint) const {
 
 void ScrollRect::OnBeginDrag(PointerEventData& eventData) {
   if (!IsActiveAndEnabled() || !content) return;
-  pointerStart = PointerInViewport(eventData.position);
+  // From where the finger went down, so the content keeps to the finger past the drag threshold.
+  pointerStart = PointerInViewport(eventData.pressPosition);
   contentStart = ContentPosition();
   velocity = {};
   dragging = true;
