@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <cmath>
+
 #include "platform/input/IBeginDragHandler.h"
 #include "platform/input/IDragHandler.h"
 #include "platform/input/IEndDragHandler.h"
@@ -191,6 +193,8 @@ TEST_F(ScrollFixture, NormalizedPositionReadsAndSetsAndNotifies) {
   Frames(1);
   ASSERT_EQ(seen.size(), 1u);
   EXPECT_FLOAT_EQ(seen[0], 0.5f);
+  scroll->SetVerticalNormalizedPosition(std::nanf(""));  // e.g. a centring step over equal sizes
+  EXPECT_FLOAT_EQ(ContentY(), -600);
 }
 
 TEST_F(ScrollFixture, WheelScrollsTheViewUnderThePointer) {
