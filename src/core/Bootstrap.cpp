@@ -1,6 +1,9 @@
 #include "core/Bootstrap.h"
 
+#include "board/BoardManager.h"
 #include "core/GameController.h"
+#include "economy/LevelManager.h"
+#include "economy/TreeManager.h"
 #include "platform/log/Log.h"
 #include "platform/prefs/Preferences.h"
 #include "platform/scene/Engine.h"
@@ -18,9 +21,7 @@ void Bootstrap::OnDestroy() {
 
 // ---- Catalogue steps -------------------------------------------------------------------------
 
-void Bootstrap::CreateTreeCatalogue() {
-  // Empty step: the tree catalogue is created here.
-}
+void Bootstrap::CreateTreeCatalogue() { TreeManager::InitInstance(); }
 
 void Bootstrap::CreateBoosterCatalogue() {
   // Empty step: the booster catalogue is created here.
@@ -33,15 +34,17 @@ void Bootstrap::CreateArtifactCatalogue() {
 // ---- Save steps ------------------------------------------------------------------------------
 
 void Bootstrap::SaveTrees() {
-  // Empty step: the tree catalogue saves its records here.
+  if (TreeManager* trees = TreeManager::Instance()) trees->Save();
 }
 
 void Bootstrap::SaveBoard() {
-  // Empty step: the board saves its records here.
+  // A board not used this run has nothing newer than its stored records.
+  if (BoardManager::HasInstance()) BoardManager::Instance()->Save();
 }
 
 void Bootstrap::SaveLevel() {
-  // Empty step: the level manager writes the level and its oxygen here.
+  // Likewise the level: untouched, its stored keys are current.
+  if (LevelManager::HasInstance()) LevelManager::Instance()->Save();
 }
 
 void Bootstrap::SaveBoosters() {
