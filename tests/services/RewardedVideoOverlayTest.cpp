@@ -89,9 +89,13 @@ TEST_F(RewardedVideoOverlayTest, StartSceneBuildsTheServicesThatOutliveIt) {
   bool gameBuilt = false;
   SceneManager::Register("GameScene", [&gameBuilt] { gameBuilt = true; });
   StartScene::Register();
+  std::vector<std::string> order;
+  StartScene::AddStartStep([&order] { order.push_back(SoundManager::instance ? "after" : "before"); });
   SceneManager::LoadScene(StartScene::Name);
   Seconds(2.1f);
   EXPECT_TRUE(gameBuilt);
+  EXPECT_EQ(order, std::vector<std::string>{"before"});  // start steps run before the services
+  StartScene::ClearStartSteps();
   EXPECT_NE(SoundManager::instance, nullptr);
   EXPECT_NE(AnalyticsService::instance, nullptr);
   EXPECT_NE(AdsGameManager::Instance, nullptr);
