@@ -64,6 +64,17 @@ GameObject* Message(GameObject* overlay, const char* name, const char* text, Lab
   if (labelOut) *labelOut = label;
   return message;
 }
+
+// The messages that a tap closes say so.
+void TapHint(GameObject* message) {
+  GameObject* hint = GameObject::Create("hint", message);
+  hint->Transform().Place({0.5f, 0}, {0.5f, 0}, {0, 24}, {900, 70});
+  auto* label = hint->AddComponent<Label>();
+  label->SetText("Tap to close");
+  label->SetFontSize(34);
+  label->SetColor(Color{1, 1, 1, 0.7f});
+  label->SetRaycastTarget(false);
+}
 }  // namespace
 
 ControlLoadingVideo* ControlLoadingVideo::Create() {
@@ -84,6 +95,8 @@ ControlLoadingVideo* ControlLoadingVideo::Create() {
       Message(overlay, "messageLoadingVideoFailed", "No video is available right now.\nPlease try again later.");
   view->messageLCheckNetwork =
       Message(overlay, "messageLCheckNetwork", "No internet connection.\nPlease check your network.");
+  TapHint(view->messageLoadingVideoFailed);
+  TapHint(view->messageLCheckNetwork);
   view->Init();
   overlay->SetActive(false);
   control->loadingVideoObject = overlay;
