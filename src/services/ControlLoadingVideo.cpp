@@ -42,9 +42,11 @@ Routine ControlLoadingVideo::HideAfter(float seconds, Callback<> complete) {
 
 void ControlLoadingVideo::Hide(Callback<> complete) {
   if (!IsShowing()) return;
+  // Taken first: `complete` may open the overlay again with a timer of its own.
+  RoutineHandle pendingTimer = _delayRoutine;
   loadingVideoObject->SetActive(false);
   complete();
-  _delayRoutine.Stop();
+  pendingTimer.Stop();
 }
 
 namespace {
