@@ -38,6 +38,8 @@ struct CanvasCase {
   std::string front;
 };
 
+void PrintTo(const CanvasCase& c, std::ostream* out) { *out << c.name; }
+
 class RaycastSorting : public RaycastTest, public ::testing::WithParamInterface<CanvasCase> {};
 
 TEST_P(RaycastSorting, FrontMostCanvasWins) {
