@@ -48,6 +48,8 @@ struct MoveCase {
   Log expected;
 };
 
+void PrintTo(const MoveCase& c, std::ostream* out) { *out << c.name; }
+
 class ClickOrDrag : public EventSystemTest, public ::testing::WithParamInterface<MoveCase> {};
 
 TEST_P(ClickOrDrag, ByTheDragThreshold) {
@@ -144,6 +146,8 @@ struct ClampCase {
   float drag;       // finger movement (canvas units, up positive)
   float minY, maxY; // where the content may end up while held
 };
+
+void PrintTo(const ClampCase& c, std::ostream* out) { *out << c.name; }
 
 class ScrollClamping : public ScrollFixture, public ::testing::WithParamInterface<ClampCase> {};
 
