@@ -1,0 +1,44 @@
+#include "platform/ui/Canvas.h"
+
+#include "platform/log/Log.h"
+#include "platform/render/CanvasFit.h"
+#include "platform/scene/GameObject.h"
+#include "platform/ui/EngineHooks.h"
+
+void Canvas::Awake() {
+  EngineHooks::Ensure();
+  if (Owner().Parent() && !IsRootCanvas()) return;
+  // A root canvas spans the reference canvas in world space, also below a plain holder object.
+  Transform().Place({0, 0}, {0, 0}, {0, 0}, {CanvasFit::ReferenceWidth, CanvasFit::ReferenceHeight});
+  if (Owner().Parent()) Transform().SetPosition({0, 0});
+}
+
+void Canvas::SetSorting(SortingLayer value, int orderInLayer) {
+  overrideSorting = true;
+  layer = value;
+  order = orderInLayer;
+}
+
+bool Canvas::SetSorting(std::string_view layerName, int orderInLayer) {
+  const auto found = SortingLayerFromName(layerName);
+  if (!found) {
+    Log::Error("Canvas: {} has no sorting layer '{}'", Owner().Path(), layerName);
+    return false;
+  }
+  SetSorting(*found, orderInLayer);
+  return true;
+}
+
+bool Canvas::IsRootCanvas() const {
+  for (GameObject* o = Owner().Parent(); o; o = o->Parent())
+    if (auto* canvas = o->GetComponent<Canvas>(); canvas && canvas->Enabled()) return false;
+  return true;
+}
+
+const Canvas* Canvas::SortingCanvas() const {
+  if (IsSortingCanvas()) return this;
+  for (GameObject* o = Owner().Parent(); o; o = o->Parent())
+    if (auto* canvas = o->GetComponent<Canvas>(); canvas && canvas->Enabled() && canvas->IsSortingCanvas())
+      return canvas;
+  return this;
+}
