@@ -9,6 +9,7 @@
 #include "platform/ui/Canvas.h"
 #include "platform/ui/CanvasGroup.h"
 #include "platform/ui/Graphic.h"
+#include "platform/ui/GraphicRaycaster.h"
 #include "platform/ui/Mask.h"
 
 namespace {
@@ -118,6 +119,12 @@ std::vector<RaycastResult> UiRenderer::RaycastAll(Vec2 point) {
   std::vector<RaycastResult> hits;
   for (Canvas* canvas : SortedCanvases()) {
     GameObject& root = canvas->Owner();
+    // A canvas sorting on its own inside another takes touches only with a raycaster of its own:
+    // a piece lifted just to be seen lets touches through to what lies below it.
+    if (!canvas->IsRootCanvas()) {
+      auto* raycaster = root.GetComponent<GraphicRaycaster>();
+      if (!raycaster || !raycaster->Enabled()) continue;
+    }
     auto visit = [&hits, point, canvas](Graphic& graphic, float, bool raycastsAllowed, const Walk& walk) {
       if (!raycastsAllowed || !graphic.RaycastTarget()) return;
       if (walk.hasClip && !walk.clip.Contains(point)) return;
