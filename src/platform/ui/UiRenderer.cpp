@@ -44,22 +44,26 @@ void WalkCanvas(GameObject* object, bool isRoot, float alpha, bool raycastsAllow
   if (!isRoot) {
     if (Canvas* canvas = EnabledCanvas(object); canvas && canvas->OverrideSorting()) return;
   }
+  // One pass sorts the components out; the graphics draw after it, under the group's opacity.
   Mask* mask = nullptr;
+  Graphic* graphics[4];
+  size_t graphicCount = 0;
+  std::vector<Graphic*> moreGraphics;
   for (size_t i = 0; i < object->ComponentCount(); ++i) {
     Component* component = object->ComponentAt(i);
     if (!component->Enabled() || component->IsDestroying()) continue;
-    if (auto* group = dynamic_cast<CanvasGroup*>(component)) {
+    if (auto* graphic = dynamic_cast<Graphic*>(component)) {
+      if (graphicCount < 4) graphics[graphicCount++] = graphic;
+      else moreGraphics.push_back(graphic);
+    } else if (auto* group = dynamic_cast<CanvasGroup*>(component)) {
       alpha *= group->Alpha();
       raycastsAllowed = raycastsAllowed && group->BlocksRaycasts();
     } else if (auto* m = dynamic_cast<Mask*>(component)) {
       mask = m;
     }
   }
-  for (size_t i = 0; i < object->ComponentCount(); ++i) {
-    Component* component = object->ComponentAt(i);
-    if (!component->Enabled() || component->IsDestroying()) continue;
-    if (auto* graphic = dynamic_cast<Graphic*>(component)) visit(*graphic, alpha, raycastsAllowed, walk);
-  }
+  for (size_t i = 0; i < graphicCount; ++i) visit(*graphics[i], alpha, raycastsAllowed, walk);
+  for (Graphic* graphic : moreGraphics) visit(*graphic, alpha, raycastsAllowed, walk);
   if (mask) {
     const Rect rect = mask->ClipRect();
     walk.clip = walk.hasClip ? Rect::Intersect(walk.clip, rect) : rect;
