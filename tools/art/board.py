@@ -16,7 +16,8 @@ SOIL_Y = 372
 
 def floor():
     svg = Svg(FLOOR_W, FLOOR_H)
-    glass = svg.linear([(0.0, "#E8FBFF", 0.55), (1.0, "#C8EEDC", 0.7)])
+    # Light glass: the day or night sky shows through, so one floor serves both themes.
+    glass = svg.linear([(0.0, "#E8FBFF", 0.25), (1.0, "#C8EEDC", 0.42)])
     svg.add(rect(0, 0, FLOOR_W, FLOOR_H, glass))
     # Window mullions of the glasshouse wall.
     for x in (270, 540, 810):
@@ -120,8 +121,8 @@ def filler_bottom():
         svg.add(circle(x, y, 3, GOLD_DARK))
     # Roots reaching down.
     for x in (250, 520, 820):
-        svg.add(path(f"M{x} 34 Q{x - 30} 120 {x + 10} 200 Q{x + 30} 250 {x - 10} 320", "none", stroke=BROWN_DARK,
-                     stroke_width="10", stroke_linecap="round", opacity="0.6"))
+        svg.add(path(f"M{x} 176 Q{x - 24} 220 {x + 6} 262 Q{x + 20} 290 {x - 8} 330", "none", stroke=BROWN_DARK,
+                     stroke_width="6", stroke_linecap="round", opacity="0.35"))
     return svg.text()
 
 
