@@ -26,6 +26,10 @@ class ObjFly : public Component {
   static Vec2 CurveControlPoint(Vec2 from, Vec2 target, int index);
 
  private:
+  void StopFlight();
+  void EndFlight(const std::function<void()>& callBack);
   Routine Straight(Vec2 point, float duration, std::function<void()> callBack);
   Routine Curved(Handle<GameObject> target, float duration, std::function<void()> callBack, int index);
+
+  bool inCallback = false;
 };

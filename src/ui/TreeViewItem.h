@@ -45,7 +45,7 @@ class TreeViewItem : public Component {
   void PlaySoundButtonX10();
 
  protected:
-  void Start() override;
+  void Awake() override;
   void Update() override;
   void OnDestroy() override;
 
@@ -58,4 +58,5 @@ class TreeViewItem : public Component {
 
   Color restingColor = Color::White();
   bool listening = false;
+  bool highlighting = false;
 };
