@@ -2,19 +2,34 @@
 # Installs what is missing, builds everything and runs the whole test suite.
 #   tools/run-tests.sh              the normal build, in build/
 #   tools/run-tests.sh --sanitize   with AddressSanitizer and UBSan, in build-sanitize/
+# JOBS sets how many compilers and tests run at once (default: every CPU).
 set -euo pipefail
 cd "$(dirname "$0")/.."
 tools/install-deps.sh
 
+jobs="${JOBS:-$(nproc)}"
 build=build
 flags=()
-if [ "${1:-}" = "--sanitize" ]; then
-  build=build-sanitize
-  flags=(-DOXYGROVE_SANITIZE=ON -DCMAKE_BUILD_TYPE=Debug)
-fi
+case "${1:-}" in
+  "") ;;
+  --sanitize)
+    build=build-sanitize
+    flags=(-DOXYGROVE_SANITIZE=ON -DCMAKE_BUILD_TYPE=Debug)
+    ;;
+  *)
+    echo "usage: tools/run-tests.sh [--sanitize]" >&2
+    exit 2
+    ;;
+esac
+if command -v ccache >/dev/null; then flags+=(-DCMAKE_CXX_COMPILER_LAUNCHER=ccache); fi
 
 cmake -S . -B "$build" -G Ninja "${flags[@]}"
-cmake --build "$build"
+cmake --build "$build" -j "$jobs"
 export SDL_VIDEODRIVER=offscreen SDL_AUDIODRIVER=dummy
-export ASAN_OPTIONS=detect_leaks=0:abort_on_error=1 UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1
-ctest --test-dir "$build" --output-on-failure -j "$(nproc)"
+# Any sanitizer finding stops the test that hit it, and so fails the run.
+# Leaks inside the system's own libraries (display and font drivers) are not ours to fix.
+printf 'leak:libSDL2\nleak:libfontconfig\nleak:libdbus\nleak:libX11\n' >"$build/lsan.supp"
+export ASAN_OPTIONS=detect_leaks=1:abort_on_error=1:halt_on_error=1
+export LSAN_OPTIONS="suppressions=$PWD/$build/lsan.supp"
+export UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1
+ctest --test-dir "$build" --output-on-failure -j "$jobs"

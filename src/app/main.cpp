@@ -1,14 +1,34 @@
-// Oxygrove: reads the command line, then hands over to the engine.
-#include <cstdio>
-#include <cstring>
+// Oxygrove: reads the command line, then hands over to the app.
+#include <iostream>
+
+#include "app/GameScenes.h"
+#include "platform/app/App.h"
+#include "platform/app/CommandLine.h"
+#include "platform/scene/SceneManager.h"
 
 int main(int argc, char** argv) {
-  for (int i = 1; i < argc; ++i) {
-    if (std::strcmp(argv[i], "--version") == 0) {
-      std::printf("oxygrove %s\n", OXYGROVE_VERSION);
+  const CommandLine::Result parsed = CommandLine::Parse(argc, argv);
+  switch (parsed.action) {
+    case CommandLine::Action::ShowHelp:
+      std::cout << CommandLine::Usage();
       return 0;
-    }
+    case CommandLine::Action::ShowVersion:
+      std::cout << "oxygrove " << OXYGROVE_VERSION << "\n";
+      return 0;
+    case CommandLine::Action::Error:
+      std::cerr << "oxygrove: " << parsed.error << "\n\n" << CommandLine::Usage();
+      return CommandLine::UsageExitCode;
+    case CommandLine::Action::Run:
+      break;
   }
-  std::printf("oxygrove %s\n", OXYGROVE_VERSION);
-  return 0;
+
+  App app(parsed.config);
+  std::string error;
+  if (const int failed = app.Start(error); failed != 0) {
+    std::cerr << "oxygrove: " << error << "\n";
+    return failed;
+  }
+  RegisterGameScenes();
+  SceneManager::LoadScene("Start");
+  return app.Run();
 }

@@ -13,6 +13,8 @@ namespace {
 Renderer* current = nullptr;
 
 constexpr const char* FallbackFont = "/usr/share/fonts/truetype/dejavu/DejaVuSans.ttf";
+// Where a font missing from the assets may still be found under its own name.
+constexpr const char* SystemFontFolders[] = {"/usr/share/fonts/truetype/quicksand", "/usr/share/fonts/truetype/dejavu"};
 
 bool FileExists(const std::string& path) {
   std::error_code error;
@@ -21,6 +23,25 @@ bool FileExists(const std::string& path) {
 
 std::string SpriteKey(const std::string& name, int width, int height) {
   return name + "@" + std::to_string(width) + "x" + std::to_string(height);
+}
+
+SDL_Surface* LoadSvg(const std::string& path, int widthPx, int heightPx) {
+  SDL_RWops* file = SDL_RWFromFile(path.c_str(), "rb");
+  if (!file) return nullptr;
+  SDL_Surface* surface = IMG_LoadSizedSVG_RW(file, widthPx, heightPx);
+  SDL_RWclose(file);
+  return surface;
+}
+
+// The SVG keeps its aspect ratio and fits inside the asked size. When the drawn box has another
+// shape, rasterise it again so that it covers the box instead: drawing then only shrinks it, and
+// it stays sharp along both axes.
+SDL_Surface* RasteriseSvg(const std::string& path, int widthPx, int heightPx) {
+  SDL_Surface* surface = LoadSvg(path, widthPx, heightPx);
+  if (!surface || (surface->w >= widthPx && surface->h >= heightPx)) return surface;
+  const bool widthShort = surface->w < widthPx;
+  SDL_FreeSurface(surface);
+  return widthShort ? LoadSvg(path, widthPx, 0) : LoadSvg(path, 0, heightPx);
 }
 
 SDL_Rect Intersect(const SDL_Rect& a, const SDL_Rect& b) {
@@ -63,6 +84,25 @@ SDL_FPoint Renderer::CanvasToPixels(float canvasX, float canvasY) const {
 
 void Renderer::PixelsToCanvas(SDL_FPoint pixel, float& canvasX, float& canvasY) const {
   fit.ToCanvas(pixel.x, pixel.y, canvasX, canvasY);
+}
+
+SDL_FPoint Renderer::PixelsPerWindowPoint() const {
+  SDL_Window* window = SDL_RenderGetWindow(native);
+  int width = 0, height = 0;
+  if (window) SDL_GetWindowSize(window, &width, &height);
+  if (width <= 0 || height <= 0 || fit.pixelWidth <= 0 || fit.pixelHeight <= 0) return {1, 1};
+  return {static_cast<float>(fit.pixelWidth) / width, static_cast<float>(fit.pixelHeight) / height};
+}
+
+void Renderer::WindowPointToCanvas(float windowX, float windowY, float& canvasX, float& canvasY) const {
+  const SDL_FPoint ratio = PixelsPerWindowPoint();
+  fit.ToCanvas(windowX * ratio.x, windowY * ratio.y, canvasX, canvasY);
+}
+
+SDL_FPoint Renderer::CanvasToWindowPoint(float canvasX, float canvasY) const {
+  const SDL_FPoint ratio = PixelsPerWindowPoint();
+  const SDL_FPoint pixel = CanvasToPixels(canvasX, canvasY);
+  return {pixel.x / ratio.x, pixel.y / ratio.y};
 }
 
 void Renderer::EnsureTarget() {
@@ -175,10 +215,7 @@ SDL_Texture* Renderer::LoadSprite(const std::string& name, int widthPx, int heig
   const std::string png = assetsRoot + "/art/" + name + ".png";
   SDL_Surface* surface = nullptr;
   if (FileExists(svg)) {
-    if (SDL_RWops* file = SDL_RWFromFile(svg.c_str(), "rb")) {
-      surface = IMG_LoadSizedSVG_RW(file, widthPx, heightPx);
-      SDL_RWclose(file);
-    }
+    surface = RasteriseSvg(svg, widthPx, heightPx);
   } else if (FileExists(png)) {
     surface = IMG_Load(png.c_str());
   }
@@ -208,17 +245,24 @@ TTF_Font* Renderer::Font(const std::string& name, int pixelSize) {
   const auto key = std::make_pair(name, pixelSize);
   auto found = fonts.find(key);
   if (found != fonts.end()) return found->second;
-  std::string path = assetsRoot + "/fonts/" + name + ".ttf";
-  if (!FileExists(path)) {
-    if (reportedMissing.insert("font:" + name).second)
-      Log::Warning("Renderer: font '{}' is not in {}/fonts; using DejaVu Sans", name, assetsRoot);
-    path = FallbackFont;
-  }
+  const std::string path = FontFile(name);
   TTF_Font* font = ttfStarted ? TTF_OpenFont(path.c_str(), pixelSize) : nullptr;
   if (!font && reportedMissing.insert("font-open:" + path).second)
     Log::Error("Renderer: font {} could not be opened: {}", path, TTF_GetError());
   fonts[key] = font;
   return font;
+}
+
+std::string Renderer::FontFile(const std::string& name) {
+  const std::string bundled = assetsRoot + "/fonts/" + name + ".ttf";
+  if (FileExists(bundled)) return bundled;
+  for (const char* folder : SystemFontFolders) {
+    const std::string system = std::string(folder) + "/" + name + ".ttf";
+    if (FileExists(system)) return system;
+  }
+  if (reportedMissing.insert("font:" + name).second)
+    Log::Warning("Renderer: font '{}' is not in {}/fonts; using DejaVu Sans", name, assetsRoot);
+  return FallbackFont;
 }
 
 SDL_Texture* Renderer::TextTexture(const std::string& text, const std::string& fontName, int pixelSize,

@@ -37,6 +37,10 @@ class Renderer {
   float CanvasScale() const { return fit.scale; }
   SDL_FPoint CanvasToPixels(float canvasX, float canvasY) const;
   void PixelsToCanvas(SDL_FPoint pixel, float& canvasX, float& canvasY) const;
+  // Mouse and touch events come in window points, which differ from pixels on HiDPI screens.
+  SDL_FPoint PixelsPerWindowPoint() const;
+  void WindowPointToCanvas(float windowX, float windowY, float& canvasX, float& canvasY) const;
+  SDL_FPoint CanvasToWindowPoint(float canvasX, float canvasY) const;
 
   // The frame: BeginFrame fits the canvas to the current output size and clips to it;
   // EndFrame shows the frame and frees what was not drawn for a while.
@@ -51,11 +55,12 @@ class Renderer {
   void PopClip();
   SDL_Rect CurrentClip() const;
 
-  // <assets>/art/<name>.svg rasterised at exactly this pixel size (<name>.png also accepted),
-  // cached by (name, size). A missing sprite logs one error and gives a magenta placeholder.
+  // <assets>/art/<name>.svg rasterised for this pixel size (<name>.png also accepted), cached by
+  // (name, size). The SVG keeps its aspect ratio and covers the size: drawing it there only shrinks it. A missing sprite logs one error and gives a magenta placeholder.
   SDL_Texture* Sprite(const std::string& name, int widthPx, int heightPx);
   bool HasSprite(const std::string& name) const;
-  // <assets>/fonts/<name>.ttf at this pixel size, cached; DejaVu Sans when that file is absent.
+  // <assets>/fonts/<name>.ttf at this pixel size, cached; the system's font of that name, else
+  // DejaVu Sans, when the file is absent.
   TTF_Font* Font(const std::string& name, int pixelSize);
 
   // A line (or lines split at '\n') of text in `box`, vertically centred, aligned as asked.
@@ -79,6 +84,7 @@ class Renderer {
 
   SDL_Texture* LoadSprite(const std::string& name, int widthPx, int heightPx);
   SDL_Texture* Placeholder();
+  std::string FontFile(const std::string& name);
   void EnsureTarget();
   void ApplyClip();
   void EvictUnused(std::unordered_map<std::string, CachedTexture>& cache);

@@ -1,0 +1,47 @@
+#include "board/BoardData.h"
+
+#include "platform/prefs/Preferences.h"
+#include "platform/resources/Resources.h"
+
+namespace {
+
+int IntMember(const nlohmann::json& asset, const char* name, int fallback) {
+  auto found = asset.find(name);
+  return found != asset.end() && found->is_number_integer() ? found->get<int>() : fallback;
+}
+
+}  // namespace
+
+std::unique_ptr<BoardData> BoardData::Load() {
+  auto data = std::make_unique<BoardData>();
+  if (auto asset = Resources::LoadJson(Path); asset && asset->is_object()) {
+    data->boardMax = IntMember(*asset, "boardMax", data->boardMax);
+    data->initialBoardCount = IntMember(*asset, "initialBoardCount", data->initialBoardCount);
+  }
+  Preferences& prefs = Preferences::Instance();
+  if (prefs.HasKey(Board_Init_Key)) {
+    data->currentBoardCount = prefs.GetInt(Current_Board_Count_Key);
+  } else {
+    data->Board_First_Init = true;
+    data->currentBoardCount = data->initialBoardCount;
+    data->Save();
+    prefs.SetInt(Board_Init_Key, 1);
+  }
+  return data;
+}
+
+void BoardData::Save() {
+  Preferences::Instance().SetInt(Current_Board_Count_Key, currentBoardCount);
+  Preferences::Instance().Flush(Preferences::Durability::Full);
+}
+
+void BoardData::UnlockedNewItem() {
+  currentBoardCount += 1;
+  Save();
+}
+
+void BoardData::Begin() {
+  Board_First_Init = true;
+  currentBoardCount = initialBoardCount;
+  Save();
+}

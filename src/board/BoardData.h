@@ -1,0 +1,25 @@
+#pragma once
+// The board's editor asset (floor ceiling, floors of a new board) and the stored floor count.
+#include <memory>
+
+class BoardData {
+ public:
+  static constexpr const char* Path = "BoardData";
+  static constexpr const char* Board_Init_Key = "Board_Init_Key";
+  static constexpr const char* Current_Board_Count_Key = "Current_Board_Count_Key";
+
+  // A copy of the asset with the floor count settled: stored, or a new board on the first run.
+  static std::unique_ptr<BoardData> Load();
+
+  int BoardMax() const { return boardMax; }
+  int CurrentBoardCount() const { return currentBoardCount; }
+
+  void Save();
+  void UnlockedNewItem();
+  void Begin();
+
+  int boardMax = 3000;
+  int initialBoardCount = 5;
+  int currentBoardCount = 0;
+  bool Board_First_Init = false;
+};

@@ -1,0 +1,67 @@
+#include "board/BoardItem.h"
+
+#include <cmath>
+
+#include <fmt/format.h>
+
+#include "board/BoardManager.h"
+#include "core/GameController.h"
+#include "economy/Formula.h"
+#include "economy/IAnalyticsSink.h"
+#include "economy/LevelManager.h"
+#include "platform/log/Log.h"
+
+BoardItem::BoardItem(int index) : index(index), unLocked(index < 2) {
+  for (int i = 0; i < SlotCount; ++i) slots.emplace_back(i);
+}
+
+int BoardItem::LevelUnlocked() const { return index < 2 ? 0 : 20 * index - 20; }
+
+double BoardItem::UnlockedCost() const {
+  return Formula::Round(std::pow(static_cast<double>(index), 4.0) * 2500.0 * Formula::PriceMultiplier());
+}
+
+bool BoardItem::CanUnlock() const {
+  if (unLocked) return false;
+  double coin = GameController::instance ? GameController::instance->GetCoin() : 0.0;
+  return coin >= UnlockedCost() && LevelManager::Instance()->CurrentLevel().Index() >= LevelUnlocked();
+}
+
+BoardItemSlot* BoardItem::GetSlot(const std::string& key) {
+  for (auto& slot : slots)
+    if (slot.Key() == key) return &slot;
+  return nullptr;
+}
+
+void BoardItem::UnlockedItem() {
+  if (unLocked) {
+    Log::Error("Board Item {}has been unlocked", index);
+    return;
+  }
+  unLocked = true;
+  if (GameController::instance) GameController::instance->SpendCoin(UnlockedCost());
+  if (BoardManager* board = BoardManager::Instance()) board->CreateNewBoardItem();
+  IAnalyticsSink::Instance().SendLogEvent(fmt::format("OPEN_BOARD_{:04d}", index + 1));
+}
+
+std::shared_ptr<AbstractPersistentData> BoardItem::GetPersistentData() {
+  auto record = std::make_shared<PersistentData>();
+  record->key = Key();
+  record->unlocked = unLocked;
+  for (const auto& slot : slots) record->slots[slot.Key()] = slot.GetPersistentData();
+  return record;
+}
+
+void BoardItem::BindPersistentData(std::shared_ptr<AbstractPersistentData> data) {
+  auto record = AbstractPersistentData::Cast<PersistentData>(data);
+  try {
+    index = std::stoi(record->key);
+  } catch (const std::exception&) {
+    Log::Error("Board record key {} is not a number", record->key);
+  }
+  unLocked = record->unlocked;
+  for (auto& slot : slots) {
+    auto member = record->slots.find(slot.Key());
+    if (member != record->slots.end() && member->second) slot.BindPersistentData(member->second);
+  }
+}

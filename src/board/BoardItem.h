@@ -1,0 +1,57 @@
+#pragma once
+// One floor of the board: its index from the bottom, its lock and its four slots.
+#include <map>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "board/BoardItemSlot.h"
+#include "core/AbstractPersistentData.h"
+#include "core/IDataPersistent.h"
+#include "core/PersistentRecord.h"
+
+class BoardItem : public IDataPersistent {
+ public:
+  class PersistentData : public PersistentRecord<PersistentData> {
+   public:
+    static constexpr const char* Type = "BoardItem+PersistentData";
+    std::string key;
+    bool unlocked = false;
+    PersistentFields::RecordMap slots;
+    void Fields(PersistentFields& f) override {
+      f("key", key);
+      f("unlocked", unlocked);
+      f("slots", slots);
+    }
+  };
+
+  static constexpr int SlotCount = 4;
+
+  // Four empty slots; the lowest two floors start unlocked.
+  explicit BoardItem(int index);
+
+  int Index() const { return index; }
+  void Index(int value) { index = value; }
+  bool UnLocked() const { return unLocked; }
+  void UnLocked(bool value) { unLocked = value; }
+  std::vector<BoardItemSlot>& Slots() { return slots; }
+  const std::vector<BoardItemSlot>& Slots() const { return slots; }
+
+  std::string Key() const override { return std::to_string(index); }
+  // The player level from which the floor may be unlocked.
+  int LevelUnlocked() const;
+  double UnlockedCost() const;
+  bool CanUnlock() const;
+
+  BoardItemSlot* GetSlot(const std::string& key);
+  // Unlocks the floor, pays for it and adds a locked floor on top.
+  void UnlockedItem();
+
+  std::shared_ptr<AbstractPersistentData> GetPersistentData() override;
+  void BindPersistentData(std::shared_ptr<AbstractPersistentData> data) override;
+
+ private:
+  int index;
+  bool unLocked;
+  std::vector<BoardItemSlot> slots;
+};

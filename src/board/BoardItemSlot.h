@@ -1,0 +1,41 @@
+#pragma once
+// One of the four slots of a floor; holds at most one planted tree.
+#include <map>
+#include <memory>
+#include <string>
+
+#include "board/PlantTree.h"
+#include "core/AbstractPersistentData.h"
+#include "core/PersistentRecord.h"
+
+class BoardItemSlot {
+ public:
+  class PersistentData : public PersistentRecord<PersistentData> {
+   public:
+    static constexpr const char* Type = "BoardItemSlot+PersistentData";
+    // Empty for an empty slot, else one member: tree type id -> planted tree record.
+    PersistentFields::RecordMap plantTree;
+    void Fields(PersistentFields& f) override { f("plantTree", plantTree); }
+  };
+
+  explicit BoardItemSlot(int index) : index(index) {}
+
+  int Index() const { return index; }
+  void Index(int value) { index = value; }
+  std::string Key() const { return std::to_string(index); }
+  const std::shared_ptr<PlantTree>& GetPlantTree() const { return plantTree; }
+  // Empty when no planted tree stands here or the one here has no type (sold, unknown id).
+  bool Looked() const { return !plantTree || !plantTree->tree; }
+
+  void AddTree(std::shared_ptr<PlantTree> tree) { plantTree = std::move(tree); }
+  // Selling keeps the record in the slot, without its type.
+  void RemoveTree();
+  void ChangedIndex(const std::string& newIndex);
+
+  std::shared_ptr<AbstractPersistentData> GetPersistentData() const;
+  void BindPersistentData(std::shared_ptr<AbstractPersistentData> data);
+
+ private:
+  int index;
+  std::shared_ptr<PlantTree> plantTree;
+};

@@ -1,0 +1,125 @@
+#include "board/BoardManager.h"
+
+#include <algorithm>
+
+#include "economy/Tree.h"
+#include "platform/automation/StateDump.h"
+#include "platform/log/Log.h"
+
+namespace {
+
+nlohmann::json BoardSection(const std::vector<std::unique_ptr<BoardItem>>& floors) {
+  nlohmann::json list = nlohmann::json::array();
+  for (const auto& floor : floors) {
+    nlohmann::json slots = nlohmann::json::array();
+    for (const auto& slot : floor->Slots()) {
+      const auto& planted = slot.GetPlantTree();
+      bool empty = slot.Looked();
+      slots.push_back({{"tree", empty ? nlohmann::json() : nlohmann::json(planted->tree->idString)},
+                       {"seed", empty ? 0 : planted->seed},
+                       {"growing", !empty && planted->Planting()}});
+    }
+    list.push_back({{"index", floor->Index()},
+                    {"unlocked", floor->UnLocked()},
+                    {"unlockCost", floor->UnlockedCost()},
+                    {"levelUnlocked", floor->LevelUnlocked()},
+                    {"slots", slots}});
+  }
+  return nlohmann::json{{"floors", list}};
+}
+
+}  // namespace
+
+BoardManager* BoardManager::Instance() {
+  if (!instance) {
+    auto storage = std::make_unique<BoardStorage>();
+    auto data = BoardData::Load();
+    instance = std::make_unique<BoardManager>(std::move(storage), std::move(data));
+    instance->Load();
+    instance->RegisterAutomation();
+  }
+  return instance.get();
+}
+
+void BoardManager::ReleaseInstance() {
+  if (instance) instance->UnregisterAutomation();
+  instance.reset();
+}
+
+BoardManager::BoardManager(std::unique_ptr<BoardStorage> storage, std::unique_ptr<BoardData> boardData)
+    : storage(std::move(storage)), boardData(std::move(boardData)) {}
+
+BoardManager::~BoardManager() = default;
+
+void BoardManager::Load() {
+  boardItems.clear();
+  int count = boardData->currentBoardCount;
+  for (int i = 0; i < count; ++i) {
+    auto floor = std::make_unique<BoardItem>(i);
+    if (!boardData->Board_First_Init) {
+      if (auto record = (*storage)[floor->Key()]) {
+        try {
+          floor->BindPersistentData(record);
+        } catch (const std::exception& error) {
+          // A record of another class is refused; the floor keeps its constructed state.
+          Log::Error("Board record {} refused: {}", i, error.what());
+        }
+      }
+    }
+    boardItems.push_back(std::move(floor));
+  }
+}
+
+void BoardManager::CreateNewBoardItem() {
+  int index = static_cast<int>(boardItems.size());
+  boardData->UnlockedNewItem();
+  boardItems.push_back(std::make_unique<BoardItem>(index));
+  if (newFloorHandler) newFloorHandler(*boardItems.back());
+}
+
+BoardItem* BoardManager::GetBoardItem(const std::string& key) const {
+  for (const auto& floor : boardItems)
+    if (floor->Key() == key) return floor.get();
+  return nullptr;
+}
+
+BoardIndex BoardManager::GetBoardItemSlotIndex(const BoardItemSlot* slot) const {
+  BoardIndex result;
+  for (const auto& floor : boardItems) {
+    for (const auto& candidate : floor->Slots()) {
+      if (&candidate != slot) continue;
+      result.boardItemIndex = floor->Index();
+      result.BoardItemSlotIndex = candidate.Index();
+    }
+  }
+  return result;
+}
+
+double BoardManager::TotalPlantTreeDps() const {
+  double total = 0.0;
+  for (const auto& floor : boardItems)
+    for (const auto& slot : floor->Slots())
+      if (!slot.Looked()) total += slot.GetPlantTree()->GetOxigenForScareScrowBooster();
+  return total;
+}
+
+int BoardManager::GetHighestSeed(const std::string& key) const {
+  int highest = 0;
+  for (const auto& floor : boardItems)
+    for (const auto& slot : floor->Slots())
+      if (!slot.Looked() && slot.GetPlantTree()->tree->idString == key)
+        highest = std::max(highest, slot.GetPlantTree()->seed);
+  return highest;
+}
+
+void BoardManager::Save() {
+  for (const auto& floor : boardItems) storage->Set(floor->Key(), floor->GetPersistentData());
+  storage->Save();
+  boardData->Save();
+}
+
+void BoardManager::RegisterAutomation() {
+  StateDump::Register("board", [this] { return BoardSection(boardItems); });
+}
+
+void BoardManager::UnregisterAutomation() { StateDump::Unregister("board"); }

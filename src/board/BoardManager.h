@@ -1,0 +1,54 @@
+#pragma once
+// The board's single owner: its floors and slots, unlocking, and saving them.
+#include <functional>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "board/BoardData.h"
+#include "board/BoardIndex.h"
+#include "board/BoardItem.h"
+#include "core/BoardStorage.h"
+
+class BoardManager {
+ public:
+  using NewFloorHandler = std::function<void(BoardItem&)>;
+
+  // Created on first use; loads the floor count and the floor records.
+  static BoardManager* Instance();
+  // Whether the board has been used this run (no creation).
+  static bool HasInstance() { return instance != nullptr; }
+  // Drops the board (tests); the next use loads it again from the store.
+  static void ReleaseInstance();
+
+  BoardManager(std::unique_ptr<BoardStorage> storage, std::unique_ptr<BoardData> boardData);
+  ~BoardManager();
+
+  int CurrentBoardCount() const { return boardData->currentBoardCount; }
+  BoardData& GetBoardData() { return *boardData; }
+  const std::vector<std::unique_ptr<BoardItem>>& BoardItems() const { return boardItems; }
+
+  void Load();
+  // Appends one locked floor on top and stores the new count.
+  void CreateNewBoardItem();
+  BoardItem* GetBoardItem(const std::string& key) const;
+  BoardIndex GetBoardItemSlotIndex(const BoardItemSlot* slot) const;
+  double TotalPlantTreeDps() const;
+  // Highest generation among the planted trees of the type, growing ones included; 0 for none.
+  int GetHighestSeed(const std::string& key) const;
+  void Save();
+
+  // The board view adds the floor view of each new floor.
+  void SetNewFloorHandler(NewFloorHandler handler) { newFloorHandler = std::move(handler); }
+
+ private:
+  static inline std::unique_ptr<BoardManager> instance;
+
+  void RegisterAutomation();
+  void UnregisterAutomation();
+
+  std::unique_ptr<BoardStorage> storage;
+  std::unique_ptr<BoardData> boardData;
+  std::vector<std::unique_ptr<BoardItem>> boardItems;
+  NewFloorHandler newFloorHandler;
+};

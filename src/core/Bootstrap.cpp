@@ -1,0 +1,112 @@
+#include "core/Bootstrap.h"
+
+#include "board/BoardManager.h"
+#include "core/GameController.h"
+#include "economy/LevelManager.h"
+#include "economy/TreeManager.h"
+#include "platform/log/Log.h"
+#include "platform/prefs/Preferences.h"
+#include "platform/scene/Engine.h"
+
+void Bootstrap::Awake() {
+  instance = this;
+  CreateTreeCatalogue();
+  CreateBoosterCatalogue();
+  CreateArtifactCatalogue();
+}
+
+void Bootstrap::OnDestroy() {
+  if (instance == this) instance = nullptr;
+}
+
+// ---- Catalogue steps -------------------------------------------------------------------------
+
+void Bootstrap::CreateTreeCatalogue() { TreeManager::InitInstance(); }
+
+void Bootstrap::CreateBoosterCatalogue() {
+  // Empty step: the booster catalogue is created here.
+}
+
+void Bootstrap::CreateArtifactCatalogue() {
+  // Empty step: the artifact catalogue is created here.
+}
+
+// ---- Save steps ------------------------------------------------------------------------------
+
+void Bootstrap::SaveTrees() {
+  if (TreeManager* trees = TreeManager::Instance()) trees->Save();
+}
+
+void Bootstrap::SaveBoard() {
+  // A board not used this run has nothing newer than its stored records.
+  if (BoardManager::HasInstance()) BoardManager::Instance()->Save();
+}
+
+void Bootstrap::SaveLevel() {
+  // Likewise the level: untouched, its stored keys are current.
+  if (LevelManager::HasInstance()) LevelManager::Instance()->Save();
+}
+
+void Bootstrap::SaveBoosters() {
+  // Empty step: the booster catalogue saves its records here.
+}
+
+void Bootstrap::SaveArtifacts() {
+  // Empty step: the artifact catalogue saves its records here.
+}
+
+void Bootstrap::SettleDraggedTree() {
+  // Empty step: the board view drops a tree being dragged into its slot here.
+}
+
+// ----------------------------------------------------------------------------------------------
+
+void Bootstrap::SaveGame() {
+  SaveTrees();
+  SaveBoard();
+  SaveLevel();
+  SaveBoosters();
+  SaveArtifacts();
+  if (GameController::instance) {
+    GameController::instance->SetCoin();
+    GameController::instance->SetRelics();
+  }
+  if (!Preferences::Instance().Flush(Preferences::Durability::Full)) Log::Error("SaveGame: the store did not commit");
+}
+
+void Bootstrap::SaveGameFromExitPopup() {
+  SaveGame();
+  Engine::Instance().Quit();
+}
+
+Routine Bootstrap::IESaveGame() {
+  SaveGame();
+  co_await WaitForSeconds(delayForSaveData);
+  Engine::Instance().Quit();
+}
+
+void Bootstrap::OnApplicationPause(bool paused) {
+  if (!paused) return;
+  SettleDraggedTree();
+  SaveGame();
+}
+
+void Bootstrap::OnApplicationQuit() { SaveGame(); }
+
+void Bootstrap::StartWaitForCanClick(const std::string& nameParam) {
+  if (!nameParam.empty()) Log::Info("StartWaitForCanClick nameParam = {}", nameParam);
+  if (coWaitForCanClick.IsRunning()) StopRoutine(coWaitForCanClick);
+  coWaitForCanClick = StartRoutine(WaitForCanClick());
+}
+
+bool Bootstrap::TryGuardedClick(const std::string& label) {
+  if (!_isCanClick) return false;
+  StartWaitForCanClick(label);
+  return true;
+}
+
+Routine Bootstrap::WaitForCanClick() {
+  _isCanClick = false;
+  co_await WaitForSeconds(0.1f);
+  _isCanClick = true;
+}

@@ -1,0 +1,70 @@
+#include "core/PersistentDataStorage.h"
+
+#include <exception>
+#include <typeinfo>
+
+#include "core/PersistentFields.h"
+#include "platform/log/Log.h"
+#include "platform/prefs/Preferences.h"
+
+PersistentDataStorage::PersistentDataStorage(std::string path) : path(std::move(path)) { Reload(); }
+
+void PersistentDataStorage::Reload() {
+  try {
+    data = LoadJsonFile(path);
+  } catch (const std::exception& error) {
+    Log::Error("Load Data Exception {}", error.what());
+  }
+}
+
+void PersistentDataStorage::Save() { SaveBinaryFile(path, data); }
+
+std::shared_ptr<AbstractPersistentData> PersistentDataStorage::operator[](const std::string& key) const {
+  auto found = data.find(key);
+  return found == data.end() ? nullptr : found->second;
+}
+
+void PersistentDataStorage::Set(const std::string& key, std::shared_ptr<AbstractPersistentData> record) {
+  if (record) {
+    data[key] = std::move(record);
+  } else {
+    data.erase(key);
+  }
+}
+
+bool PersistentDataStorage::BindTo(IDataPersistent& object) const {
+  const std::string key = object.Key();
+  auto record = (*this)[key];
+  if (!record) return false;
+  try {
+    object.BindPersistentData(record);
+  } catch (const std::bad_cast&) {
+    Log::Error("Record \"{}\" in {} is a {}, not the class its owner reads; skipped", key, path, record->TypeName());
+    return false;
+  }
+  return true;
+}
+
+void PersistentDataStorage::Put(IDataPersistent& object) { Set(object.Key(), object.GetPersistentData()); }
+
+PersistentDataStorage::DataMap PersistentDataStorage::ReadDocument(const std::string& text) {
+  auto document = PersistentFields::Json::parse(text);  // throws on malformed text, "" included
+  if (document.is_null()) return {};
+  if (!document.is_object())
+    throw PersistentDataError(std::string("expected an object of records, got ") + document.type_name());
+  return PersistentFields::ReadRecordMap(document, "$");
+}
+
+std::string PersistentDataStorage::WriteDocument(DataMap& records) {
+  // Throws on texts that are not valid UTF-8, before anything is stored.
+  return PersistentFields::WriteRecordMap(records).dump(2);
+}
+
+PersistentDataStorage::DataMap PersistentDataStorage::LoadJsonFile(const std::string& key) const {
+  return ReadDocument(Preferences::Instance().GetString(key, ""));
+}
+
+void PersistentDataStorage::SaveBinaryFile(const std::string& key, DataMap& records) const {
+  std::string text = WriteDocument(records);
+  Preferences::Instance().SetString(key, text);
+}

@@ -1,0 +1,30 @@
+#pragma once
+// The shape of the remote override document: the eleven fields of GameConfig that may change
+// during the run. A new record has every number 0 and every text absent.
+#include <cstdint>
+#include <optional>
+#include <string>
+
+#include <nlohmann/json.hpp>
+
+class RemoteValueConfig {
+ public:
+  double gameBalancingUpgradesPricesMultiplayerForBoard = 0;
+  double gameBalancingUpgradesPricesMultiplayer = 0;
+  double gameBalancingUpgradesTimeMultiplayer = 0;
+  int32_t percentShowRatePopup = 0;
+  int32_t stepRate = 0;
+  int32_t levelAllowShowPopupRate = 0;
+  int32_t levelAds = 0;
+  int32_t dayToSendNotification = 0;
+  std::optional<std::string> dailyNotiValidTime;
+  std::optional<std::string> quitGameNotiValidTime;
+  int32_t delayTimeForShowInterstitial = 0;
+
+  // Members matched by exact name; unknown members ignored, missing ones left at 0 / absent.
+  // Throws std::invalid_argument for text that is not a JSON object or a wrongly typed member.
+  // Empty text and JSON null give nullopt (no document).
+  static std::optional<RemoteValueConfig> FromJson(const std::string& text);
+  // Compact JSON, members in field order; absent texts are null.
+  std::string ToJson() const;
+};

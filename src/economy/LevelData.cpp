@@ -1,0 +1,87 @@
+#include "economy/LevelData.h"
+
+#include <fmt/format.h>
+
+#include "core/DecimalText.h"
+#include "core/EventDispacher.h"
+#include "core/EventName.h"
+#include "economy/IAnalyticsSink.h"
+#include "economy/ILevelUpPopupOpener.h"
+#include "platform/log/Log.h"
+#include "platform/prefs/Preferences.h"
+#include "platform/resources/Resources.h"
+
+LevelData* LevelData::Instance() {
+  if (!instance) {
+    int levelMax = 3000;
+    if (auto asset = Resources::LoadJson(Path); asset && asset->is_object()) {
+      auto found = asset->find("levelMax");
+      if (found != asset->end() && found->is_number_integer()) levelMax = found->get<int>();
+    }
+    instance = std::make_unique<LevelData>(levelMax);
+    instance->Restore();
+  }
+  return instance.get();
+}
+
+void LevelData::ReleaseInstance() { instance.reset(); }
+
+LevelData::LevelData(int levelMax) : levelMax(levelMax) {}
+
+void LevelData::Restore() {
+  if (Preferences::Instance().HasKey(CurrentLevelIndexKey)) {
+    currentLevelIndex = GetCurrentLevelIndex();
+    currentLevel = Level(currentLevelIndex, GetCurrentOxigen());
+  } else {
+    currentLevelIndex = 1;
+    currentLevel = Level(1, 0.0);
+  }
+}
+
+void LevelData::AddOxigen(double addenOxigen) { currentLevel.AdditiveOxigen(addenOxigen); }
+
+Level* LevelData::NextLevel() {
+  if (currentLevelIndex == levelMax) return nullptr;
+  // The popup appears in a later frame and reads its bonus from the level reached below.
+  if (auto* opener = ILevelUpPopupOpener::Instance())
+    opener->OpenLevelUpBonusPopup();
+  else
+    Log::Info("Level-up bonus popup not connected");
+  ++currentLevelIndex;
+  currentLevel = Level(currentLevelIndex);
+  EventDispacher<int>::Dispatch(EventName::On_Level_Changed, currentLevelIndex);
+  IAnalyticsSink::Instance().SendLogEvent(fmt::format("UNLOCK_LEVEL_{:04d}", currentLevelIndex));
+  Preferences::Instance().SetInt(CurrentLevelIndexKey, currentLevelIndex);
+  return &currentLevel;
+}
+
+void LevelData::JumpToLevel(int index) {
+  currentLevelIndex = index;
+  currentLevel = Level(index);
+  Preferences::Instance().SetInt(CurrentLevelIndexKey, currentLevelIndex);
+  EventDispacher<int>::Dispatch(EventName::On_Level_Changed, currentLevelIndex);
+}
+
+void LevelData::Save() {
+  SetDoubleData(CurrentLevelOxigenKey, currentLevel.CurrentOxigen());
+  Preferences::Instance().SetInt(CurrentLevelIndexKey, currentLevelIndex);
+  Preferences::Instance().Flush(Preferences::Durability::Full);
+}
+
+int LevelData::GetCurrentLevelIndex() const { return Preferences::Instance().GetInt(CurrentLevelIndexKey, 1); }
+
+double LevelData::GetCurrentOxigen() const { return GetDoubleData(CurrentLevelOxigenKey); }
+
+double LevelData::GetDoubleData(const std::string& key) {
+  std::string text = Preferences::Instance().GetString(key, "0");
+  std::optional<double> value = DecimalText::Parse(text);
+  if (!value) {
+    Log::Error("Can't get data ???");
+    return 0.0;
+  }
+  return *value;
+}
+
+void LevelData::SetDoubleData(const std::string& key, double number) {
+  Preferences::Instance().SetString(key, DecimalText::ToGeneral(number));
+}

@@ -1,0 +1,49 @@
+#include "economy/LevelManager.h"
+
+#include <charconv>
+
+#include <fmt/format.h>
+
+#include "platform/automation/ScriptCommands.h"
+#include "platform/automation/StateDump.h"
+
+LevelManager* LevelManager::Instance() {
+  if (!instance) {
+    instance = std::make_unique<LevelManager>(LevelData::Instance());
+    instance->RegisterAutomation();
+  }
+  return instance.get();
+}
+
+void LevelManager::ReleaseInstance() {
+  if (instance) instance->UnregisterAutomation();
+  instance.reset();
+  LevelData::ReleaseInstance();
+}
+
+LevelManager::LevelManager(LevelData* levelData) : levelData(levelData) {}
+
+LevelManager::~LevelManager() = default;
+
+void LevelManager::RegisterAutomation() {
+  StateDump::Register("level", [this] {
+    const Level& level = levelData->CurrentLevel();
+    return nlohmann::json{{"index", level.Index()}, {"oxygen", level.CurrentOxigen()}, {"max", level.MaxOxigen()}};
+  });
+  ScriptCommands::Register("dev level", [this](const std::vector<std::string>& args) -> std::string {
+    int index = 0;
+    if (args.size() != 1) return "usage: dev level N";
+    const std::string& text = args[0];
+    auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), index);
+    if (error != std::errc() || end != text.data() + text.size()) return "usage: dev level N";
+    if (index < 1 || index > levelData->LevelMax())
+      return fmt::format("level {} is outside 1..{}", index, levelData->LevelMax());
+    levelData->JumpToLevel(index);
+    return "";
+  });
+}
+
+void LevelManager::UnregisterAutomation() {
+  StateDump::Unregister("level");
+  ScriptCommands::Unregister("dev level");
+}

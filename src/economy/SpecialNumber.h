@@ -1,0 +1,9 @@
+#pragma once
+// One production: the amount and whether the critical draw hit.
+class SpecialNumber {
+ public:
+  SpecialNumber(double value, bool isCritical) : value(value), isCritical(isCritical) {}
+
+  double value;
+  bool isCritical;
+};

@@ -1,0 +1,142 @@
+#include "economy/Tree.h"
+
+#include <algorithm>
+
+#include "board/BoardManager.h"
+#include "board/PlantTreeData.h"
+#include "core/EventDispacher.h"
+#include "core/EventName.h"
+#include "core/GameController.h"
+#include "economy/Formula.h"
+#include "economy/LevelManager.h"
+
+void Tree::Wakeup() {
+  upgrader.CurrentLevel(0);
+  upgrader.seed = 0;
+  upgrader.skinCount = static_cast<int>(treeAvatars.size());
+  upgrader.stepInLevel = upgrader.maxLevel / upgrader.skinCount;
+  upgrader.OnUpgraded.push_back([this](Upgrader&) { OnUpgraded(); });
+}
+
+void Tree::OnUpgraded() { baseDpsValue = CalculateDps(upgrader.CurrentLevel()); }
+
+double Tree::CalculateDps(int n) const {
+  int shifted = Formula::Shifted(n, upgrader.seed, upgrader.maxLevel, upgrader.LevelsPerGeneration());
+  return Formula::TreeDps(upgrader.index, shifted);
+}
+
+double Tree::GetCurrentEffectiveDps(int level, int s) const {
+  int generationLevels = upgrader.LevelsPerGeneration();
+  int l;
+  if (s < upgrader.seed) {
+    // An earlier generation produces at its full level.
+    l = s == 1 ? upgrader.maxLevel : upgrader.maxLevel + s * generationLevels;
+  } else if (s != 1) {
+    l = std::min(upgrader.maxLevel, level) + s * generationLevels;
+  } else {
+    l = level;
+  }
+  return Formula::TreeDps(upgrader.index, l);
+}
+
+double Tree::UnlockedCost() const { return unlockedFree ? 0.0 : upgrader.GetCost(0); }
+
+double Tree::PlantCost() const { return upgrader.seed <= 0 ? UnlockedCost() : 0.0; }
+
+bool Tree::CanUnlocked() const {
+  double coin = GameController::instance ? GameController::instance->GetCoin() : 0.0;
+  return LevelManager::Instance()->CurrentLevel().Index() >= levelUnlocked && coin >= UnlockedCost();
+}
+
+bool Tree::CanUpgrade(int levels, double coin) const {
+  return upgrader.CurrentLevel() < upgrader.maxLevel && coin >= upgrader.GetTotalCost(levels);
+}
+
+double Tree::TimePlant() const {
+  if (upgrader.index == 0 && upgrader.seed == 0) return 1.0;
+  return Formula::TreePlantTime(upgrader.index, Formula::TimeMultiplier());
+}
+
+double Tree::GetOxigenSellTree(int level, int s) const {
+  auto completedGenerations = [this](int count) {
+    double sum = 0.0;
+    for (int g = 0; g < count; ++g) sum += upgrader.GetTotalCostFromLevelOne(upgrader.maxLevel, g);
+    return sum;
+  };
+  if (s < upgrader.seed) return completedGenerations(s);
+  if (s == 1) return upgrader.GetTotalCostFromLevelOne(level, 1);
+  if (s < 2) return 0.0;
+  return completedGenerations(s) + upgrader.GetTotalCostFromLevelOne(level, s);
+}
+
+const TreeAvatar& Tree::AvatarForLevel(int level) const {
+  int count = static_cast<int>(treeAvatars.size());
+  return treeAvatars[std::clamp(level / upgrader.stepInLevel, 0, count - 1)];
+}
+
+const std::string& Tree::Icon(int level) const { return AvatarForLevel(level).icon; }
+
+const std::string& Tree::PlantTreeIcon(int level) const { return AvatarForLevel(level).plantTreeIcon; }
+
+float Tree::OxigenSpawnPosY(int s) const {
+  if (s < upgrader.seed) return treeAvatars.back().spawnOxigenPos;
+  return AvatarForLevel(upgrader.CurrentLevel()).spawnOxigenPos;
+}
+
+void Tree::Plant() {
+  if (upgrader.CurrentLevel() <= upgrader.maxLevel) {
+    upgrader.seed += 1;
+    upgrader.CurrentLevel(0);
+    // The planting was paid when it started: step without spending.
+    upgrader.Upgrader::Upgrade();
+  }
+  DispatchUpgradeTree(false);
+}
+
+double Tree::Upgrade(int total) {
+  double paid = upgrader.Upgrade(total);
+  DispatchUpgradeTree(true);
+  return paid;
+}
+
+double Tree::UpgradeX10(int total) { return Upgrade(total); }
+
+void Tree::SellTree(const std::string& key) {
+  SellTreeToGeneration(BoardManager::Instance()->GetHighestSeed(key));
+}
+
+void Tree::SellTreeToGeneration(int highestSeed) {
+  if (highestSeed <= 0) {
+    upgrader.CurrentLevel(0);
+    upgrader.seed = 0;
+  } else if (highestSeed != upgrader.seed) {
+    upgrader.seed = highestSeed;
+    upgrader.CurrentLevel(upgrader.maxLevel);
+  }
+  baseDpsValue = CalculateDps(upgrader.CurrentLevel());
+}
+
+void Tree::DispatchUpgradeTree(bool upgradeX10) {
+  EventDispacher<PlantTreeData>::Dispatch(
+      EventName::On_Upgrade_Tree,
+      PlantTreeData(idString, PlantTreeIcon(upgrader.CurrentLevel()), upgrader.seed, upgradeX10));
+}
+
+std::shared_ptr<AbstractPersistentData> Tree::GetPersistentData() {
+  auto upgraderData = std::make_shared<TreeUpgrader::TreePersistentData>();
+  upgraderData->currentLevel = upgrader.CurrentLevel();
+  upgraderData->seed = upgrader.seed;
+  auto record = std::make_shared<PersistentData>();
+  record->plantting = plantting;
+  record->upgraderData = upgraderData;
+  return record;
+}
+
+void Tree::BindPersistentData(std::shared_ptr<AbstractPersistentData> data) {
+  auto record = AbstractPersistentData::Cast<PersistentData>(data);
+  auto upgraderData = AbstractPersistentData::Cast<TreeUpgrader::TreePersistentData>(record->upgraderData);
+  upgrader.CurrentLevel(std::clamp(upgraderData->currentLevel, 0, upgrader.maxLevel));
+  upgrader.seed = upgraderData->seed;
+  plantting = record->plantting;
+  baseDpsValue = CalculateDps(upgrader.CurrentLevel());
+}

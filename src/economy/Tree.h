@@ -1,0 +1,97 @@
+#pragma once
+// One tree type: the kind the player unlocks, plants, upgrades and sells. It owns the type's
+// level and generation and the formulas of its prices, productions and growth time.
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "core/AbstractPersistentData.h"
+#include "core/IDataPersistent.h"
+#include "core/PersistentRecord.h"
+#include "economy/TreeAvatar.h"
+#include "economy/TreeUpgrader.h"
+
+class Tree : public IDataPersistent {
+ public:
+  class PersistentData : public PersistentRecord<PersistentData> {
+   public:
+    static constexpr const char* Type = "Tree+PersistentData";
+    int32_t collectCard = 0;
+    int32_t indexShowUI = 0;
+    bool plantting = false;
+    std::shared_ptr<AbstractPersistentData> upgraderData;
+    void Fields(PersistentFields& f) override {
+      f("collectCard", collectCard);
+      f("indexShowUI", indexShowUI);
+      f("plantting", plantting);
+      f("upgraderData", upgraderData);
+    }
+  };
+
+  Tree() = default;
+  Tree(const Tree&) = delete;
+  Tree& operator=(const Tree&) = delete;
+
+  std::string Key() const override { return idString; }
+  std::shared_ptr<AbstractPersistentData> GetPersistentData() override;
+  void BindPersistentData(std::shared_ptr<AbstractPersistentData> data) override;
+
+  // Level 0, generation 0, skins counted. Needs at least one skin.
+  void Wakeup();
+
+  const std::string& Name() const { return name; }
+  int LevelUnlocked() const { return levelUnlocked; }
+  void LevelUnlocked(int value) { levelUnlocked = value; }
+  bool Plantting() const { return plantting; }
+  void Plantting(bool value) { plantting = value; }
+  bool Activated() const { return false; }
+  int CurrentLevel() const { return upgrader.CurrentLevel(); }
+  int Seed() const { return upgrader.seed; }
+
+  // Production of the newest generation at level n.
+  double CalculateDps(int n) const;
+  double GetBaseDps() const { return CalculateDps(upgrader.CurrentLevel()); }
+  double GetBaseDps(int level) const { return CalculateDps(level); }
+  double GetCurrentEffectiveDps() const { return baseDpsValue; }
+  double GetCurrentEffectiveDps(int level) const { return CalculateDps(level); }
+  // Base production of one planted tree of generation s while the type is at `level`.
+  double GetCurrentEffectiveDps(int level, int s) const;
+
+  bool Unlocked() const { return upgrader.seed > 0; }
+  double UnlockedCost() const;
+  double PlantCost() const;
+  bool CanUnlocked() const;
+  bool CanUpgrade(int levels, double coin) const;
+  // Growth seconds of the next planting.
+  double TimePlant() const;
+  // What selling a planted tree of generation s returns while the type is at `level`.
+  double GetOxigenSellTree(int level, int s) const;
+
+  const std::string& Icon(int level) const;
+  const std::string& PlantTreeIcon(int level) const;
+  float OxigenSpawnPosY(int s) const;
+
+  // A planting finished growing: a new generation at level 1, no coins spent.
+  void Plant();
+  // Upgrades `total` levels and pays for them; returns the amount paid.
+  double Upgrade(int total);
+  double UpgradeX10(int total);
+  // A planted tree of this type left the board: fall back to the highest generation still
+  // standing, or lock the type when none is left.
+  void SellTree(const std::string& key);
+  void SellTreeToGeneration(int highestSeed);
+
+  std::string name;
+  int levelUnlocked = 1;
+  bool unlockedFree = false;
+  std::string idString;
+  std::vector<TreeAvatar> treeAvatars;
+  double baseDpsValue = 0.0;
+  bool plantting = false;
+  TreeUpgrader upgrader;
+
+ private:
+  const TreeAvatar& AvatarForLevel(int level) const;
+  void OnUpgraded();
+  void DispatchUpgradeTree(bool upgradeX10);
+};

@@ -1,0 +1,50 @@
+#pragma once
+// The tree catalogue: owns every tree type for the whole run, binds their saved records, answers
+// look-ups by id and writes the records back on every save.
+#include <functional>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "core/TreeStorage.h"
+#include "economy/TreeResources.h"
+
+class TreeManager {
+ public:
+  using HighLightHandler = std::function<void(Tree&)>;
+
+  static void InitInstance();
+  static TreeManager* Instance() { return instance.get(); }
+  static void ReleaseInstance();
+
+  TreeManager(std::unique_ptr<TreeResources> resource, std::unique_ptr<TreeStorage> storage);
+  ~TreeManager();
+
+  void Load();
+  const std::vector<Tree*>& Trees() const { return trees; }
+  // Exact, case-sensitive match; null (and logged) when no type has the id.
+  Tree* GetTree(const std::string& idString) const;
+  void SetDataDirty(Tree& tree);
+  void Save();
+  int TotalLevels() const;
+  int TotalUnlockedTrees() const;
+  std::vector<Tree*> ActiveTrees() const;
+  Tree* HighestDpsTree() const;
+  Tree* LastUnlockedTree() const;
+  // Shows the type in the tree shop; the main menu connects the handler.
+  void HighLight(const std::string& treeKey);
+  static void SetHighLightHandler(HighLightHandler handler);
+
+  TreeStorage& Storage() { return *storage; }
+
+ private:
+  static inline std::unique_ptr<TreeManager> instance;
+
+  void RegisterAutomation();
+  void UnregisterAutomation();
+
+  std::unique_ptr<TreeResources> resource;
+  std::unique_ptr<TreeStorage> storage;
+  std::vector<Tree*> trees;
+  bool loaded = false;
+};

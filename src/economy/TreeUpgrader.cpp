@@ -1,0 +1,39 @@
+#include "economy/TreeUpgrader.h"
+
+#include <cmath>
+
+#include "core/GameController.h"
+#include "economy/Formula.h"
+
+double TreeUpgrader::RawCost(int level, int s) const {
+  int shifted = Formula::Shifted(level, s, maxLevel, LevelsPerGeneration());
+  return Formula::TreeBaseCost(index, shifted, Formula::PriceMultiplier());
+}
+
+double TreeUpgrader::GetBaseCost(int level) const { return RawCost(level, seed); }
+
+double TreeUpgrader::GetCost(int level) const {
+  return std::ceil(GetBaseCost(level)) * Formula::ReducedTreeUpgradeCost();
+}
+
+double TreeUpgrader::GetBaseCost(int level, int s) const {
+  return RawCost(level, s) * Formula::ReducedTreeUpgradeCost();
+}
+
+double TreeUpgrader::GetTotalCostFromLevelOne(int level, int s) const {
+  double sum = 0.0;
+  for (int l = 0; l < level; ++l) sum += GetBaseCost(l, s);
+  return sum;
+}
+
+double TreeUpgrader::Upgrade() {
+  double price = Upgrader::Upgrade();
+  if (GameController::instance) GameController::instance->SpendCoin(price);
+  return price;
+}
+
+double TreeUpgrader::Upgrade(int total) {
+  double price = Upgrader::Upgrade(total);
+  if (GameController::instance) GameController::instance->SpendCoin(price);
+  return price;
+}

@@ -1,0 +1,316 @@
+#include "platform/app/App.h"
+
+#include <algorithm>
+#include <cstdlib>
+#include <filesystem>
+#include <iostream>
+
+#include "platform/app/DataDirectory.h"
+#include "platform/app/PlatformEvents.h"
+#include "platform/automation/ScriptCommands.h"
+#include "platform/automation/ScriptRunner.h"
+#include "platform/automation/StateDump.h"
+#include "platform/log/Log.h"
+#include "platform/prefs/Preferences.h"
+#include "platform/prefs/SqlitePreferences.h"
+#include "platform/random/Random.h"
+#include "platform/render/Color.h"
+#include "platform/render/Renderer.h"
+#include "platform/resources/Resources.h"
+#include "platform/scene/Engine.h"
+#include "platform/time/Clock.h"
+#include "platform/time/Time.h"
+
+namespace {
+
+// A real frame longer than this (a breakpoint, a stalled disk) counts as this long.
+constexpr double MaxRealFrameSeconds = 1.0 / 3.0;
+// Without vsync the interactive loop sleeps down to about this frame length.
+constexpr double MinRealFrameSeconds = 1.0 / 60.0;
+// What shows around the canvas when the window's shape differs from the phone's.
+constexpr Color MarginColor{0.05f, 0.09f, 0.07f, 1};
+
+std::string AssetsFolder() {
+  if (char* base = SDL_GetBasePath()) {
+    std::string beside = std::string(base) + "assets";
+    SDL_free(base);
+    std::error_code error;
+    if (std::filesystem::is_directory(beside, error)) return beside;
+  }
+  return OXYGROVE_SOURCE_ASSETS;
+}
+
+double Seconds(Uint64 counterTicks) {
+  return static_cast<double>(counterTicks) / static_cast<double>(SDL_GetPerformanceFrequency());
+}
+
+}  // namespace
+
+App::App(AppConfig appConfig) : config(std::move(appConfig)) {}
+
+App::~App() {
+  Finish();
+  StateDump::Unregister("frame");
+  StateDump::Unregister("time");
+  if (Renderer::Current() == renderer.get()) Renderer::SetCurrent(nullptr);
+  renderer.reset();
+  if (nativeRenderer) SDL_DestroyRenderer(nativeRenderer);
+  if (window) SDL_DestroyWindow(window);
+  if (sdlStarted) {
+    SDL_SetEventFilter(nullptr, nullptr);
+    SDL_Quit();
+  }
+  if (manualClock) Clock::SetInstance(nullptr);
+  Log::Close();
+}
+
+int App::Start(std::string& error) {
+  if (!config.scriptPath.empty()) {
+    ScriptError scriptError;
+    script = Script::Load(config.scriptPath, scriptError);
+    if (!script) {
+      error = scriptError.ToString();
+      return ScriptErrorExitCode;
+    }
+  }
+
+  std::string reason;
+  if (!DataDirectory::Prepare(config.dataDir, dataFolder, reason)) {
+    error = "cannot use the data folder '" + (dataFolder.empty() ? config.dataDir : dataFolder) + "': " + reason;
+    return StartFailedExitCode;
+  }
+  const std::string logPath = (std::filesystem::path(dataFolder) / "oxygrove.log").string();
+  if (!Log::OpenFile(logPath)) {
+    error = "cannot open the log file '" + logPath + "'";
+    return StartFailedExitCode;
+  }
+  Log::Info("Oxygrove {} starting; data folder {}", OXYGROVE_VERSION, dataFolder);
+
+  if (!OpenStore(error)) return StartFailedExitCode;
+  Resources::SetRoot(AssetsFolder());
+  if (config.seed) Random::Seed(*config.seed);
+  if (SimulatedTime()) {
+    auto clock = std::make_unique<ManualClock>(SystemClock().UtcNow(), SystemClock().LocalOffsetSeconds());
+    manualClock = clock.get();
+    Clock::SetInstance(std::move(clock));
+  }
+
+  if (!StartVideo(error)) return StartFailedExitCode;
+  RegisterDumpSections();
+  return 0;
+}
+
+bool App::OpenStore(std::string& error) {
+  std::string reason;
+  auto store = SqlitePreferences::Open((std::filesystem::path(dataFolder) / SqlitePreferences::FileName).string(), &reason);
+  if (!store) {
+    error = "cannot open the save in '" + dataFolder + "': " + reason;
+    return false;
+  }
+  Preferences::SetInstance(std::move(store));
+  return true;
+}
+
+bool App::StartVideo(std::string& error) {
+  if (config.headless) {
+    // Hints must be set before SDL starts its subsystems.
+    SDL_SetHint(SDL_HINT_VIDEODRIVER, "offscreen");
+    SDL_SetHint(SDL_HINT_AUDIODRIVER, "dummy");
+    SDL_SetHint(SDL_HINT_RENDER_DRIVER, "software");
+  }
+  if (SDL_Init(SDL_INIT_VIDEO | SDL_INIT_EVENTS | SDL_INIT_TIMER) != 0) {
+    error = std::string("the display could not be opened: ") + SDL_GetError() +
+            (config.headless ? "" : " (without a display, run with --headless)");
+    return false;
+  }
+  sdlStarted = true;
+  if (SDL_InitSubSystem(SDL_INIT_AUDIO) != 0) Log::Warning("App: no audio device ({}); the game runs silent", SDL_GetError());
+  SDL_SetEventFilter(&App::FilterEvent, this);
+
+  Uint32 flags = SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI;
+  if (config.fullscreen) flags |= SDL_WINDOW_FULLSCREEN_DESKTOP;
+  window = SDL_CreateWindow("Oxygrove", SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, config.windowWidth,
+                            config.windowHeight, flags);
+  if (!window) {
+    error = std::string("the window could not be made: ") + SDL_GetError();
+    return false;
+  }
+  const Uint32 rendererFlags = config.headless ? SDL_RENDERER_SOFTWARE : SDL_RENDERER_PRESENTVSYNC;
+  nativeRenderer = SDL_CreateRenderer(window, -1, rendererFlags | SDL_RENDERER_TARGETTEXTURE);
+  if (!nativeRenderer && !config.headless) {
+    Log::Warning("App: no accelerated renderer ({}); drawing in software", SDL_GetError());
+    nativeRenderer = SDL_CreateRenderer(window, -1, SDL_RENDERER_SOFTWARE);
+  }
+  if (!nativeRenderer) {
+    error = std::string("the renderer could not be made: ") + SDL_GetError();
+    return false;
+  }
+  // Making the renderer may hide and show the window again: that is no trip to the background.
+  SDL_PumpEvents();
+  SDL_FlushEvent(SDL_WINDOWEVENT);
+  renderer = std::make_unique<Renderer>(nativeRenderer, Resources::Root());
+  Renderer::SetCurrent(renderer.get());
+  Log::Info("App: {} window {}x{} points, {}x{} pixels{}", config.headless ? "headless" : "desktop", config.windowWidth,
+            config.windowHeight, renderer->PixelWidth(), renderer->PixelHeight(),
+            SimulatedTime() ? ", simulated time" : "");
+  return true;
+}
+
+void App::RegisterDumpSections() {
+  StateDump::Register("frame", [] { return nlohmann::json(Time::FrameCount()); });
+  StateDump::Register("time", [] {
+    const DateTime now = DateTime::UtcNow();
+    return nlohmann::json{{"utc", now.ToIso8601()},
+                          {"ticks", now.ticks},
+                          {"frameTime", Time::TotalTime()},
+                          {"unscaledFrameTime", Time::UnscaledTotalTime()},
+                          {"timeScale", Time::TimeScale()}};
+  });
+}
+
+int SDLCALL App::FilterEvent(void* userData, SDL_Event* event) {
+  // Phones may give the app no time after this event returns: save and flush right here.
+  if (event->type == SDL_APP_WILLENTERBACKGROUND) {
+    static_cast<App*>(userData)->SetBackground(true);
+    return 0;
+  }
+  return 1;
+}
+
+void App::SetBackground(bool inBackground) {
+  if (background == inBackground) return;
+  background = inBackground;
+  Log::Info("App: {}", inBackground ? "to the background" : "back in the foreground");
+  Engine::Instance().SetPaused(inBackground);
+  if (inBackground && !Preferences::Instance().Flush(Preferences::Durability::Full))
+    Log::Error("App: the store could not be flushed on the way to the background");
+}
+
+void App::ToggleFullscreen() {
+  const bool full = (SDL_GetWindowFlags(window) & SDL_WINDOW_FULLSCREEN_DESKTOP) != 0;
+  if (SDL_SetWindowFullscreen(window, full ? 0 : SDL_WINDOW_FULLSCREEN_DESKTOP) != 0)
+    Log::Warning("App: full screen could not be toggled: {}", SDL_GetError());
+}
+
+void App::HandleEvent(const SDL_Event& event) {
+  switch (event.type) {
+    case SDL_QUIT:
+      quitEvent = true;
+      break;
+    case SDL_APP_DIDENTERFOREGROUND:
+      SetBackground(false);
+      break;
+    case SDL_WINDOWEVENT:
+      // Headless, nobody can hide the window: only the script sends the app away.
+      if (config.headless) break;
+      if (event.window.event == SDL_WINDOWEVENT_MINIMIZED || event.window.event == SDL_WINDOWEVENT_HIDDEN)
+        SetBackground(true);
+      else if (event.window.event == SDL_WINDOWEVENT_RESTORED || event.window.event == SDL_WINDOWEVENT_SHOWN)
+        SetBackground(false);
+      break;
+    case SDL_KEYDOWN:
+      if (event.key.keysym.sym == SDLK_F11 && !event.key.repeat) ToggleFullscreen();
+      break;
+    default:
+      break;
+  }
+}
+
+void App::PumpEvents() {
+  SDL_Event event;
+  while (SDL_PollEvent(&event)) {
+    HandleEvent(event);
+    PlatformEvents::Dispatch(event);
+  }
+  PlatformEvents::DispatchInjected();
+}
+
+void App::Frame(double seconds) {
+  if (manualClock) manualClock->Advance(seconds);
+  if (background) {
+    // No frames run while the app is away; only the events that may bring it back.
+    PumpEvents();
+    return;
+  }
+  renderer->BeginFrame();
+  renderer->Clear(MarginColor);
+  PumpEvents();
+  Engine::Instance().Step(static_cast<float>(seconds));
+  renderer->EndFrame();
+}
+
+void App::RunFrames(int count) {
+  for (int i = 0; i < count && !QuitRequested(); ++i) Frame(SimulatedFrameSeconds);
+}
+
+void App::AdvanceClock(double seconds) {
+  if (manualClock) {
+    manualClock->Advance(seconds);
+    Log::Info("App: clock moved {} s on, now {}", seconds, DateTime::UtcNow().ToIso8601());
+  } else {
+    Log::Warning("App: advance-clock needs simulated time; the wall clock is the system's");
+  }
+}
+
+bool App::SaveScreenshot(const std::string& path) { return renderer && renderer->SavePng(path); }
+
+bool App::QuitRequested() const { return quitEvent || Engine::Instance().QuitRequested(); }
+
+int App::Run() {
+  const int exitCode = script ? RunScript() : RunInteractive();
+  Finish();
+  return exitCode;
+}
+
+int App::RunInteractive() {
+  Uint64 last = SDL_GetPerformanceCounter();
+  while (!QuitRequested()) {
+    const Uint64 now = SDL_GetPerformanceCounter();
+    const double real = std::clamp(Seconds(now - last), 0.0, MaxRealFrameSeconds);
+    last = now;
+    if (background) SDL_WaitEventTimeout(nullptr, 100);
+    Frame(SimulatedTime() ? SimulatedFrameSeconds : real);
+    // Keep to about 60 frames a second where vsync does not.
+    const double spent = Seconds(SDL_GetPerformanceCounter() - now);
+    if (spent < MinRealFrameSeconds) SDL_Delay(static_cast<Uint32>((MinRealFrameSeconds - spent) * 1000));
+  }
+  Log::Info("App: quit after {} frames", Time::FrameCount());
+  return 0;
+}
+
+int App::RunScript() {
+  Log::Info("App: playing the script {}", script->fileName);
+  ScriptCommands::SetHost(this);
+  const ScriptRunner::Result result = ScriptRunner::Run(*script, *this);
+  ScriptCommands::SetHost(nullptr);
+  switch (result.ending) {
+    case ScriptRunner::Ending::Finished:
+    case ScriptRunner::Ending::Quit:
+    case ScriptRunner::Ending::GameQuit:
+      Log::Info("App: the script ended after {} frames", Time::FrameCount());
+      return 0;
+    case ScriptRunner::Ending::Crash:
+      Log::Warning("App: the script crashes the game at line {}, without saving", result.line);
+      std::cout.flush();
+      std::_Exit(ScriptRunner::CrashExitCode);
+    case ScriptRunner::Ending::ExpectFailed:
+      std::cerr << result.message << "\n";
+      Log::Error("{}", result.message);
+      return ScriptRunner::ExpectFailedExitCode;
+    case ScriptRunner::Ending::Error:
+      std::cerr << result.message << "\n";
+      Log::Error("{}", result.message);
+      return ScriptRunner::ScriptErrorExitCode;
+  }
+  return 0;
+}
+
+void App::Finish() {
+  if (finished || !sdlStarted) return;
+  finished = true;
+  ScriptCommands::SetHost(nullptr);
+  // Components save the game in OnApplicationQuit; the flush makes it durable.
+  Engine::Instance().Shutdown();
+  if (!Preferences::Instance().Flush(Preferences::Durability::Full)) Log::Error("App: the store could not be flushed at quit");
+  Log::Info("App: ended");
+}

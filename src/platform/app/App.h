@@ -1,0 +1,73 @@
+#pragma once
+// The application: the data folder, the log, the store, SDL with its window and renderer, and the
+// frame loop. One frame: begin drawing, pump SDL events to PlatformEvents, dispatch injected
+// events, step the engine, present. Headless runs and scripts run on simulated time: fixed
+// 1/60 s frames and a manual wall clock that moves with them.
+#include <SDL.h>
+
+#include <memory>
+#include <optional>
+#include <string>
+
+#include "platform/app/AppConfig.h"
+#include "platform/automation/Script.h"
+#include "platform/automation/ScriptHost.h"
+
+class ManualClock;
+class Renderer;
+
+class App final : public ScriptHost {
+ public:
+  static constexpr double SimulatedFrameSeconds = 1.0 / 60.0;
+  static constexpr int StartFailedExitCode = 1;
+  static constexpr int ScriptErrorExitCode = 2;
+
+  explicit App(AppConfig config);
+  ~App() override;
+  App(const App&) = delete;
+  App& operator=(const App&) = delete;
+
+  // Reads the script, prepares the data folder, log, store, resources and random source, then
+  // SDL, the window and the renderer. 0 when ready, else the exit code, with the reason in `error`.
+  int Start(std::string& error);
+  // Plays the script, or runs until the player quits; then shuts the engine down (which saves)
+  // and flushes the store. Returns the process exit code.
+  int Run();
+
+  const std::string& DataFolder() const { return dataFolder; }
+  bool InBackground() const { return background; }
+  bool SimulatedTime() const { return config.headless || !config.scriptPath.empty(); }
+
+  // ScriptHost
+  void RunFrames(int count) override;
+  double FrameSeconds() const override { return SimulatedFrameSeconds; }
+  void AdvanceClock(double seconds) override;
+  void SetBackground(bool inBackground) override;
+  bool SaveScreenshot(const std::string& path) override;
+  bool QuitRequested() const override;
+
+ private:
+  bool StartVideo(std::string& error);
+  bool OpenStore(std::string& error);
+  void RegisterDumpSections();
+  void Frame(double seconds);
+  void PumpEvents();
+  void HandleEvent(const SDL_Event& event);
+  void ToggleFullscreen();
+  int RunInteractive();
+  int RunScript();
+  void Finish();
+  static int SDLCALL FilterEvent(void* app, SDL_Event* event);
+
+  AppConfig config;
+  std::optional<Script> script;
+  std::string dataFolder;
+  ManualClock* manualClock = nullptr;  // owned by Clock while simulated time runs
+  SDL_Window* window = nullptr;
+  SDL_Renderer* nativeRenderer = nullptr;
+  std::unique_ptr<Renderer> renderer;
+  bool sdlStarted = false;
+  bool background = false;
+  bool quitEvent = false;
+  bool finished = false;
+};

@@ -1,0 +1,103 @@
+#include "platform/notifications/NotificationScheduler.h"
+
+#include <algorithm>
+#include <filesystem>
+#include <fstream>
+
+#include "platform/device/ServicePaths.h"
+#include "platform/log/Log.h"
+#include "platform/notifications/DesktopNotificationSink.h"
+
+namespace {
+std::unique_ptr<NotificationScheduler>& Current() {
+  static std::unique_ptr<NotificationScheduler> scheduler;
+  return scheduler;
+}
+}  // namespace
+
+NotificationScheduler::NotificationScheduler(std::string filePath, std::unique_ptr<NotificationSink> sink)
+    : filePath(std::move(filePath)), sink(std::move(sink)) {
+  Load();
+}
+
+void NotificationScheduler::Schedule(PendingNotification notification) {
+  std::erase_if(pending, [&](const PendingNotification& n) { return n.id == notification.id; });
+  pending.push_back(std::move(notification));
+  Save();
+}
+
+void NotificationScheduler::Cancel(int32_t id) {
+  if (std::erase_if(pending, [&](const PendingNotification& n) { return n.id == id; }) > 0) Save();
+}
+
+void NotificationScheduler::CancelAll() {
+  pending.clear();
+  Save();
+}
+
+const PendingNotification* NotificationScheduler::Find(int32_t id) const {
+  for (const PendingNotification& n : pending)
+    if (n.id == id) return &n;
+  return nullptr;
+}
+
+int NotificationScheduler::Poll(DateTime now) {
+  double nowSeconds = now.ToUnixSeconds();
+  std::vector<PendingNotification> due;
+  std::erase_if(pending, [&](const PendingNotification& n) {
+    if (n.fireAtUnixSeconds > nowSeconds) return false;
+    due.push_back(n);
+    return true;
+  });
+  if (due.empty()) return 0;
+  // Saved before showing, so a reminder is never shown twice after a crash in the sink.
+  Save();
+  for (const PendingNotification& n : due) sink->Show(n);
+  return static_cast<int>(due.size());
+}
+
+void NotificationScheduler::Load() {
+  if (filePath.empty() || !std::filesystem::exists(filePath)) return;
+  std::ifstream in(filePath);
+  nlohmann::json document = nlohmann::json::parse(in, nullptr, false);
+  if (!document.is_array()) {
+    Log::Error("Pending reminders in {} are unreadable; starting with none", filePath);
+    return;
+  }
+  for (const nlohmann::json& entry : document) {
+    PendingNotification n = PendingNotification::FromJson(entry);
+    std::erase_if(pending, [&](const PendingNotification& p) { return p.id == n.id; });
+    pending.push_back(std::move(n));
+  }
+}
+
+void NotificationScheduler::Save() const {
+  if (filePath.empty()) return;
+  nlohmann::json document = nlohmann::json::array();
+  for (const PendingNotification& n : pending) document.push_back(n.ToJson());
+  // Written beside and renamed over, so a kill mid-write leaves the previous file whole.
+  std::string temporary = filePath + ".tmp";
+  {
+    std::ofstream out(temporary, std::ios::trunc);
+    out << document.dump(2);
+    if (!out.flush()) {
+      Log::Error("Could not write pending reminders to {}", temporary);
+      return;
+    }
+  }
+  std::error_code error;
+  std::filesystem::rename(temporary, filePath, error);
+  if (error) Log::Error("Could not save pending reminders to {}: {}", filePath, error.message());
+}
+
+NotificationScheduler& NotificationScheduler::Instance() {
+  auto& current = Current();
+  if (!current)
+    current = std::make_unique<NotificationScheduler>(ServicePaths::File("notifications.json"),
+                                                      std::make_unique<DesktopNotificationSink>());
+  return *current;
+}
+
+void NotificationScheduler::SetInstance(std::unique_ptr<NotificationScheduler> scheduler) {
+  Current() = std::move(scheduler);
+}

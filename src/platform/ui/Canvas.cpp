@@ -1,0 +1,31 @@
+#include "platform/ui/Canvas.h"
+
+#include "platform/render/CanvasFit.h"
+#include "platform/scene/GameObject.h"
+#include "platform/ui/EngineHooks.h"
+
+void Canvas::Awake() {
+  EngineHooks::Ensure();
+  if (!Owner().Parent())
+    Transform().Place({0, 0}, {0, 0}, {0, 0}, {CanvasFit::ReferenceWidth, CanvasFit::ReferenceHeight});
+}
+
+void Canvas::SetSorting(SortingLayer value, int orderInLayer) {
+  overrideSorting = true;
+  layer = value;
+  order = orderInLayer;
+}
+
+bool Canvas::IsRootCanvas() const {
+  for (GameObject* o = Owner().Parent(); o; o = o->Parent())
+    if (auto* canvas = o->GetComponent<Canvas>(); canvas && canvas->Enabled()) return false;
+  return true;
+}
+
+const Canvas* Canvas::SortingCanvas() const {
+  if (IsSortingCanvas()) return this;
+  for (GameObject* o = Owner().Parent(); o; o = o->Parent())
+    if (auto* canvas = o->GetComponent<Canvas>(); canvas && canvas->Enabled() && canvas->IsSortingCanvas())
+      return canvas;
+  return this;
+}

@@ -1,0 +1,34 @@
+#pragma once
+// A user-interface canvas. A root canvas (none above it) sorts by its layer and order and, on a
+// root object, spans the reference canvas (1080 x 1920 units, origin bottom-left). A canvas below
+// another draws as part of it unless it overrides sorting: then it sorts on its own, as popups,
+// dragged pieces and tutorial lifts do. Draw order: layer, then order, then hierarchy order.
+#include "platform/scene/Component.h"
+#include "platform/ui/SortingLayer.h"
+
+class Canvas : public Component {
+ public:
+  SortingLayer Layer() const { return layer; }
+  int Order() const { return order; }
+  bool OverrideSorting() const { return overrideSorting; }
+  void SetLayer(SortingLayer value) { layer = value; }
+  void SetOrder(int value) { order = value; }
+  void SetOverrideSorting(bool value) { overrideSorting = value; }
+  // Override sorting onto this layer and order.
+  void SetSorting(SortingLayer value, int orderInLayer = 0);
+
+  // True when no enabled canvas is above this one.
+  bool IsRootCanvas() const;
+  // Sorts on its own: a root canvas or one that overrides sorting.
+  bool IsSortingCanvas() const { return IsRootCanvas() || overrideSorting; }
+  // The canvas this one draws with: itself when sorting on its own, else the one above.
+  const Canvas* SortingCanvas() const;
+
+ protected:
+  void Awake() override;
+
+ private:
+  SortingLayer layer = SortingLayer::Default;
+  int order = 0;
+  bool overrideSorting = false;
+};

@@ -1,0 +1,34 @@
+#pragma once
+// Base of everything the UI draws (images, labels, particles). Drawn by the UiRenderer in canvas
+// order; a raycast target takes pointer hits over its rectangle. The colour is the graphic's
+// own; a control's state tint (pressed, disabled) multiplies it without replacing it.
+#include "platform/math/Vec2.h"
+#include "platform/render/Color.h"
+#include "platform/scene/Component.h"
+#include "platform/ui/UiDrawContext.h"
+
+class Graphic : public Component {
+ public:
+  const Color& GetColor() const { return color; }
+  virtual void SetColor(const Color& value) { color = value; }
+  void SetAlpha(float alpha) { SetColor(color.WithAlpha(alpha)); }
+  const Color& StateTint() const { return stateTint; }
+  void SetStateTint(const Color& tint) { stateTint = tint; }
+  // The colour drawn: own colour, state tint and the opacity inherited from canvas groups.
+  Color DrawColor(const UiDrawContext& context) const;
+
+  bool RaycastTarget() const { return raycastTarget; }
+  void SetRaycastTarget(bool value) { raycastTarget = value; }
+  // Whether a canvas point (world space of the UI) lies on the graphic.
+  virtual bool HitTest(Vec2 canvasPoint) const;
+
+  virtual void Draw(UiDrawContext& context) = 0;
+
+ protected:
+  void Awake() override;
+
+ private:
+  Color color = Color::White();
+  Color stateTint = Color::White();
+  bool raycastTarget = true;
+};

@@ -1,0 +1,221 @@
+#include "platform/ui/Label.h"
+
+#include <algorithm>
+#include <cmath>
+
+#include "platform/render/Renderer.h"
+#include "platform/scene/GameObject.h"
+#include "platform/ui/RichText.h"
+#include "platform/ui/UiPainter.h"
+
+void Label::SetText(std::string value) {
+  if (value == text) return;
+  text = std::move(value);
+  Invalidate();
+}
+
+void Label::SetFont(std::string value) {
+  if (value == font) return;
+  font = std::move(value);
+  Invalidate();
+}
+
+void Label::SetFontSize(float canvasUnits) {
+  if (canvasUnits == fontSize) return;
+  fontSize = canvasUnits;
+  Invalidate();
+}
+
+void Label::SetAlignment(HorizontalAlign horizontal, VerticalAlign vertical) {
+  if (horizontal == horizontalAlign && vertical == verticalAlign) return;
+  horizontalAlign = horizontal;
+  verticalAlign = vertical;
+  Invalidate();
+}
+
+void Label::SetWrap(bool value) {
+  if (value == wrap) return;
+  wrap = value;
+  Invalidate();
+}
+
+void Label::SetRichText(bool value) {
+  if (value == richText) return;
+  richText = value;
+  Invalidate();
+}
+
+std::string Label::PlainText() const { return richText ? RichText::PlainText(text) : text; }
+
+namespace {
+
+int TextWidth(TTF_Font* font, const std::string& text) {
+  int width = 0, height = 0;
+  if (text.empty() || TTF_SizeUTF8(font, text.c_str(), &width, &height) != 0) return 0;
+  return width;
+}
+
+// "word   " pieces: the word and the spaces after it.
+std::vector<std::string> SplitWords(const std::string& text) {
+  std::vector<std::string> words;
+  size_t i = 0;
+  while (i < text.size()) {
+    size_t end = text.find(' ', i);
+    if (end == std::string::npos) end = text.size();
+    while (end < text.size() && text[end] == ' ') ++end;
+    words.push_back(text.substr(i, end - i));
+    i = end;
+  }
+  return words;
+}
+
+std::string TrimRight(std::string s) {
+  while (!s.empty() && s.back() == ' ') s.pop_back();
+  return s;
+}
+
+}  // namespace
+
+void Label::BuildLayout(Renderer& renderer, int pixelSize, float wrapWidth) {
+  ++layoutCount;
+  layoutValid = true;
+  layoutPixelSize = pixelSize;
+  layoutWrapWidth = wrapWidth;
+  pieces.clear();
+  blockWidth = blockHeight = 0;
+  lineCount = 0;
+  TTF_Font* ttf = renderer.Font(font, pixelSize);
+  if (!ttf || text.empty()) return;
+  const float lineHeight = static_cast<float>(TTF_FontHeight(ttf));
+  const float lineSkip = static_cast<float>(std::max(TTF_FontLineSkip(ttf), TTF_FontHeight(ttf)));
+
+  std::vector<RichText::Span> spans;
+  if (richText) {
+    spans = RichText::Parse(text);
+  } else {
+    size_t start = 0;
+    while (true) {
+      const size_t end = text.find('\n', start);
+      spans.push_back({RichText::Span::Kind::Text, text.substr(start, end - start), std::nullopt, -1});
+      if (end == std::string::npos) break;
+      spans.push_back({RichText::Span::Kind::LineBreak, {}, std::nullopt, -1});
+      start = end + 1;
+    }
+  }
+
+  std::vector<std::vector<Piece>> lines(1);
+  float x = 0;
+  auto newLine = [&] {
+    lines.emplace_back();
+    x = 0;
+  };
+  // Text runs of one colour on one line merge into one piece (one texture).
+  auto place = [&](Piece piece, const std::string& visibleText) {
+    const bool canWrap = wrap && wrapWidth > 0 && !lines.back().empty();
+    const float visibleWidth = visibleText.empty() ? piece.width : static_cast<float>(TextWidth(ttf, visibleText));
+    if (canWrap && x + visibleWidth > wrapWidth) newLine();
+    auto& line = lines.back();
+    if (!piece.text.empty() && !line.empty() && !line.back().text.empty() && line.back().color == piece.color) {
+      line.back().text += piece.text;
+      line.back().width = static_cast<float>(TextWidth(ttf, line.back().text));
+      x = line.back().x + line.back().width;
+      return;
+    }
+    piece.x = x;
+    x += piece.width;
+    line.push_back(std::move(piece));
+  };
+
+  for (const auto& span : spans) {
+    switch (span.kind) {
+      case RichText::Span::Kind::LineBreak:
+        newLine();
+        break;
+      case RichText::Span::Kind::Sprite: {
+        Piece piece;
+        piece.sprite = RichText::SpriteName(span.sprite);
+        piece.color = span.color;
+        piece.width = piece.height = lineHeight;
+        place(std::move(piece), {});
+        break;
+      }
+      case RichText::Span::Kind::Text:
+        for (auto& word : SplitWords(span.text)) {
+          Piece piece;
+          piece.color = span.color;
+          piece.width = static_cast<float>(TextWidth(ttf, word));
+          piece.height = lineHeight;
+          piece.text = word;
+          place(std::move(piece), TrimRight(word));
+        }
+        break;
+    }
+  }
+
+  lineCount = static_cast<int>(lines.size());
+  auto lineWidth = [ttf](const std::vector<Piece>& line) {
+    float width = 0;
+    for (const auto& piece : line) {
+      const float w = piece.text.empty() ? piece.width : static_cast<float>(TextWidth(ttf, TrimRight(piece.text)));
+      width = std::max(width, piece.x + w);
+    }
+    return width;
+  };
+  for (const auto& line : lines) blockWidth = std::max(blockWidth, lineWidth(line));
+  // Lines aligned within the block, then stacked.
+  float y = 0;
+  for (auto& line : lines) {
+    const float width = lineWidth(line);
+    float offset = 0;
+    if (horizontalAlign == HorizontalAlign::Centre) offset = (blockWidth - width) / 2;
+    if (horizontalAlign == HorizontalAlign::Right) offset = blockWidth - width;
+    for (auto& piece : line) {
+      piece.x += offset;
+      piece.y = y;
+      pieces.push_back(std::move(piece));
+    }
+    y += lineSkip;
+  }
+  blockHeight = y - lineSkip + lineHeight;
+}
+
+void Label::Draw(UiDrawContext& context) {
+  Renderer& renderer = context.renderer;
+  const RectTransform& t = Owner().Transform();
+  const Rect rect = t.GetRect();
+  const float scale = renderer.CanvasScale();
+  const int pixelSize = std::max(1, static_cast<int>(std::lround(fontSize * scale)));
+  const float wrapWidth = wrap ? rect.width * scale : 0;
+  if (!layoutValid || pixelSize != layoutPixelSize || std::abs(wrapWidth - layoutWrapWidth) > 0.5f)
+    BuildLayout(renderer, pixelSize, wrapWidth);
+  if (pieces.empty()) return;
+
+  const Color base = DrawColor(context);
+  if (base.a <= 0) return;
+  const float blockW = blockWidth / scale, blockH = blockHeight / scale;
+  float left = rect.x;
+  if (horizontalAlign == HorizontalAlign::Centre) left = rect.x + (rect.width - blockW) / 2;
+  if (horizontalAlign == HorizontalAlign::Right) left = rect.x + rect.width - blockW;
+  float top = rect.y + rect.height;
+  if (verticalAlign == VerticalAlign::Middle) top = rect.y + (rect.height + blockH) / 2;
+  if (verticalAlign == VerticalAlign::Bottom) top = rect.y + blockH;
+
+  for (const auto& piece : pieces) {
+    Color tint = base;
+    if (piece.color) tint = {piece.color->r, piece.color->g, piece.color->b, piece.color->a * base.a};
+    int w = 0, h = 0;
+    SDL_Texture* texture = nullptr;
+    if (!piece.text.empty()) {
+      texture = renderer.TextTexture(piece.text, font, pixelSize, w, h);
+    } else {
+      w = static_cast<int>(piece.width);
+      h = static_cast<int>(piece.height);
+      texture = renderer.Sprite(piece.sprite, w, h);
+      if (!piece.color) tint = Color::White().WithAlpha(base.a);  // icons keep their own colours
+    }
+    if (!texture) continue;
+    const float pw = static_cast<float>(w) / scale, ph = static_cast<float>(h) / scale;
+    const Rect local{left + piece.x / scale, top - piece.y / scale - ph, pw, ph};
+    UiPainter::DrawTexture(renderer, t, local, texture, nullptr, tint);
+  }
+}

@@ -1,0 +1,67 @@
+#pragma once
+// Text in its rectangle: font, size (canvas units), colour, alignment, wrapping and the rich-text
+// subset of RichText. The layout is worked out again only when the text, font, size or width
+// changes; rendered runs are cached by the renderer, so an unchanged label costs only its draws.
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "platform/ui/Graphic.h"
+
+class Renderer;
+
+class Label : public Graphic {
+ public:
+  enum class HorizontalAlign { Left, Centre, Right };
+  enum class VerticalAlign { Top, Middle, Bottom };
+  static constexpr const char* DefaultFont = "main";
+
+  const std::string& Text() const { return text; }
+  void SetText(std::string value);
+  const std::string& Font() const { return font; }
+  void SetFont(std::string value);
+  float FontSize() const { return fontSize; }
+  void SetFontSize(float canvasUnits);
+  HorizontalAlign GetHorizontalAlign() const { return horizontalAlign; }
+  VerticalAlign GetVerticalAlign() const { return verticalAlign; }
+  void SetAlignment(HorizontalAlign horizontal, VerticalAlign vertical = VerticalAlign::Middle);
+  bool Wrap() const { return wrap; }
+  void SetWrap(bool value);
+  bool RichTextEnabled() const { return richText; }
+  void SetRichText(bool value);
+
+  // The text as drawn, tags taken out.
+  std::string PlainText() const;
+  // How many times the layout was worked out (an unchanged label keeps it).
+  int LayoutCount() const { return layoutCount; }
+  // Number of lines of the current layout (after wrapping).
+  int LineCount() const { return lineCount; }
+
+  void Draw(UiDrawContext& context) override;
+
+ private:
+  struct Piece {
+    std::string text;              // empty for a sprite
+    std::string sprite;
+    std::optional<Color> color;    // a colour tag; none: the label's colour
+    float x = 0, y = 0, width = 0, height = 0;  // pixels, y down from the block's top
+  };
+  void Invalidate() { layoutValid = false; }
+  void BuildLayout(Renderer& renderer, int pixelSize, float wrapWidthPixels);
+
+  std::string text;
+  std::string font = DefaultFont;
+  float fontSize = 40;
+  HorizontalAlign horizontalAlign = HorizontalAlign::Centre;
+  VerticalAlign verticalAlign = VerticalAlign::Middle;
+  bool wrap = true;
+  bool richText = true;
+
+  bool layoutValid = false;
+  int layoutPixelSize = 0;
+  float layoutWrapWidth = 0;
+  std::vector<Piece> pieces;
+  float blockWidth = 0, blockHeight = 0;  // pixels
+  int layoutCount = 0;
+  int lineCount = 0;
+};

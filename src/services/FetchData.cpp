@@ -1,0 +1,7 @@
+#include "services/FetchData.h"
+
+#include "services/AnalyticsService.h"
+
+void FetchData::OnClick() {
+  if (AnalyticsService::instance) AnalyticsService::instance->FetchDataAsync();
+}

@@ -1,0 +1,23 @@
+#pragma once
+// The video-waiting overlay's view: three messages, exactly one shown, and a full-screen tap
+// that acts only while the check-network or the failed message shows.
+#include "core/Callback.h"
+#include "platform/scene/Component.h"
+
+class GameObject;
+
+class LoadingVideo : public Component {
+ public:
+  GameObject* messageLoadingVideo = nullptr;
+  GameObject* messageLoadingVideoFailed = nullptr;
+  GameObject* messageLCheckNetwork = nullptr;
+  Callback<> tapHide;
+
+  void Init();
+  void LoadVideoFailed();
+  void NotConnect();
+  void TapHide();
+
+ private:
+  void ShowOnly(GameObject* message);
+};

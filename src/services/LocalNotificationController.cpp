@@ -1,0 +1,161 @@
+#include "services/LocalNotificationController.h"
+
+#include <charconv>
+
+#include "core/GameConfigManager.h"
+#include "platform/log/Log.h"
+#include "platform/notifications/NotificationScheduler.h"
+#include "platform/random/Random.h"
+#include "platform/scene/GameObject.h"
+
+namespace {
+std::vector<std::string> Split(const std::string& text, char separator) {
+  std::vector<std::string> parts;
+  size_t start = 0;
+  while (true) {
+    size_t at = text.find(separator, start);
+    parts.push_back(text.substr(start, at == std::string::npos ? std::string::npos : at - start));
+    if (at == std::string::npos) return parts;
+    start = at + 1;
+  }
+}
+
+std::optional<int> ParseNumber(const std::string& text) {
+  int value = 0;
+  auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), value);
+  if (text.empty() || error != std::errc() || end != text.data() + text.size() || value < 0) return std::nullopt;
+  return value;
+}
+
+const NotificationData& Pick(const std::vector<NotificationData>& texts) {
+  static const NotificationData none;
+  if (texts.empty()) return none;
+  return texts[static_cast<size_t>(Random::Range(0, static_cast<int>(texts.size())))];
+}
+}  // namespace
+
+void LocalNotificationController::Awake() { instance = this; }
+
+void LocalNotificationController::OnDestroy() {
+  if (instance == this) instance = nullptr;
+}
+
+std::optional<TimePicker> LocalNotificationController::ParseTime(const std::string& text) {
+  std::vector<std::string> parts = Split(text, ':');
+  if (parts.size() != 3) return std::nullopt;
+  auto hour = ParseNumber(parts[0]), minute = ParseNumber(parts[1]), second = ParseNumber(parts[2]);
+  if (!hour || !minute || !second) return std::nullopt;
+  return TimePicker(*hour, *minute, *second);
+}
+
+std::vector<ValidTime> LocalNotificationController::ParseValidTimes(const std::string& text) {
+  std::vector<ValidTime> windows;
+  for (const std::string& window : Split(text, ',')) {
+    std::vector<std::string> ends = Split(window, '-');
+    std::optional<TimePicker> start, end;
+    if (ends.size() == 2) {
+      start = ParseTime(ends[0]);
+      end = ParseTime(ends[1]);
+    }
+    if (!start || !end || end->GetTotalSeconds() <= start->GetTotalSeconds()) {
+      Log::Error("Notification window '{}' is not a valid HH:MM:SS-HH:MM:SS window; skipped", window);
+      continue;
+    }
+    windows.push_back({*start, *end});
+  }
+  return windows;
+}
+
+void LocalNotificationController::ReadValidTimes() {
+  const GameConfig& config = GameConfigManager::Current();
+  const GameConfig shipped;
+  dailyNotiValidTimes.clear();
+  dailyNotiValidTimes = ParseValidTimes(config.dailyNotiValidTime);
+  if (dailyNotiValidTimes.empty()) dailyNotiValidTimes = ParseValidTimes(shipped.dailyNotiValidTime);
+  delaySeconds = secondsPerDay * config.dayToSendNotification;
+  StartValildTime = dailyNotiValidTimes.front().startTime;
+  EndValidTime = dailyNotiValidTimes.front().endTime;
+  quitGameNotiValidTimes.clear();
+  quitGameNotiValidTimes = ParseValidTimes(config.quitGameNotiValidTime);
+  if (quitGameNotiValidTimes.empty()) quitGameNotiValidTimes = ParseValidTimes(shipped.quitGameNotiValidTime);
+}
+
+void LocalNotificationController::Start() {
+  ReadValidTimes();
+  NotificationScheduler::Instance().CancelAll();
+  Notify(DailyNotificationId, GetDailyNotiDelayTime(), getARandomNotification());
+  if (isNotiTest) Notify(DailyNotificationId, 10, getARandomNotification());
+}
+
+void LocalNotificationController::Update() { NotificationScheduler::Instance().Poll(DateTime::UtcNow()); }
+
+void LocalNotificationController::OnApplicationPause(bool paused) {
+  if (!paused) return;
+  NotificationScheduler::Instance().Cancel(QuitGameNotificationId);
+  InvokeQuitGameNotification();
+}
+
+int LocalNotificationController::NowSecondsOfDay() { return TimePicker(DateTime::LocalNow()).GetTotalSeconds(); }
+
+int LocalNotificationController::GetDailyNotiDelayTime() {
+  const int day = 86400;
+  int now = NowSecondsOfDay();
+  int c = StartValildTime.GetTotalSeconds();
+  int d = EndValidTime.GetTotalSeconds();
+  int days = delaySeconds / day;
+  int t = (now + delaySeconds) % day;
+  int delay;
+  if (c <= t && t <= d) {
+    delay = delaySeconds;
+  } else {
+    int r = Random::Range(c, d);
+    delay = t < c ? r + day * days - now : r + day * (days + 1) - now;
+  }
+  Log::Info("Daily Noti Delay Time {}", delay);
+  return delay;
+}
+
+int LocalNotificationController::GetQuitGameNotiDelayTime() {
+  int now = NowSecondsOfDay();
+  std::optional<int> delay;
+  for (const ValidTime& window : quitGameNotiValidTimes) {
+    int start = window.startTime.GetTotalSeconds();
+    if (start > now) {
+      delay = Random::Range(start, window.endTime.GetTotalSeconds()) - now;
+      break;
+    }
+  }
+  if (!delay) {
+    const ValidTime& first = quitGameNotiValidTimes.front();
+    delay = Random::Range(first.startTime.GetTotalSeconds(), first.endTime.GetTotalSeconds()) + 86400 - now;
+  }
+  Log::Info("Quit Game Noti Delay Time {}", *delay / 3600);
+  return *delay;
+}
+
+NotificationData LocalNotificationController::getARandomNotification() const { return Pick(dailyNotificationDatas); }
+
+NotificationData LocalNotificationController::getARandomQuitGameNotification() const {
+  return Pick(quitGameNotificationDatas);
+}
+
+void LocalNotificationController::InvokeQuitGameNotification() {
+  if (quitGameNotiValidTimes.empty()) ReadValidTimes();  // before Start: plan with the configuration now
+  Notify(QuitGameNotificationId, GetQuitGameNotiDelayTime(), getARandomQuitGameNotification());
+}
+
+void LocalNotificationController::Notify(int notificationId, int delayTime, const NotificationData& notificationData) {
+  PendingNotification notification;
+  notification.id = notificationId;
+  notification.fireAtUnixSeconds = DateTime::UtcNow().ToUnixSeconds() + delayTime;
+  notification.title = notificationData.title;
+  notification.message = notificationData.message;
+  notification.ticker = "Ticker";
+  notification.sound = usingSound;
+  notification.vibrate = usingVibrate;
+  notification.light = usingLight;
+  notification.smallIcon = "icon_garden";
+  notification.smallIconColor = {0, 0.5f, 0, 1};
+  notification.largeIcon = "app_icon";
+  NotificationScheduler::Instance().Schedule(std::move(notification));
+}

@@ -1,0 +1,8 @@
+#pragma once
+#include "services/TimePicker.h"
+
+// One allowed window of the day.
+struct ValidTime {
+  TimePicker startTime;
+  TimePicker endTime;
+};

@@ -1,0 +1,227 @@
+#include "board/BoardManager.h"
+
+#include <gtest/gtest.h>
+
+#include "../core/LogCapture.h"
+#include "core/GameConfigManager.h"
+#include "core/SectionSettings.h"
+#include "economy/EconomyTestWorld.h"
+#include "platform/automation/StateDump.h"
+
+namespace {
+
+class BoardManagerTest : public EconomyTestWorld {
+ protected:
+  void SetUp() override {
+    EconomyTestWorld::SetUp();
+    TreeManager::InitInstance();
+  }
+  BoardManager& Board() { return *BoardManager::Instance(); }
+  // A restart of the board: the next use reads the count and the floor records again.
+  BoardManager& Restart() {
+    BoardManager::ReleaseInstance();
+    return Board();
+  }
+  Tree& Type(int index) { return *TreeManager::Instance()->Trees()[index]; }
+  BoardItemSlot& SlotAt(int floor, int slot) { return Board().BoardItems()[floor]->Slots()[slot]; }
+};
+
+TEST_F(BoardManagerTest, FirstRunCreatesFiveFloorsWithoutReadingRecords) {
+  // A board document left from another installation is not read on a first run.
+  prefs->SetString(SectionSettings::KEY_BoardData, R"({"0":{"$type":"BoardItem+PersistentData","key":"0","unlocked":false}})");
+  BoardManager& board = Board();
+  ASSERT_EQ(board.CurrentBoardCount(), 5);
+  ASSERT_EQ(board.BoardItems().size(), 5u);
+  for (int i = 0; i < 5; ++i) {
+    const BoardItem& floor = *board.BoardItems()[i];
+    EXPECT_EQ(floor.Index(), i);
+    EXPECT_EQ(floor.UnLocked(), i < 2) << i;
+    ASSERT_EQ(floor.Slots().size(), 4u);
+    for (int s = 0; s < 4; ++s) {
+      EXPECT_EQ(floor.Slots()[s].Index(), s);
+      EXPECT_TRUE(floor.Slots()[s].Looked());
+    }
+  }
+  EXPECT_TRUE(board.GetBoardData().Board_First_Init);
+  EXPECT_EQ(prefs->GetInt(BoardData::Board_Init_Key), 1);
+  EXPECT_EQ(prefs->GetInt(BoardData::Current_Board_Count_Key), 5);
+  EXPECT_EQ(board.TotalPlantTreeDps(), 0);
+}
+
+TEST_F(BoardManagerTest, FloorPricesAndUnlockLevels) {
+  struct Case { int index; double cost; int level; };
+  const Case cases[] = {{0, 0, 0}, {1, 2500, 0}, {2, 40000, 20}, {3, 202500, 40}, {4, 640000, 60}, {5, 1562500, 80},
+                        {7, 6002500, 120}};
+  for (const Case& c : cases) {
+    BoardItem floor(c.index);
+    EXPECT_EQ(floor.UnlockedCost(), c.cost) << c.index;
+    EXPECT_EQ(floor.LevelUnlocked(), c.level) << c.index;
+  }
+  GameObject* holder = GameObject::Create("Config");
+  holder->AddComponent<GameConfigManager>()->GameConfig().gameBalancingUpgradesPricesMultiplayer = 1.25;
+  EXPECT_EQ(BoardItem(2).UnlockedCost(), 50000);
+}
+
+TEST_F(BoardManagerTest, UnlockNeedsTheLevelAndTheCoins) {
+  BoardItem& floor = *Board().BoardItems()[2];
+  LevelManager::Instance()->GetLevelData().JumpToLevel(19);
+  EXPECT_FALSE(floor.CanUnlock());
+  LevelManager::Instance()->GetLevelData().JumpToLevel(20);
+  EXPECT_TRUE(floor.CanUnlock());
+  controller->currentCoin = 39999;
+  EXPECT_FALSE(floor.CanUnlock());
+  controller->currentCoin = 40000;
+  EXPECT_TRUE(floor.CanUnlock());
+  EXPECT_FALSE(Board().BoardItems()[0]->CanUnlock()) << "already unlocked";
+  // The floor below does not matter to the model.
+  LevelManager::Instance()->GetLevelData().JumpToLevel(60);
+  controller->currentCoin = 1e9;
+  EXPECT_TRUE(Board().BoardItems()[4]->CanUnlock());
+}
+
+TEST_F(BoardManagerTest, UnlockingAFloorPaysAndAddsALockedFloorOnTop) {
+  BoardManager& board = Board();
+  std::vector<int> handed;
+  board.SetNewFloorHandler([&](BoardItem& floor) { handed.push_back(floor.Index()); });
+  board.BoardItems()[2]->UnlockedItem();
+  EXPECT_TRUE(board.BoardItems()[2]->UnLocked());
+  EXPECT_EQ(Coins(), StartCoins - 40000);
+  EXPECT_EQ(analytics.events, std::vector<std::string>{"OPEN_BOARD_0003"});
+  EXPECT_EQ(prefs->GetInt(BoardData::Current_Board_Count_Key), 6);
+  ASSERT_EQ(board.BoardItems().size(), 6u);
+  EXPECT_EQ(board.BoardItems()[5]->Index(), 5);
+  EXPECT_FALSE(board.BoardItems()[5]->UnLocked());
+  EXPECT_EQ(handed, std::vector<int>{5});
+
+  // A second unlock of the same floor only logs.
+  LogCapture log;
+  board.BoardItems()[2]->UnlockedItem();
+  EXPECT_EQ(Coins(), StartCoins - 40000);
+  EXPECT_EQ(board.BoardItems().size(), 6u);
+  EXPECT_TRUE(log.Contains("Board Item 2has been unlocked"));
+  EXPECT_EQ(analytics.events.size(), 1u);
+}
+
+TEST_F(BoardManagerTest, FloorsAndTreesRoundTripThroughTheStore) {
+  Tree& oak = Type(0);
+  Tree& pine = Type(2);
+  oak.Plant();
+  pine.Plant();
+  pine.Plant();
+  SlotAt(0, 1).AddTree(std::make_shared<PlantTree>(&oak, 1));
+  SlotAt(1, 3).AddTree(std::make_shared<PlantTree>(&pine, 2));
+  SlotAt(1, 3).GetPlantTree()->AddBug(true);
+  SlotAt(0, 2).AddTree(std::make_shared<PlantTree>(&oak, 1));
+  SlotAt(0, 2).RemoveTree();  // sold
+  Board().BoardItems()[2]->UnlockedItem();
+  Board().Save();
+
+  auto document = nlohmann::json::parse(prefs->GetString(SectionSettings::KEY_BoardData));
+  ASSERT_EQ(document.size(), 6u) << "every floor, locked ones included";
+  const auto& floor0 = document.at("0");
+  EXPECT_EQ(floor0.at("$type"), "BoardItem+PersistentData");
+  EXPECT_EQ(floor0.at("key"), "0");
+  EXPECT_EQ(floor0.at("slots").size(), 4u);
+  EXPECT_TRUE(floor0.at("slots").at("2").at("plantTree").empty()) << "a sold tree leaves an empty map";
+  EXPECT_EQ(floor0.at("slots").at("1").at("plantTree").at(oak.idString).at("$type"), "PlantTree+PersistentData");
+  EXPECT_EQ(document.at("5").at("unlocked"), false);
+
+  BoardManager& again = Restart();
+  EXPECT_FALSE(again.GetBoardData().Board_First_Init);
+  ASSERT_EQ(again.BoardItems().size(), 6u);
+  EXPECT_TRUE(again.BoardItems()[2]->UnLocked());
+  EXPECT_FALSE(again.BoardItems()[3]->UnLocked());
+  auto reloaded = again.BoardItems()[1]->Slots()[3].GetPlantTree();
+  ASSERT_TRUE(reloaded);
+  EXPECT_EQ(reloaded->tree, &pine);
+  EXPECT_EQ(reloaded->seed, 2);
+  EXPECT_TRUE(reloaded->bug);
+  EXPECT_FALSE(again.BoardItems()[0]->Slots()[1].Looked());
+  EXPECT_TRUE(again.BoardItems()[0]->Slots()[2].Looked());
+  EXPECT_TRUE(again.BoardItems()[0]->Slots()[0].Looked());
+}
+
+TEST_F(BoardManagerTest, RecordsNamingUnknownTreesLoadAsEmptySlots) {
+  Board();
+  BoardManager::ReleaseInstance();
+  prefs->SetString(SectionSettings::KEY_BoardData, nlohmann::json{
+      {"0", {{"$type", "BoardItem+PersistentData"}, {"key", "0"}, {"unlocked", true},
+             {"slots", {{"0", {{"$type", "BoardItemSlot+PersistentData"},
+                               {"plantTree", {{"felled-tree", {{"$type", "PlantTree+PersistentData"}, {"seed", 1}}}}}}},
+                        {"9", {{"$type", "BoardItemSlot+PersistentData"}}}}}}},
+      {"2", {{"$type", "BoardItem+PersistentData"}, {"key", "2"}, {"unlocked", true}}}}.dump());
+  LogCapture log;
+  BoardManager& board = Board();
+  EXPECT_TRUE(board.BoardItems()[0]->Slots()[0].Looked());
+  EXPECT_TRUE(log.Contains("Nothing tree ???"));
+  EXPECT_TRUE(board.BoardItems()[1]->UnLocked()) << "no record: constructed state";
+  EXPECT_TRUE(board.BoardItems()[2]->UnLocked()) << "from its record";
+  EXPECT_FALSE(board.BoardItems()[3]->UnLocked());
+  board.Save();
+  auto document = nlohmann::json::parse(prefs->GetString(SectionSettings::KEY_BoardData));
+  EXPECT_TRUE(document.at("0").at("slots").at("0").at("plantTree").empty());
+}
+
+TEST_F(BoardManagerTest, SlotLookUpFindsTheSlotObjectItself) {
+  BoardManager& board = Board();
+  BoardIndex found = board.GetBoardItemSlotIndex(&SlotAt(3, 2));
+  EXPECT_EQ(found.boardItemIndex, 3);
+  EXPECT_EQ(found.BoardItemSlotIndex, 2);
+  BoardItemSlot stranger(2);
+  BoardIndex none = board.GetBoardItemSlotIndex(&stranger);
+  EXPECT_EQ(none.boardItemIndex, 0);
+  EXPECT_EQ(none.BoardItemSlotIndex, 0);
+  EXPECT_EQ(board.GetBoardItem("4"), board.BoardItems()[4].get());
+  EXPECT_EQ(board.GetBoardItem("9"), nullptr);
+  EXPECT_EQ(board.BoardItems()[1]->GetSlot("3"), &board.BoardItems()[1]->Slots()[3]);
+  EXPECT_EQ(board.BoardItems()[1]->GetSlot("4"), nullptr);
+}
+
+TEST_F(BoardManagerTest, BoardProductionAndHighestGeneration) {
+  Tree& oak = Type(0);
+  oak.Plant();
+  oak.Plant();
+  oak.Plant();  // generation 3 at level 1
+  oak.upgrader.CurrentLevel(10);
+  SlotAt(0, 0).AddTree(std::make_shared<PlantTree>(&oak, 1));
+  SlotAt(0, 1).AddTree(std::make_shared<PlantTree>(&oak, 3));
+  oak.plantting = true;
+  SlotAt(1, 0).AddTree(std::make_shared<PlantTree>(&oak, 4));  // growing
+  SlotAt(1, 1).AddTree(std::make_shared<PlantTree>(&Type(1), 1));
+  SlotAt(1, 1).RemoveTree();
+
+  double expected = oak.GetCurrentEffectiveDps(10, 1) + oak.GetCurrentEffectiveDps(10, 3) +
+                    oak.GetCurrentEffectiveDps(10, 4);
+  EXPECT_EQ(Board().TotalPlantTreeDps(), expected);
+  EXPECT_EQ(Board().GetHighestSeed(oak.idString), 4);
+  EXPECT_EQ(Board().GetHighestSeed(Type(1).idString), 0);
+
+  auto floors = StateDump::Build().at("board").at("floors");
+  ASSERT_EQ(floors.size(), 5u);
+  EXPECT_EQ(floors[2].at("unlockCost"), 40000);
+  EXPECT_EQ(floors[2].at("levelUnlocked"), 20);
+  EXPECT_EQ(floors[1].at("slots")[0].at("tree"), oak.idString);
+  EXPECT_EQ(floors[1].at("slots")[0].at("seed"), 4);
+  EXPECT_EQ(floors[1].at("slots")[0].at("growing"), true);
+  EXPECT_TRUE(floors[1].at("slots")[1].at("tree").is_null());
+}
+
+TEST_F(BoardManagerTest, SellingFallsBackToTheTreesLeftOnTheBoard) {
+  Tree& oak = Type(0);
+  oak.Plant();
+  oak.Plant();
+  oak.upgrader.CurrentLevel(50);
+  SlotAt(0, 0).AddTree(std::make_shared<PlantTree>(&oak, 1));
+  SlotAt(0, 1).AddTree(std::make_shared<PlantTree>(&oak, 2));
+  SlotAt(0, 1).RemoveTree();
+  oak.SellTree(oak.idString);
+  EXPECT_EQ(oak.Seed(), 1);
+  EXPECT_EQ(oak.CurrentLevel(), 3000);
+  SlotAt(0, 0).RemoveTree();
+  oak.SellTree(oak.idString);
+  EXPECT_EQ(oak.Seed(), 0);
+  EXPECT_EQ(oak.CurrentLevel(), 0);
+  EXPECT_EQ(oak.baseDpsValue, 0);
+}
+
+}  // namespace

@@ -1,0 +1,237 @@
+#include "core/PersistentDataStorage.h"
+
+#include <gtest/gtest.h>
+
+#include <memory>
+
+#include "core/PersistentRecord.h"
+#include "core/TreeStorage.h"
+#include "platform/prefs/MemoryPreferences.h"
+#include "core/LogCapture.h"
+
+namespace {
+// Records shaped like the game's: a level record nested in a tree record, and a floor record
+// holding a map of slot records.
+struct LevelRecord : PersistentRecord<LevelRecord> {
+  static constexpr const char* Type = "TestUpgrader+LevelRecord";
+  int32_t seed = 0;
+  int32_t currentLevel = 0;
+  void Fields(PersistentFields& f) override {
+    f("seed", seed);
+    f("currentLevel", currentLevel);
+  }
+};
+
+struct TreeRecord : PersistentRecord<TreeRecord> {
+  static constexpr const char* Type = "TestTree+PersistentData";
+  bool collectCard = false;
+  int32_t indexShowUI = 0;
+  bool plantting = false;
+  std::optional<std::string> note;
+  std::shared_ptr<AbstractPersistentData> upgraderData;
+  void Fields(PersistentFields& f) override {
+    f("collectCard", collectCard);
+    f("indexShowUI", indexShowUI);
+    f("plantting", plantting);
+    f("note", note);
+    f("upgraderData", upgraderData);
+  }
+};
+
+struct FloorRecord : PersistentRecord<FloorRecord> {
+  static constexpr const char* Type = "TestFloor+PersistentData";
+  std::string name;
+  PersistentFields::RecordMap slots;
+  void Fields(PersistentFields& f) override {
+    f("name", name);
+    f("slots", slots);
+  }
+};
+
+std::shared_ptr<TreeRecord> MakeTree(int level, bool plantting) {
+  auto tree = std::make_shared<TreeRecord>();
+  tree->plantting = plantting;
+  tree->indexShowUI = level * 10;
+  auto upgrader = std::make_shared<LevelRecord>();
+  upgrader->currentLevel = level;
+  upgrader->seed = 2;
+  tree->upgraderData = upgrader;
+  return tree;
+}
+
+class PersistentDataStorageTest : public ::testing::Test {
+ protected:
+  void SetUp() override { Preferences::SetInstance(std::make_unique<MemoryPreferences>()); }
+  Preferences& Prefs() { return Preferences::Instance(); }
+};
+}  // namespace
+
+TEST_F(PersistentDataStorageTest, FirstRunIsEmptyAndLogsOnce) {
+  LogCapture log;
+  TreeStorage store;
+  EXPECT_TRUE(store.Data().empty());
+  EXPECT_EQ(store.Path(), "KEY_TreeData");
+  EXPECT_EQ(log.CountStartingWith("Load Data Exception "), 1);
+}
+
+TEST_F(PersistentDataStorageTest, RoundTripKeepsNestedRecordsAndMaps) {
+  {
+    PersistentDataStorage store("Doc");
+    store.Set("tree_1", MakeTree(5, true));
+    auto floor = std::make_shared<FloorRecord>();
+    floor->name = "ground";
+    floor->slots["0"] = MakeTree(1, false);
+    floor->slots["3"] = MakeTree(2, true);
+    store.Set("0", floor);
+    store.Save();
+  }
+  PersistentDataStorage reread("Doc");
+  auto tree = AbstractPersistentData::Cast<TreeRecord>(reread["tree_1"]);
+  EXPECT_TRUE(tree->plantting);
+  EXPECT_EQ(tree->indexShowUI, 50);
+  EXPECT_FALSE(tree->note.has_value());
+  EXPECT_EQ(AbstractPersistentData::Cast<LevelRecord>(tree->upgraderData)->currentLevel, 5);
+  auto floor = AbstractPersistentData::Cast<FloorRecord>(reread["0"]);
+  EXPECT_EQ(floor->name, "ground");
+  ASSERT_EQ(floor->slots.size(), 2u);
+  EXPECT_EQ(AbstractPersistentData::Cast<LevelRecord>(
+                AbstractPersistentData::Cast<TreeRecord>(floor->slots["3"])->upgraderData)
+                ->currentLevel,
+            2);
+}
+
+TEST_F(PersistentDataStorageTest, DocumentFormatNamesTypesAndIsPrettyPrinted) {
+  PersistentDataStorage store("Doc");
+  store.Set("tree_1", MakeTree(3, false));
+  store.Save();
+  std::string text = Prefs().GetString("Doc");
+  EXPECT_NE(text.find('\n'), std::string::npos);
+  auto document = nlohmann::json::parse(text);
+  EXPECT_EQ(document["tree_1"]["$type"], "TestTree+PersistentData");
+  EXPECT_EQ(document["tree_1"]["upgraderData"]["$type"], "TestUpgrader+LevelRecord");
+  EXPECT_EQ(document["tree_1"]["upgraderData"]["currentLevel"], 3);
+  EXPECT_TRUE(document["tree_1"]["note"].is_null());
+  EXPECT_EQ(document["tree_1"]["plantting"], false);
+}
+
+TEST_F(PersistentDataStorageTest, ReadingIgnoresOrderWhitespaceAndUnknownMembers) {
+  Prefs().SetString("Doc", R"({"t":{"upgraderData":{"currentLevel":4,"$type":"TestUpgrader+LevelRecord"},
+      "extra": [1,2], "$type":"TestTree+PersistentData", "indexShowUI": 7}})");
+  PersistentDataStorage store("Doc");
+  auto tree = AbstractPersistentData::Cast<TreeRecord>(store["t"]);
+  EXPECT_FALSE(tree->plantting);  // absent member keeps the default
+  EXPECT_EQ(tree->indexShowUI, 7);
+  EXPECT_EQ(AbstractPersistentData::Cast<LevelRecord>(tree->upgraderData)->currentLevel, 4);
+}
+
+TEST_F(PersistentDataStorageTest, UnreadableDocumentsAreDiscardedWhole) {
+  struct Case {
+    const char* name;
+    const char* text;
+  };
+  const Case cases[] = {
+      {"empty", ""},
+      {"malformed", "{\"t\": {"},
+      {"unknown type", R"({"t":{"$type":"Nobody+Record"}})"},
+      {"no type", R"({"t":{"plantting":true}})"},
+      {"wrong field type", R"({"t":{"$type":"TestTree+PersistentData","plantting":"yes"}})"},
+      {"fraction for integer", R"({"t":{"$type":"TestTree+PersistentData","indexShowUI":1.5}})"},
+      {"integer out of range", R"({"t":{"$type":"TestTree+PersistentData","indexShowUI":4294967296}})"},
+      {"not an object", "[1,2,3]"},
+      {"bad record in a map", R"({"f":{"$type":"TestFloor+PersistentData","slots":{"0":{"$type":"X"}}}})"},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    Prefs().SetString("Doc", R"({"keep":{"$type":"TestTree+PersistentData","indexShowUI":9}})");
+    PersistentDataStorage store("Doc");
+    ASSERT_TRUE(store["keep"]);
+    LogCapture log;
+    Prefs().SetString("Doc", c.text);
+    store.Reload();
+    EXPECT_EQ(log.CountStartingWith("Load Data Exception "), 1);
+    // The records in memory stay as they were.
+    ASSERT_EQ(store.Data().size(), 1u);
+    EXPECT_EQ(AbstractPersistentData::Cast<TreeRecord>(store["keep"])->indexShowUI, 9);
+  }
+}
+
+TEST_F(PersistentDataStorageTest, NullDocumentIsAnEmptyStore) {
+  Prefs().SetString("Doc", "null");
+  PersistentDataStorage store("Doc");
+  EXPECT_TRUE(store.Data().empty());
+}
+
+TEST_F(PersistentDataStorageTest, SettingNoneRemovesTheMember) {
+  PersistentDataStorage store("Doc");
+  store.Set("a", MakeTree(1, false));
+  store.Set("b", MakeTree(2, false));
+  store.Set("a", nullptr);
+  store.Save();
+  auto document = nlohmann::json::parse(Prefs().GetString("Doc"));
+  EXPECT_FALSE(document.contains("a"));
+  EXPECT_TRUE(document.contains("b"));
+}
+
+TEST_F(PersistentDataStorageTest, AFailedWriteRaisesAndKeepsTheStoredText) {
+  PersistentDataStorage store("Doc");
+  store.Set("a", MakeTree(1, false));
+  store.Save();
+  std::string before = Prefs().GetString("Doc");
+  auto bad = MakeTree(2, false);
+  bad->note = std::string("\xff\xfe");  // not UTF-8
+  store.Set("b", bad);
+  EXPECT_ANY_THROW(store.Save());
+  EXPECT_EQ(Prefs().GetString("Doc"), before);
+}
+
+TEST_F(PersistentDataStorageTest, ARecordOfAnotherClassIsRefused) {
+  std::shared_ptr<AbstractPersistentData> record = std::make_shared<LevelRecord>();
+  EXPECT_THROW(AbstractPersistentData::Cast<TreeRecord>(record), std::bad_cast);
+  EXPECT_NO_THROW(AbstractPersistentData::Cast<LevelRecord>(record));
+}
+
+namespace {
+// A content object shaped like a tree type: its level lives in a LevelRecord.
+class Sapling : public IDataPersistent {
+ public:
+  explicit Sapling(std::string id) : id(std::move(id)) {}
+  std::string Key() const override { return id; }
+  std::shared_ptr<AbstractPersistentData> GetPersistentData() override {
+    auto record = std::make_shared<LevelRecord>();
+    record->currentLevel = level;
+    return record;
+  }
+  void BindPersistentData(std::shared_ptr<AbstractPersistentData> data) override {
+    level = AbstractPersistentData::Cast<LevelRecord>(data)->currentLevel;
+  }
+  std::string id;
+  int level = 1;
+};
+}  // namespace
+
+TEST_F(PersistentDataStorageTest, CataloguesBindAndPutTheirObjects) {
+  {
+    PersistentDataStorage store("Doc");
+    Sapling oak("oak"), pine("pine");
+    oak.level = 12;
+    pine.level = 3;
+    store.Put(oak);
+    store.Put(pine);
+    store.Set("retired", MakeTree(1, false));  // no object has this key any more: kept
+    store.Set("pine", MakeTree(2, false));     // a foreign record under an object's key
+    store.Save();
+  }
+  PersistentDataStorage store("Doc");
+  Sapling oak("oak"), pine("pine"), fresh("fresh");
+  LogCapture log;
+  EXPECT_TRUE(store.BindTo(oak));
+  EXPECT_FALSE(store.BindTo(pine));
+  EXPECT_FALSE(store.BindTo(fresh));
+  EXPECT_EQ(oak.level, 12);
+  EXPECT_EQ(pine.level, 1);  // refused: keeps its initial state
+  EXPECT_EQ(fresh.level, 1);
+  EXPECT_EQ(log.Lines().size(), 1u);
+  store.Put(oak);
+  store.Save();
+  EXPECT_TRUE(nlohmann::json::parse(Preferences::Instance().GetString("Doc")).contains("retired"));
+}

@@ -1,0 +1,137 @@
+// Runs the real game binary the way a player or a CI job does.
+#include <gtest/gtest.h>
+#include <fcntl.h>
+#include <spawn.h>
+#include <sys/wait.h>
+
+#include <filesystem>
+#include <fstream>
+#include <sstream>
+
+#include <nlohmann/json.hpp>
+
+extern char** environ;
+
+namespace {
+
+namespace fs = std::filesystem;
+
+struct Outcome {
+  int exitCode = -1;
+  std::string out, err;
+};
+
+std::string ReadFile(const fs::path& path) {
+  std::ifstream file(path, std::ios::binary);
+  std::ostringstream text;
+  text << file.rdbuf();
+  return text.str();
+}
+
+class AppProcessTest : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    folder = fs::temp_directory_path() / ("oxygrove-app-" + std::to_string(::getpid()) + "-" +
+                                          ::testing::UnitTest::GetInstance()->current_test_info()->name());
+    fs::remove_all(folder);
+    fs::create_directories(folder);
+  }
+  void TearDown() override { fs::remove_all(folder); }
+
+  Outcome Run(std::vector<std::string> arguments) {
+    arguments.insert(arguments.begin(), OXYGROVE_BINARY);
+    std::vector<char*> argv;
+    for (auto& argument : arguments) argv.push_back(argument.data());
+    argv.push_back(nullptr);
+    const std::string outPath = (folder / "stdout.txt").string(), errPath = (folder / "stderr.txt").string();
+    posix_spawn_file_actions_t actions;
+    posix_spawn_file_actions_init(&actions);
+    posix_spawn_file_actions_addopen(&actions, 1, outPath.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0644);
+    posix_spawn_file_actions_addopen(&actions, 2, errPath.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0644);
+    pid_t child = 0;
+    Outcome outcome;
+    if (posix_spawn(&child, argv[0], &actions, nullptr, argv.data(), environ) == 0) {
+      int status = 0;
+      waitpid(child, &status, 0);
+      outcome.exitCode = WIFEXITED(status) ? WEXITSTATUS(status) : 128 + WTERMSIG(status);
+    }
+    posix_spawn_file_actions_destroy(&actions);
+    outcome.out = ReadFile(outPath);
+    outcome.err = ReadFile(errPath);
+    return outcome;
+  }
+
+  std::string Script(const std::string& name, const std::string& text) {
+    const fs::path path = folder / name;
+    std::ofstream(path) << text;
+    return path.string();
+  }
+
+  std::vector<std::string> Headless(const std::string& script) {
+    return {"--headless", "--seed", "7", "--data-dir", (folder / "data").string(), "--script", script};
+  }
+
+  fs::path folder;
+};
+
+TEST_F(AppProcessTest, HelpVersionAndBadFlags) {
+  auto outcome = Run({"--help"});
+  EXPECT_EQ(outcome.exitCode, 0);
+  EXPECT_NE(outcome.out.find("--headless"), std::string::npos);
+  outcome = Run({"--version"});
+  EXPECT_EQ(outcome.exitCode, 0);
+  EXPECT_NE(outcome.out.find("oxygrove " OXYGROVE_VERSION), std::string::npos);
+  for (const std::vector<std::string>& bad : {std::vector<std::string>{"--bogus"}, {"--seed", "x"}, {"--window", "9"}}) {
+    outcome = Run(bad);
+    EXPECT_EQ(outcome.exitCode, 2) << bad[0];
+    EXPECT_NE(outcome.err.find("usage:"), std::string::npos) << outcome.err;
+  }
+}
+
+TEST_F(AppProcessTest, AnUnusableDataFolderIsAClearError) {
+  std::ofstream(folder / "file") << "x";
+  const auto outcome =
+      Run({"--headless", "--data-dir", (folder / "file" / "data").string(), "--script", Script("s.script", "quit\n")});
+  EXPECT_EQ(outcome.exitCode, 1);
+  EXPECT_NE(outcome.err.find("data folder"), std::string::npos) << outcome.err;
+}
+
+TEST_F(AppProcessTest, ScriptErrorsNameTheLineAndExitWithTwo) {
+  struct Case {
+    const char* text;
+    const char* mentions;
+  };
+  const Case cases[] = {
+      {"wait 0.1\nwait forever\n", "s.script:2:"},     // found while reading, before anything runs
+      {"frames 2\nno-such-command 1\n", "s.script:2:"},  // found when the line runs
+  };
+  for (const Case& c : cases) {
+    const auto outcome = Run(Headless(Script("s.script", c.text)));
+    EXPECT_EQ(outcome.exitCode, 2) << c.text;
+    EXPECT_NE(outcome.err.find(c.mentions), std::string::npos) << outcome.err;
+  }
+  const auto missing = Run(Headless((folder / "absent.script").string()));
+  EXPECT_EQ(missing.exitCode, 2);
+}
+
+TEST_F(AppProcessTest, AHeadlessScriptRunsFramesDrawsAndDumps) {
+  const std::string shot = (folder / "shot.png").string(), dump = (folder / "state.json").string();
+  const auto outcome = Run(Headless(Script("s.script", "wait 1\nframes 2\nadvance-clock 3600\nscreenshot " + shot +
+                                                         "\ndump " + dump + "\nexpect frame >= 62\n")));
+  ASSERT_EQ(outcome.exitCode, 0) << outcome.err;
+  EXPECT_GT(fs::file_size(shot), 100u);
+  std::ifstream file(dump);
+  const auto state = nlohmann::json::parse(file);
+  EXPECT_EQ(state["frame"], 62);
+  EXPECT_TRUE(fs::exists(folder / "data" / "oxygrove.log"));
+}
+
+TEST_F(AppProcessTest, ExpectFailuresAndCrashes) {
+  auto outcome = Run(Headless(Script("s.script", "frames 1\nexpect frame > 100\n")));
+  EXPECT_EQ(outcome.exitCode, 1);
+  EXPECT_NE(outcome.err.find("s.script:2:"), std::string::npos) << outcome.err;
+  outcome = Run(Headless(Script("s.script", "frames 1\ncrash\nexpect frame > 100\n")));
+  EXPECT_EQ(outcome.exitCode, 4);
+}
+
+}  // namespace

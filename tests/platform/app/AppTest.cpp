@@ -1,0 +1,151 @@
+// The app in this process, headless: frames on simulated time, the trip to the background and
+// back, and the save at the end.
+#include <gtest/gtest.h>
+#include <sqlite3.h>
+
+#include <filesystem>
+#include <fstream>
+
+#include "platform/app/App.h"
+#include "platform/prefs/MemoryPreferences.h"
+#include "platform/prefs/Preferences.h"
+#include "platform/scene/Engine.h"
+#include "platform/scene/GameObject.h"
+#include "platform/scene/SceneManager.h"
+#include "platform/time/DateTime.h"
+#include "platform/time/Time.h"
+
+namespace {
+
+namespace fs = std::filesystem;
+
+// Writes to the store the way the game's save does, without flushing it itself.
+class SaveOnPause : public Component {
+ public:
+  std::vector<std::string> calls;
+
+ protected:
+  void OnApplicationPause(bool paused) override {
+    calls.push_back(paused ? "pause" : "resume");
+    if (paused) Preferences::Instance().SetInt("savedOnPause", 1);
+  }
+  void OnApplicationQuit() override {
+    calls.push_back("quit");
+    Preferences::Instance().SetString("savedOnQuit", "yes");
+  }
+};
+
+class AppTest : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    Engine::Instance().Reset();
+    folder = fs::temp_directory_path() / ("oxygrove-apptest-" + std::to_string(::getpid()));
+    fs::remove_all(folder);
+    config.headless = true;
+    config.dataDir = (folder / "data").string();
+  }
+  void TearDown() override {
+    app.reset();
+    Engine::Instance().Reset();
+    Preferences::SetInstance(std::make_unique<MemoryPreferences>());
+    fs::remove_all(folder);
+  }
+
+  App& StartApp() {
+    app = std::make_unique<App>(config);
+    std::string error;
+    EXPECT_EQ(app->Start(error), 0) << error;
+    return *app;
+  }
+
+  SaveOnPause* AddSaver() {
+    return GameObject::Create("Saver")->AddComponent<SaveOnPause>();
+  }
+
+  // What another process would read from the save file right now.
+  std::string Committed(const std::string& key) {
+    sqlite3* db = nullptr;
+    std::string value;
+    const std::string path = (folder / "data" / "prefs.sqlite3").string();
+    if (sqlite3_open_v2(path.c_str(), &db, SQLITE_OPEN_READONLY, nullptr) == SQLITE_OK) {
+      sqlite3_stmt* statement = nullptr;
+      sqlite3_prepare_v2(db, "SELECT value FROM prefs WHERE key = ?", -1, &statement, nullptr);
+      sqlite3_bind_text(statement, 1, key.c_str(), -1, SQLITE_TRANSIENT);
+      if (sqlite3_step(statement) == SQLITE_ROW)
+        value = reinterpret_cast<const char*>(sqlite3_column_text(statement, 0));
+      sqlite3_finalize(statement);
+    }
+    sqlite3_close(db);
+    return value;
+  }
+
+  fs::path folder;
+  AppConfig config;
+  std::unique_ptr<App> app;
+};
+
+TEST_F(AppTest, HeadlessFramesMoveFrameTimeAndTheWallClockTogether) {
+  App& started = StartApp();
+  const DateTime before = DateTime::UtcNow();
+  const int64_t framesBefore = Time::FrameCount();
+  started.RunFrames(120);
+  EXPECT_EQ(Time::FrameCount() - framesBefore, 120);
+  EXPECT_NEAR(DateTime::UtcNow().TotalSeconds() - before.TotalSeconds(), 2.0, 1e-3);
+  started.AdvanceClock(3600);
+  EXPECT_EQ(Time::FrameCount() - framesBefore, 120) << "time away runs no frames";
+  EXPECT_NEAR(DateTime::UtcNow().TotalSeconds() - before.TotalSeconds(), 3602.0, 1e-3);
+}
+
+TEST_F(AppTest, TheBackgroundPausesOnceAndCommitsTheSave) {
+  App& started = StartApp();
+  SaveOnPause* saver = AddSaver();
+  started.RunFrames(1);
+  started.SetBackground(true);
+  started.SetBackground(true);
+  EXPECT_EQ(Committed("savedOnPause"), "1") << "the save is on disk when the pause returns";
+  const int64_t frames = Time::FrameCount();
+  started.RunFrames(30);
+  EXPECT_EQ(Time::FrameCount(), frames) << "no frames run while away";
+  started.SetBackground(false);
+  started.RunFrames(1);
+  EXPECT_EQ(saver->calls, (std::vector<std::string>{"pause", "resume"}));
+}
+
+TEST_F(AppTest, APhoneGoingToTheBackgroundSavesInsideTheEventFilter) {
+  App& started = StartApp();
+  SaveOnPause* saver = AddSaver();
+  started.RunFrames(1);
+  SDL_Event event{};
+  event.type = SDL_APP_WILLENTERBACKGROUND;
+  SDL_PushEvent(&event);  // the filter runs before this returns
+  EXPECT_TRUE(started.InBackground());
+  EXPECT_EQ(Committed("savedOnPause"), "1");
+  event.type = SDL_APP_DIDENTERFOREGROUND;
+  SDL_PushEvent(&event);
+  started.RunFrames(1);
+  EXPECT_FALSE(started.InBackground());
+  EXPECT_EQ(saver->calls, (std::vector<std::string>{"pause", "resume"}));
+}
+
+TEST_F(AppTest, TheEndOfAScriptQuitsAndSaves) {
+  fs::create_directories(folder);
+  std::ofstream(folder / "s.script") << "frames 3\n";
+  config.scriptPath = (folder / "s.script").string();
+  StartApp();
+  AddSaver();
+  EXPECT_EQ(app->Run(), 0);
+  EXPECT_EQ(Committed("savedOnQuit"), "yes");
+}
+
+TEST_F(AppTest, TheGameQuittingEndsTheScript) {
+  fs::create_directories(folder);
+  std::ofstream(folder / "s.script") << "frames 10\nexpect frame > 1000000\n";
+  config.scriptPath = (folder / "s.script").string();
+  StartApp();
+  const int64_t frames = Time::FrameCount();
+  Engine::Instance().Quit();
+  EXPECT_EQ(app->Run(), 0);
+  EXPECT_EQ(Time::FrameCount(), frames);
+}
+
+}  // namespace

@@ -1,0 +1,93 @@
+#include <gtest/gtest.h>
+
+#include "platform/app/CommandLine.h"
+
+namespace {
+
+using Arguments = std::vector<std::string>;
+
+TEST(CommandLineTest, GoodArgumentListsFillTheConfig) {
+  struct Case {
+    Arguments arguments;
+    void (*check)(const CommandLine::Result&);
+  };
+  const Case cases[] = {
+      {{}, [](const CommandLine::Result& r) {
+         EXPECT_FALSE(r.config.headless);
+         EXPECT_EQ(r.config.windowWidth, 540);
+         EXPECT_EQ(r.config.windowHeight, 960);
+         EXPECT_TRUE(r.config.dataDir.empty());
+         EXPECT_FALSE(r.config.seed.has_value());
+       }},
+      {{"--headless", "--script", "a b.script", "--data-dir", "/tmp/x"}, [](const CommandLine::Result& r) {
+         EXPECT_TRUE(r.config.headless);
+         EXPECT_EQ(r.config.scriptPath, "a b.script");
+         EXPECT_EQ(r.config.dataDir, "/tmp/x");
+       }},
+      {{"--seed", "18446744073709551615"}, [](const CommandLine::Result& r) {
+         EXPECT_EQ(r.config.seed, 18446744073709551615ull);
+       }},
+      {{"--seed", "0"}, [](const CommandLine::Result& r) { EXPECT_EQ(r.config.seed, 0u); }},
+      {{"--window", "1080x1920", "--fullscreen"}, [](const CommandLine::Result& r) {
+         EXPECT_EQ(r.config.windowWidth, 1080);
+         EXPECT_EQ(r.config.windowHeight, 1920);
+         EXPECT_TRUE(r.config.fullscreen);
+       }},
+      {{"--remote-config-url", "https://example.org/c.json", "--offline"}, [](const CommandLine::Result& r) {
+         EXPECT_EQ(r.config.remoteConfigUrl, "https://example.org/c.json");
+         EXPECT_TRUE(r.config.offline);
+       }},
+  };
+  for (const Case& c : cases) {
+    const auto result = CommandLine::Parse(c.arguments);
+    ASSERT_EQ(result.action, CommandLine::Action::Run) << ::testing::PrintToString(c.arguments) << ": " << result.error;
+    c.check(result);
+  }
+}
+
+TEST(CommandLineTest, HelpAndVersionWinOverRunning) {
+  EXPECT_EQ(CommandLine::Parse(Arguments{"--help"}).action, CommandLine::Action::ShowHelp);
+  EXPECT_EQ(CommandLine::Parse(Arguments{"--headless", "--version"}).action, CommandLine::Action::ShowVersion);
+  EXPECT_EQ(CommandLine::Parse(Arguments{"--version", "--help"}).action, CommandLine::Action::ShowHelp);
+}
+
+TEST(CommandLineTest, BadArgumentListsAreErrorsThatNameTheProblem) {
+  struct Case {
+    Arguments arguments;
+    const char* mentions;
+  };
+  const Case cases[] = {
+      {{"--frobnicate"}, "--frobnicate"},
+      {{"headless"}, "headless"},
+      {{"--headless=1"}, "--headless=1"},
+      {{"--data-dir"}, "--data-dir"},
+      {{"--data-dir", ""}, "--data-dir"},
+      {{"--script"}, "--script"},
+      {{"--seed"}, "--seed"},
+      {{"--seed", "-1"}, "-1"},
+      {{"--seed", "12abc"}, "12abc"},
+      {{"--seed", "18446744073709551616"}, "18446744073709551616"},
+      {{"--window"}, "--window"},
+      {{"--window", "540"}, "540"},
+      {{"--window", "0x960"}, "0x960"},
+      {{"--window", "540x"}, "540x"},
+      {{"--window", "-5x960"}, "-5x960"},
+      {{"--window", "99999x960"}, "99999x960"},
+      {{"--remote-config-url"}, "--remote-config-url"},
+      {{"--headless", "--help", "--bogus"}, "--bogus"},
+  };
+  for (const Case& c : cases) {
+    const auto result = CommandLine::Parse(c.arguments);
+    EXPECT_EQ(result.action, CommandLine::Action::Error) << ::testing::PrintToString(c.arguments);
+    EXPECT_NE(result.error.find(c.mentions), std::string::npos) << result.error;
+  }
+}
+
+TEST(CommandLineTest, UsageListsEveryFlag) {
+  const std::string usage = CommandLine::Usage();
+  for (const char* flag : {"--data-dir", "--headless", "--script", "--seed", "--window", "--fullscreen",
+                           "--remote-config-url", "--offline", "--version", "--help"})
+    EXPECT_NE(usage.find(flag), std::string::npos) << flag;
+}
+
+}  // namespace

@@ -1,0 +1,79 @@
+#!/usr/bin/env python3
+"""Writes every piece of Oxygrove's art as SVG under assets/art/.
+
+    python3 tools/art/generate.py            # all groups
+    python3 tools/art/generate.py trees ui   # only these groups
+
+Trees come from the per-type table tools/art/trees.json; the other groups are drawn in code.
+Output is deterministic: running it twice gives the same files.
+"""
+import json
+import os
+import shutil
+import subprocess
+import sys
+
+sys.dont_write_bytecode = True
+
+HERE = os.path.dirname(os.path.abspath(__file__))
+sys.path.insert(0, HERE)
+
+import trees  # noqa: E402
+import board  # noqa: E402
+import icons  # noqa: E402
+import ui  # noqa: E402
+import effects  # noqa: E402
+
+ROOT = os.path.normpath(os.path.join(HERE, "..", ".."))
+ART = os.path.join(ROOT, "assets", "art")
+
+
+def write(group, name, text):
+    folder = os.path.join(ART, group)
+    os.makedirs(folder, exist_ok=True)
+    with open(os.path.join(folder, name + ".svg"), "w", encoding="utf-8") as f:
+        f.write(text)
+
+
+def load_table():
+    with open(os.path.join(HERE, "trees.json"), encoding="utf-8") as f:
+        return json.load(f)["trees"]
+
+
+def make_trees():
+    for t in load_table():
+        for skin in range(1, 6):
+            write("trees", f"{t['slug']}_{skin}", trees.tree_svg(t, skin))
+            write("trees", f"{t['slug']}_icon_{skin}", trees.icon_svg(t, skin))
+
+
+def make_app_icon():
+    write("app", "icon", icons.app_icon(load_table()))
+    png = os.path.join(ART, "app", "icon.png")
+    if shutil.which("rsvg-convert"):
+        subprocess.run(["rsvg-convert", "-w", "512", "-h", "512", "-o", png, os.path.join(ART, "app", "icon.svg")], check=True)
+    else:
+        print("rsvg-convert not found: app/icon.png left as it is", file=sys.stderr)
+
+
+GROUPS = {
+    "trees": make_trees,
+    "board": lambda: [write("board", n, s) for n, s in board.pieces()],
+    "icons": lambda: [write("icons", n, s) for n, s in icons.pieces()],
+    "ui": lambda: [write("ui", n, s) for n, s in ui.pieces()],
+    "effects": lambda: [write("effects", n, s) for n, s in effects.pieces()],
+    "app": make_app_icon,
+}
+
+
+def main(args):
+    chosen = args or list(GROUPS)
+    for name in chosen:
+        if name not in GROUPS:
+            sys.exit(f"unknown group '{name}'; groups: {', '.join(GROUPS)}")
+        GROUPS[name]()
+        print(f"art: {name} written")
+
+
+if __name__ == "__main__":
+    main(sys.argv[1:])
