@@ -1,7 +1,12 @@
 #include "services/ControlLoadingVideo.h"
 
 #include "core/Utillib.h"
+#include "platform/render/Color.h"
 #include "platform/scene/GameObject.h"
+#include "platform/ui/Button.h"
+#include "platform/ui/Canvas.h"
+#include "platform/ui/Image.h"
+#include "platform/ui/Label.h"
 #include "services/AdsGameManager.h"
 #include "services/LoadingVideo.h"
 
@@ -42,14 +47,42 @@ void ControlLoadingVideo::Hide(Callback<> complete) {
   _delayRoutine.Stop();
 }
 
+namespace {
+GameObject* Message(GameObject* overlay, const char* name, const char* text) {
+  GameObject* message = GameObject::Create(name, overlay);
+  message->Transform().Place({0.5f, 0.5f}, {0.5f, 0.5f}, {0, 0}, {900, 420});
+  auto* panel = message->AddComponent<Image>();
+  panel->SetColor(Color::FromHex("#1F3B2DF2"));
+  panel->SetRaycastTarget(false);
+  GameObject* textObject = GameObject::Create("text", message);
+  textObject->Transform().Stretch();
+  auto* label = textObject->AddComponent<Label>();
+  label->SetText(text);
+  label->SetFontSize(54);
+  label->SetColor(Color::White());
+  label->SetRaycastTarget(false);
+  return message;
+}
+}  // namespace
+
 ControlLoadingVideo* ControlLoadingVideo::Create() {
   GameObject* root = GameObject::Create("ControlLoadingVideo");
+  auto* canvas = root->AddComponent<Canvas>();
+  canvas->SetLayer(SortingLayer::Tutorial);
+  canvas->SetOrder(100);  // above everything, tutorial included
   auto* control = root->AddComponent<ControlLoadingVideo>();
+
   GameObject* overlay = GameObject::Create("LoadingVideo", root);
+  overlay->Transform().Stretch();
+  auto* shade = overlay->AddComponent<Image>();
+  shade->SetColor(Color{0, 0, 0, 0.72f});
   auto* view = overlay->AddComponent<LoadingVideo>();
-  view->messageLoadingVideo = GameObject::Create("messageLoadingVideo", overlay);
-  view->messageLoadingVideoFailed = GameObject::Create("messageLoadingVideoFailed", overlay);
-  view->messageLCheckNetwork = GameObject::Create("messageLCheckNetwork", overlay);
+  overlay->AddComponent<Button>()->AddListener([view] { view->TapHide(); });
+  view->messageLoadingVideo = Message(overlay, "messageLoadingVideo", "Loading video...");
+  view->messageLoadingVideoFailed =
+      Message(overlay, "messageLoadingVideoFailed", "No video is available right now.\nPlease try again later.");
+  view->messageLCheckNetwork =
+      Message(overlay, "messageLCheckNetwork", "No internet connection.\nPlease check your network.");
   view->Init();
   overlay->SetActive(false);
   control->loadingVideoObject = overlay;

@@ -42,9 +42,9 @@ void SoundManager::LoadClips() {
       {&button_Upgrade, "button_Upgrade"},
       {&click_Tab, "click_Tab"},
       {&show_Hide_Tab, "show_Hide_Tab"},
-      {&booster_Rain_Active, "booster_Rain_Active"},
-      {&booster_Ghost_Farmer_Active, "booster_Ghost_Farmer_Active"},
-      {&booster_Critical_Active, "booster_Critical_Active"},
+      {&booster_Rain_Active, "loop_gold_rain"},
+      {&booster_Ghost_Farmer_Active, "loop_ghost_farmer"},
+      {&booster_Critical_Active, "loop_critical_boost"},
       {&collect_Oxy, "collect_Oxy"},
       {&noti_For_Tab, "noti_For_Tab"},
       {&move_Tree, "move_Tree"},
@@ -54,7 +54,7 @@ void SoundManager::LoadClips() {
       {&levelup, "levelup"},
       {&show_Hide_Popup, "show_Hide_Popup"},
       {&unlock_Board, "unlock_Board"},
-      {&music_Background_Day, "music_Background_Day"},
+      {&music_Background_Day, "music"},
   };
   for (const Named& named : clips)
     if (!*named.clip) *named.clip = AudioClip::Load(named.name);

@@ -129,6 +129,27 @@ TEST_F(TreeManagerTest, TypesWithoutSkinsAreLeftOut) {
   EXPECT_TRUE(log.Contains("bare"));
 }
 
+TEST_F(TreeManagerTest, MalformedAssetEntriesAreSkipped) {
+  const char* good = R"({"name": "Oak", "idString": "oak", "treeAvatars": [{"icon": "a", "plantTreeIcon": "b"}]})";
+  const char* cases[] = {
+      R"({"name": 5, "treeAvatars": [{"icon": "a"}]})",
+      R"({"name": "T", "treeAvatars": 5})",
+      R"({"name": "T", "treeAvatars": [{"icon": "a"}], "upgrader": []})",
+      R"({"name": "T", "treeAvatars": [{"icon": "a"}], "levelUnlocked": "ten"})",
+      R"("not a tree")",
+  };
+  for (const char* bad : cases) {
+    LogCapture log;
+    auto asset = nlohmann::json::parse(std::string(R"({"trees": [)") + bad + "," + good + "]}");
+    auto resources = TreeResources::FromJson(asset);
+    ASSERT_EQ(resources->trees.size(), 1u) << bad;
+    EXPECT_EQ(resources->trees[0]->idString, "oak");
+    EXPECT_FALSE(log.Lines().empty()) << bad;
+  }
+  EXPECT_TRUE(TreeResources::FromJson(nlohmann::json::parse(R"({"trees": 3})"))->trees.empty());
+  EXPECT_TRUE(TreeResources::FromJson(nlohmann::json::parse("[]"))->trees.empty());
+}
+
 TEST_F(TreeManagerTest, DesignerToolsNumberAndGateTheTypes) {
   nlohmann::json list = nlohmann::json::array();
   for (int i = 0; i < 7; ++i)

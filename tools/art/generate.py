@@ -7,6 +7,7 @@
 Trees come from the per-type table tools/art/trees.json; the other groups are drawn in code.
 Output is deterministic: running it twice gives the same files.
 """
+import fnmatch
 import json
 import os
 import shutil
@@ -56,11 +57,25 @@ def make_app_icon():
         print("rsvg-convert not found: app/icon.png left as it is", file=sys.stderr)
 
 
+def make_ui():
+    names = []
+    for name, text in ui.pieces():
+        write("ui", name, text)
+        names.append(name)
+    insets = {}
+    for name in names:
+        for pattern, values in ui.NINE_SLICE.items():
+            if fnmatch.fnmatchcase(name, pattern):
+                insets[name] = list(values)  # later, more specific patterns win
+    with open(os.path.join(ART, "ui", "nine_slice.json"), "w", encoding="utf-8") as f:
+        f.write("{\n" + ",\n".join(f'  "{n}": {json.dumps(insets[n])}' for n in sorted(insets)) + "\n}\n")
+
+
 GROUPS = {
     "trees": make_trees,
     "board": lambda: [write("board", n, s) for n, s in board.pieces()],
     "icons": lambda: [write("icons", n, s) for n, s in icons.pieces()],
-    "ui": lambda: [write("ui", n, s) for n, s in ui.pieces()],
+    "ui": make_ui,
     "effects": lambda: [write("effects", n, s) for n, s in effects.pieces()],
     "app": make_app_icon,
 }
