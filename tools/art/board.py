@@ -172,6 +172,9 @@ def sky(night):
         svg.add(circle(840, 260, 260, svg.radial([(0.0, "#FFF6C2", 0.9), (1.0, "#FFF6C2", 0.0)])))
         svg.add(circle(840, 260, 110, "#FFE47A"))
         svg.add(circle(840, 260, 86, "#FFF2B0"))
+        for x, y, w in ((230, 520, 26), (290, 490, 20), (330, 540, 16)):
+            svg.add(path(f"M{x - w} {y - w * 0.4} Q{x - w * 0.5} {y - w * 0.7} {x} {y} Q{x + w * 0.5} {y - w * 0.7} {x + w} {y - w * 0.4}",
+                         "none", stroke="#4F7FA8", stroke_width="5", stroke_linecap="round", stroke_linejoin="round"))
         hills = (mix(GREEN_LIGHT, SKY_DAY_BOTTOM, 0.45), mix(GREEN, SKY_DAY_BOTTOM, 0.3))
     svg.add(path("M0 1560 Q200 1440 420 1520 Q640 1600 820 1480 Q960 1400 1080 1470 L1080 1920 L0 1920 Z", hills[0]))
     svg.add(path("M0 1700 Q260 1600 520 1680 Q780 1760 1080 1640 L1080 1920 L0 1920 Z", hills[1]))

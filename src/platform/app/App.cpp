@@ -96,7 +96,10 @@ int App::Start(std::string& error) {
 
   if (!OpenStore(error)) return StartFailedExitCode;
   Resources::SetRoot(AssetsFolder());
-  if (config.seed) Random::Seed(*config.seed);
+  if (config.seed) {
+    Random::Seed(*config.seed);
+    Log::Info("App: random seed {}", *config.seed);
+  }
   if (SimulatedTime()) {
     auto clock = std::make_unique<ManualClock>(SystemClock().UtcNow(), SystemClock().LocalOffsetSeconds());
     manualClock = clock.get();

@@ -14,7 +14,7 @@ class Label : public Graphic {
  public:
   enum class HorizontalAlign { Left, Centre, Right };
   enum class VerticalAlign { Top, Middle, Bottom };
-  static constexpr const char* DefaultFont = "main";
+  static constexpr const char* DefaultFont = "Quicksand-Bold";
 
   const std::string& Text() const { return text; }
   void SetText(std::string value);

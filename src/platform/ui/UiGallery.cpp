@@ -77,7 +77,7 @@ void BuildImages(GameObject* canvas) {
   Image* radial = Rect(canvas, "radialFill", 580, 440, 160, 160, "#29B6F6");
   radial->SetFilled(Image::FillMethod::Radial360, 0, 0.7f);
   Image* radialCoin = Rect(canvas, "radialSprite", 780, 440, 160, 160, "#FFFFFF");
-  TrySprite(radialCoin, "ui/coin");
+  TrySprite(radialCoin, "icons/coin");
   radialCoin->SetFilled(Image::FillMethod::Radial360, 2, 0.45f);
   radialCoin->SetFillClockwise(false);
 }
