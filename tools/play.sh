@@ -13,8 +13,9 @@ automation script on simulated time and writes screenshots and a state dump, for
 
   tools/play.sh --headless --script docs/examples/tour.script
 
-(the same as build/oxygrove --headless --script docs/examples/tour.script). The files land in
-the current folder; docs/automation.md describes the script commands.
+(the same as build/oxygrove --headless --script docs/examples/tour.script, run from the project
+folder). Its screenshots and state dump land in tour/; docs/automation.md describes the script
+commands.
 HINT
   exit 1
 fi

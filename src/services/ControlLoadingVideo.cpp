@@ -48,9 +48,9 @@ void ControlLoadingVideo::Hide(Callback<> complete) {
 }
 
 namespace {
-GameObject* Message(GameObject* overlay, const char* name, const char* text) {
+GameObject* Message(GameObject* overlay, const char* name, const char* text, Label** labelOut = nullptr) {
   GameObject* message = GameObject::Create(name, overlay);
-  message->Transform().Place({0.5f, 0.5f}, {0.5f, 0.5f}, {0, 0}, {900, 420});
+  message->Transform().Place({0.5f, 0.5f}, {0.5f, 0.5f}, {0, 0}, {960, 420});
   auto* panel = message->AddComponent<Image>();
   panel->SetColor(Color::FromHex("#1F3B2DF2"));
   panel->SetRaycastTarget(false);
@@ -58,9 +58,10 @@ GameObject* Message(GameObject* overlay, const char* name, const char* text) {
   textObject->Transform().Stretch();
   auto* label = textObject->AddComponent<Label>();
   label->SetText(text);
-  label->SetFontSize(54);
+  label->SetFontSize(48);
   label->SetColor(Color::White());
   label->SetRaycastTarget(false);
+  if (labelOut) *labelOut = label;
   return message;
 }
 }  // namespace
@@ -78,7 +79,7 @@ ControlLoadingVideo* ControlLoadingVideo::Create() {
   shade->SetColor(Color{0, 0, 0, 0.72f});
   auto* view = overlay->AddComponent<LoadingVideo>();
   overlay->AddComponent<Button>()->AddListener([view] { view->TapHide(); });
-  view->messageLoadingVideo = Message(overlay, "messageLoadingVideo", "Loading video...");
+  view->messageLoadingVideo = Message(overlay, "messageLoadingVideo", "Loading video...", &view->loadingLabel);
   view->messageLoadingVideoFailed =
       Message(overlay, "messageLoadingVideoFailed", "No video is available right now.\nPlease try again later.");
   view->messageLCheckNetwork =

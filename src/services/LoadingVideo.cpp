@@ -1,6 +1,8 @@
 #include "services/LoadingVideo.h"
 
 #include "platform/scene/GameObject.h"
+#include "platform/time/Time.h"
+#include "platform/ui/Label.h"
 
 void LoadingVideo::ShowOnly(GameObject* message) {
   for (GameObject* each : {messageLoadingVideo, messageLoadingVideoFailed, messageLCheckNetwork})
@@ -17,4 +19,10 @@ void LoadingVideo::TapHide() {
   bool failedShown = messageLoadingVideoFailed && messageLoadingVideoFailed->ActiveSelf();
   bool checkNetworkShown = messageLCheckNetwork && messageLCheckNetwork->ActiveSelf();
   if ((failedShown || checkNetworkShown) && tapHide) tapHide();
+}
+
+void LoadingVideo::Update() {
+  if (!loadingLabel || !messageLoadingVideo || !messageLoadingVideo->ActiveSelf()) return;
+  int dots = static_cast<int>(Time::UnscaledTotalTime() * 2) % 4;
+  loadingLabel->SetText("Loading video" + std::string(static_cast<size_t>(dots), '.'));
 }

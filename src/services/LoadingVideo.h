@@ -5,6 +5,7 @@
 #include "platform/scene/Component.h"
 
 class GameObject;
+class Label;
 
 class LoadingVideo : public Component {
  public:
@@ -12,11 +13,16 @@ class LoadingVideo : public Component {
   GameObject* messageLoadingVideoFailed = nullptr;
   GameObject* messageLCheckNetwork = nullptr;
   Callback<> tapHide;
+  // The loading message's text, whose dots run while it shows (optional).
+  Label* loadingLabel = nullptr;
 
   void Init();
   void LoadVideoFailed();
   void NotConnect();
   void TapHide();
+
+ protected:
+  void Update() override;
 
  private:
   void ShowOnly(GameObject* message);

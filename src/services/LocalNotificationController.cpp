@@ -3,6 +3,7 @@
 #include <charconv>
 
 #include "core/GameConfigManager.h"
+#include "platform/automation/StateDump.h"
 #include "platform/log/Log.h"
 #include "platform/notifications/NotificationScheduler.h"
 #include "platform/random/Random.h"
@@ -34,10 +35,22 @@ const NotificationData& Pick(const std::vector<NotificationData>& texts) {
 }
 }  // namespace
 
-void LocalNotificationController::Awake() { instance = this; }
+void LocalNotificationController::Awake() {
+  instance = this;
+  StateDump::Register("reminders", [] {
+    nlohmann::json reminders = nlohmann::json::array();
+    for (const PendingNotification& n : NotificationScheduler::Instance().Pending())
+      reminders.push_back({{"id", n.id},
+                           {"title", n.title},
+                           {"fireAt", DateTime::FromUnixSeconds(n.fireAtUnixSeconds).ToIso8601()}});
+    return reminders;
+  });
+}
 
 void LocalNotificationController::OnDestroy() {
-  if (instance == this) instance = nullptr;
+  if (instance != this) return;
+  instance = nullptr;
+  StateDump::Unregister("reminders");
 }
 
 std::optional<TimePicker> LocalNotificationController::ParseTime(const std::string& text) {

@@ -37,7 +37,7 @@ Routine RewardedVideoOverlay::Run(float seconds) {
   float elapsed = 0;
   while (elapsed < seconds) {
     remaining = seconds - elapsed;
-    countdownLabel->SetText(std::to_string(static_cast<int>(std::ceil(remaining))));
+    countdownLabel->SetText("Reward in " + std::to_string(static_cast<int>(std::ceil(remaining))));
     if (elapsed >= closeButtonDelay) closeButton->SetActive(true);
     // The sponsor card breathes while the video runs.
     float pulse = 1 + 0.06f * std::sin(elapsed * 3.0f);
@@ -92,9 +92,10 @@ RewardedVideoOverlay* RewardedVideoOverlay::Create() {
   sponsorLabel->SetRaycastTarget(false);
 
   GameObject* countdown = GameObject::Create("countdown", panel);
-  countdown->Transform().Place({0, 1}, {0, 1}, {60, -60}, {200, 120});
+  countdown->Transform().Place({0, 1}, {0, 1}, {50, -50}, {500, 130});
   auto* countdownLabel = countdown->AddComponent<Label>();
-  countdownLabel->SetFontSize(72);
+  countdownLabel->SetFontSize(60);
+  countdownLabel->SetAlignment(Label::HorizontalAlign::Left);
   countdownLabel->SetRaycastTarget(false);
 
   GameObject* close = GameObject::Create("closeButton", panel);

@@ -9,6 +9,7 @@
 #include "platform/device/Vibration.h"
 #include "platform/notifications/DesktopNotificationSink.h"
 #include "platform/notifications/NotificationScheduler.h"
+#include "platform/notifications/RecordingNotificationSink.h"
 #include "platform/remote/RemoteConfigClient.h"
 
 void ServicesSetup::Configure(const Options& options) {
@@ -26,8 +27,13 @@ void ServicesSetup::Configure(const Options& options) {
   analytics.uploadUrl = options.offline ? "" : options.analyticsUploadUrl;
   AnalyticsBackend::SetInstance(std::make_unique<AnalyticsBackend>(analytics));
 
-  NotificationScheduler::SetInstance(std::make_unique<NotificationScheduler>(
-      ServicePaths::File("notifications.json"), std::make_unique<DesktopNotificationSink>()));
+  std::unique_ptr<NotificationSink> sink;
+  if (options.desktopReminders)
+    sink = std::make_unique<DesktopNotificationSink>();
+  else
+    sink = std::make_unique<RecordingNotificationSink>();
+  NotificationScheduler::SetInstance(
+      std::make_unique<NotificationScheduler>(ServicePaths::File("notifications.json"), std::move(sink)));
   AudioMixer::Open();
 }
 

@@ -116,6 +116,30 @@ TEST(AssetsTest, EveryTreeOfTheTableHasItsSkinsAndIcons) {
   }
 }
 
+TEST(AssetsTest, PlantedTreesStayInsideTheirCanvas) {
+  // A crown or branch running into the canvas edge shows as a straight cut on the board.
+  const int width = 240, height = 300;
+  for (const auto& slug : TreeSlugs()) {
+    for (int skin = 1; skin <= 5; ++skin) {
+      const fs::path file = AssetsRoot / "art/trees" / (slug + "_" + std::to_string(skin) + ".svg");
+      SDL_RWops* rw = SDL_RWFromFile(file.string().c_str(), "rb");
+      ASSERT_NE(rw, nullptr) << file;
+      SDL_Surface* loaded = IMG_LoadSizedSVG_RW(rw, width, height);
+      SDL_RWclose(rw);
+      ASSERT_NE(loaded, nullptr) << file;
+      SDL_Surface* rgba = SDL_ConvertSurfaceFormat(loaded, SDL_PIXELFORMAT_RGBA32, 0);
+      SDL_FreeSurface(loaded);
+      ASSERT_NE(rgba, nullptr);
+      auto alpha = [&](int x, int y) { return static_cast<const Uint8*>(rgba->pixels)[y * rgba->pitch + x * 4 + 3]; };
+      int solidOnEdge = 0;
+      for (int x = 0; x < rgba->w; ++x) solidOnEdge += alpha(x, 0) > 160;
+      for (int y = 0; y < rgba->h; ++y) solidOnEdge += (alpha(0, y) > 160) + (alpha(rgba->w - 1, y) > 160);
+      EXPECT_EQ(solidOnEdge, 0) << file << " touches the edge of its canvas";
+      SDL_FreeSurface(rgba);
+    }
+  }
+}
+
 TEST(AssetsTest, ArtNamesListedInTheDocsExist) {
   // docs/art.md is what other code reads to pick names: every `group/name` it lists must be real.
   const std::string doc = ReadFile(SourceRoot / "docs/art.md");
@@ -127,6 +151,22 @@ TEST(AssetsTest, ArtNamesListedInTheDocsExist) {
     EXPECT_TRUE(fs::exists(AssetsRoot / "art" / ((*it)[1].str() + ".svg"))) << (*it)[1].str() << " is listed but missing";
   }
   EXPECT_GT(listed, 0);
+}
+
+TEST(AssetsTest, NineSliceBordersFitTheirPieces) {
+  const auto table = nlohmann::json::parse(ReadFile(AssetsRoot / "art/ui/nine_slice.json"));
+  ASSERT_FALSE(table.empty());
+  for (const auto& [name, piece] : table.items()) {
+    const std::string svg = ReadFile(AssetsRoot / "art/ui" / (name + ".svg"));
+    ASSERT_FALSE(svg.empty()) << name << " has borders but no art";
+    const int width = piece.at("size").at(0), height = piece.at("size").at(1);
+    EXPECT_NE(svg.find("viewBox=\"0 0 " + std::to_string(width) + " " + std::to_string(height) + "\""), std::string::npos)
+        << name << ": size differs from the art";
+    const int left = piece.at("left"), right = piece.at("right"), top = piece.at("top"), bottom = piece.at("bottom");
+    EXPECT_TRUE(left > 0 && right > 0 && top > 0 && bottom > 0) << name;
+    EXPECT_LE(left + right, width) << name;
+    EXPECT_LE(top + bottom, height) << name;
+  }
 }
 
 class AssetsAudioTest : public ::testing::Test {

@@ -15,7 +15,7 @@
 #include "services/AnalyticsEventName.h"
 #include "services/AnalyticsService.h"
 #include "services/FetchData.h"
-#include "support/LoopbackServer.h"
+#include "platform/remote/LoopbackServer.h"
 
 TEST(AnalyticsEventNameTest, PlaceholdersAreFilledAsTheNamesPromise) {
   using N = AnalyticsEventName;

@@ -2,6 +2,7 @@
 
 #include "core/GameConfigManager.h"
 #include "core/LogCapture.h"
+#include "platform/automation/StateDump.h"
 #include "platform/notifications/NotificationScheduler.h"
 #include "platform/notifications/RecordingNotificationSink.h"
 #include "platform/prefs/MemoryPreferences.h"
@@ -34,6 +35,7 @@ class LocalNotificationControllerTest : public ::testing::Test {
     Engine::Instance().Reset();
     NotificationScheduler::SetInstance(nullptr);
     Clock::SetInstance(nullptr);
+    StateDump::Clear();
   }
 
   static DateTime At(int hour, int minute) { return DateTime::FromCivil(2026, 12, 22, hour, minute); }
@@ -124,6 +126,10 @@ TEST_F(LocalNotificationControllerTest, StartingTwiceLeavesOneDailyReminder) {
   EXPECT_EQ(pending[0].fireAtUnixSeconds, clock->UtcNow().ToUnixSeconds() + Day);
   EXPECT_EQ(pending[0].ticker, "Ticker");
   EXPECT_EQ(pending[0].largeIcon, "app_icon");
+  auto dumped = StateDump::Build()["reminders"];
+  ASSERT_EQ(dumped.size(), 1u);
+  EXPECT_EQ(dumped[0]["id"], LocalNotificationController::DailyNotificationId);
+  EXPECT_EQ(dumped[0]["fireAt"], "2026-12-23T12:00:30");
 }
 
 TEST_F(LocalNotificationControllerTest, EachTripToTheBackgroundReplacesTheQuitReminder) {

@@ -16,7 +16,8 @@ SOIL_Y = 372
 
 def floor():
     svg = Svg(FLOOR_W, FLOOR_H)
-    glass = svg.linear([(0.0, "#E8FBFF", 0.55), (1.0, "#C8EEDC", 0.7)])
+    # Light glass: the day or night sky shows through, so one floor serves both themes.
+    glass = svg.linear([(0.0, "#E8FBFF", 0.25), (1.0, "#C8EEDC", 0.42)])
     svg.add(rect(0, 0, FLOOR_W, FLOOR_H, glass))
     # Window mullions of the glasshouse wall.
     for x in (270, 540, 810):
@@ -120,8 +121,8 @@ def filler_bottom():
         svg.add(circle(x, y, 3, GOLD_DARK))
     # Roots reaching down.
     for x in (250, 520, 820):
-        svg.add(path(f"M{x} 34 Q{x - 30} 120 {x + 10} 200 Q{x + 30} 250 {x - 10} 320", "none", stroke=BROWN_DARK,
-                     stroke_width="10", stroke_linecap="round", opacity="0.6"))
+        svg.add(path(f"M{x} 176 Q{x - 24} 220 {x + 6} 262 Q{x + 20} 290 {x - 8} 330", "none", stroke=BROWN_DARK,
+                     stroke_width="6", stroke_linecap="round", opacity="0.35"))
     return svg.text()
 
 
@@ -171,6 +172,9 @@ def sky(night):
         svg.add(circle(840, 260, 260, svg.radial([(0.0, "#FFF6C2", 0.9), (1.0, "#FFF6C2", 0.0)])))
         svg.add(circle(840, 260, 110, "#FFE47A"))
         svg.add(circle(840, 260, 86, "#FFF2B0"))
+        for x, y, w in ((230, 520, 26), (290, 490, 20), (330, 540, 16)):
+            svg.add(path(f"M{x - w} {y - w * 0.4} Q{x - w * 0.5} {y - w * 0.7} {x} {y} Q{x + w * 0.5} {y - w * 0.7} {x + w} {y - w * 0.4}",
+                         "none", stroke="#4F7FA8", stroke_width="5", stroke_linecap="round", stroke_linejoin="round"))
         hills = (mix(GREEN_LIGHT, SKY_DAY_BOTTOM, 0.45), mix(GREEN, SKY_DAY_BOTTOM, 0.3))
     svg.add(path("M0 1560 Q200 1440 420 1520 Q640 1600 820 1480 Q960 1400 1080 1470 L1080 1920 L0 1920 Z", hills[0]))
     svg.add(path("M0 1700 Q260 1600 520 1680 Q780 1760 1080 1640 L1080 1920 L0 1920 Z", hills[1]))

@@ -4,7 +4,7 @@ the small sprites the boosters scatter. Burst frames are numbered in playing ord
 import math
 
 from palette import *  # noqa: F401,F403
-from svg import Svg, circle, ellipse, rect, path, polygon, line, group, star_points, mix, num
+from svg import Svg, circle, ellipse, polygon, line, group, star_points, num
 import icons
 
 TAP_FRAMES = 4
@@ -21,19 +21,20 @@ def bubble():
 
 
 def tap_burst(frame):
-    """A ring that widens and thins, with sparks flying out, fading over the frames."""
+    """A flash, then a ring that widens and thins with sparks flying off it, fading over the frames."""
     svg = Svg(128, 128)
     f = frame / TAP_FRAMES
     fade = 1.0 - (frame - 1) / TAP_FRAMES
-    ring_r = 16 + 40 * f
-    svg.add(circle(64, 64, ring_r, "none", stroke=WHITE, stroke_width=num(12 * fade + 2), opacity=f"{fade:.2f}"))
+    ring_r = 12 + 30 * f
+    if frame <= 2:
+        svg.add(polygon(star_points(64, 64, 34 - 8 * frame, 8, 4, -90 + 45 * (frame - 1)), WHITE, opacity=f"{0.95 - 0.35 * (frame - 1):.2f}"))
+    svg.add(circle(64, 64, ring_r, "none", stroke=WHITE, stroke_width=num(9 * fade + 2), opacity=f"{fade:.2f}"))
     for i in range(8):
         a = math.radians(i * 45 + 22.5)
-        d0, d1 = ring_r * 0.6 + 6, ring_r + 14 * fade
+        d0 = ring_r + 5 + 6 * f
+        d1 = d0 + 6 + 12 * fade
         svg.add(line(64 + math.cos(a) * d0, 64 + math.sin(a) * d0, 64 + math.cos(a) * d1, 64 + math.sin(a) * d1,
-                     GOLD_LIGHT if i % 2 else WHITE, 7 * fade + 1, opacity=f"{fade:.2f}"))
-    if frame == 1:
-        svg.add(circle(64, 64, 18, WHITE, opacity="0.9"))
+                     GOLD_LIGHT if i % 2 else WHITE, 6 * fade + 1.5, opacity=f"{fade:.2f}"))
     return svg.text()
 
 

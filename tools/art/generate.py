@@ -3,16 +3,20 @@
 
     python3 tools/art/generate.py            # all groups
     python3 tools/art/generate.py trees ui   # only these groups
+    python3 tools/art/generate.py --check    # exit 1 if assets/art differs from what it would write
 
 Trees come from the per-type table tools/art/trees.json; the other groups are drawn in code.
 Output is deterministic: running it twice gives the same files.
 """
+import filecmp
 import fnmatch
 import json
 import os
+import re
 import shutil
 import subprocess
 import sys
+import tempfile
 
 sys.dont_write_bytecode = True
 
@@ -50,6 +54,7 @@ def make_trees():
 
 def make_app_icon():
     write("app", "icon", icons.app_icon(load_table()))
+    write("app", "logo", icons.logo(load_table()))
     png = os.path.join(ART, "app", "icon.png")
     if shutil.which("rsvg-convert"):
         subprocess.run(["rsvg-convert", "-w", "512", "-h", "512", "-o", png, os.path.join(ART, "app", "icon.svg")], check=True)
@@ -58,17 +63,17 @@ def make_app_icon():
 
 
 def make_ui():
-    names = []
+    """Writes the interface pieces and nine_slice.json: for every nine-slice piece its design size
+    and the four borders that keep their size, in SVG units."""
+    entries = {}
     for name, text in ui.pieces():
         write("ui", name, text)
-        names.append(name)
-    insets = {}
-    for name in names:
-        for pattern, values in ui.NINE_SLICE.items():
-            if fnmatch.fnmatchcase(name, pattern):
-                insets[name] = list(values)  # later, more specific patterns win
+        for pattern, (left, top, right, bottom) in ui.NINE_SLICE.items():
+            if fnmatch.fnmatchcase(name, pattern):  # later, more specific patterns win
+                width, height = (int(v) for v in re.search(r'viewBox="0 0 (\d+) (\d+)"', text).groups())
+                entries[name] = {"size": [width, height], "left": left, "top": top, "right": right, "bottom": bottom}
     with open(os.path.join(ART, "ui", "nine_slice.json"), "w", encoding="utf-8") as f:
-        f.write("{\n" + ",\n".join(f'  "{n}": {json.dumps(insets[n])}' for n in sorted(insets)) + "\n}\n")
+        f.write("{\n" + ",\n".join(f'  "{n}": {json.dumps(entries[n])}' for n in sorted(entries)) + "\n}\n")
 
 
 GROUPS = {
@@ -81,7 +86,31 @@ GROUPS = {
 }
 
 
+def check():
+    """Writes everything to a scratch folder and compares it with the committed art."""
+    global ART
+    committed = ART
+    with tempfile.TemporaryDirectory() as scratch:
+        ART = scratch
+        for make in GROUPS.values():
+            make()
+        ART = committed
+        fresh = {os.path.relpath(os.path.join(d, f), scratch) for d, _, fs in os.walk(scratch) for f in fs}
+        old = {os.path.relpath(os.path.join(d, f), committed) for d, _, fs in os.walk(committed) for f in fs}
+        stale = sorted(n for n in fresh & old if not filecmp.cmp(os.path.join(scratch, n), os.path.join(committed, n), shallow=False))
+        problems = [f"missing: {n}" for n in sorted(fresh - old)] + [f"not generated: {n}" for n in sorted(old - fresh)] + \
+                   [f"differs: {n}" for n in stale]
+    for p in problems:
+        print(p)
+    if problems:
+        sys.exit("art is out of date: run python3 tools/art/generate.py and commit the result")
+    print("art: up to date")
+
+
 def main(args):
+    if args == ["--check"]:
+        check()
+        return
     chosen = args or list(GROUPS)
     for name in chosen:
         if name not in GROUPS:

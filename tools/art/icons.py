@@ -5,7 +5,7 @@ Each icon has a darker outline of its own colour so it stays readable on any bac
 import math
 
 from palette import *  # noqa: F401,F403
-from svg import Svg, circle, ellipse, rect, path, polygon, line, group, star_points, poly_path, arc_points, mix, num
+from svg import desaturate, Svg, circle, ellipse, rect, path, polygon, line, group, star_points, poly_path, arc_points, mix, num
 import trees
 
 S = 128
@@ -266,8 +266,15 @@ def pieces():
     icon("exchange", [*coin_shape(40, 42, 28), group(relic_gem(), "translate(60 56) scale(0.5)"),
                       path("M26 84 Q30 108 56 110", "none", stroke=GREEN_DEEP, stroke_width="7", stroke_linecap="round"),
                       polygon([(52, 100), (66, 110), (52, 120)], GREEN_DEEP)])
+    icon("reload_boosters", spin_arrows(GOLD, GOLD_DARK) + [bolt(64, 64, 26, GOLD, GOLD_DARK, 4)])
+    icon("no_network", [path("M16 52 Q64 8 112 52", "none", stroke=BLUE_DARK, stroke_width="12", stroke_linecap="round"),
+                        path("M34 72 Q64 44 94 72", "none", stroke=BLUE_DARK, stroke_width="12", stroke_linecap="round"),
+                        circle(64, 96, 10, BLUE_DARK), *slash()])
     icon("mail", [rect(12, 28, 104, 74, WHITE, 12, stroke=BLUE_DARK, stroke_width="5"),
                   path("M16 34 L64 72 L112 34", "none", stroke=BLUE_DARK, stroke_width="5", stroke_linejoin="round")])
+    # Bar buttons of the timed boosters show a muted picture while they recharge.
+    for name in ("booster_gold_rain", "booster_ghost_farmer", "booster_critical_boost"):
+        items[name + "_recharging"] = desaturate(items[name])
     return sorted(items.items())
 
 
@@ -301,6 +308,24 @@ def spin_arrows(fill, edge):
 def trees_mark(cx, cy):
     return [rect(cx - 4, cy + 8, 8, 22, BROWN, 3), circle(cx, cy, 20, GREEN, stroke=GREEN_DEEP, stroke_width="4"),
             circle(cx - 7, cy - 7, 6, GREEN_LIGHT)]
+
+
+def logo(table):
+    """The loading screen's emblem: a big oxygen bubble holding a grand tree."""
+    svg = Svg(512, 512)
+    glow = svg.radial([(0.0, "#FFF6C2", 0.9), (0.7, "#FFE27A", 0.3), (1.0, "#FFE27A", 0.0)])
+    inside = svg.radial([(0.0, CYAN_LIGHT, 0.35), (0.85, CYAN_LIGHT, 0.55), (1.0, CYAN, 0.9)], fx=0.35, fy=0.3)
+    svg.add(circle(256, 256, 254, glow))
+    svg.add(circle(256, 262, 200, inside))
+    svg.add(path("M92 360 Q256 300 420 360 Q400 420 256 460 Q112 420 92 360 Z", GREEN))
+    oak = next(t for t in table if t["slug"] == "oak")
+    body, extras, _, _ = trees.draw_tree(oak, 5)
+    svg.add(group(body + extras, "translate(256 392) scale(1.05) translate(-120 -284)"))
+    svg.add(circle(256, 262, 200, "none", stroke=WHITE, stroke_width="14", opacity="0.9"))
+    svg.add(shine(170, 150, 46, 20, -40))
+    for x, y, r in ((430, 120, 26), (470, 200, 14), (70, 170, 18)):
+        svg.add(circle(x, y, r, CYAN_LIGHT, stroke=CYAN_DARK, stroke_width="6", opacity="0.95"))
+    return svg.text()
 
 
 def app_icon(table):

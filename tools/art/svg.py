@@ -4,6 +4,7 @@ Only shapes, paths, transforms, opacity and linear/radial gradients are used: th
 with SDL_image's SVG loader, which knows no text, filters, masks, clip paths or <use>.
 """
 import math
+import re
 
 
 def num(x):
@@ -130,3 +131,40 @@ def mix(color_a, color_b, t):
     b = [int(color_b[i:i + 2], 16) for i in (1, 3, 5)]
     c = [round(a[i] + (b[i] - a[i]) * t) for i in range(3)]
     return "#" + "".join(f"{v:02X}" for v in c)
+
+
+def desaturate(svg_text, amount=0.85):
+    """The same picture in muted greys: every #RRGGBB colour moves towards its own luminance."""
+
+    def grey(match):
+        h = match.group(0)
+        r, g, b = (int(h[i:i + 2], 16) for i in (1, 3, 5))
+        lum = 0.3 * r + 0.59 * g + 0.11 * b
+        out = [round(c + (lum - c) * amount) for c in (r, g, b)]
+        return "#" + "".join(f"{min(255, max(0, v)):02X}" for v in out)
+    return re.sub(r"#[0-9A-Fa-f]{6}", grey, svg_text)
+
+
+def rough_bounds(elements):
+    """Approximate box (x0, y0, x1, y1) of shape elements drawn without arcs or large transforms:
+    circles and ellipses by centre and radii, paths and polygons by their absolute points."""
+    xs, ys = [], []
+    for e in elements:
+        tag = e[1:e.find(" ")]
+        vals = dict(re.findall(r'(\w[\w-]*)="([^"]*)"', e))
+        if tag in ("circle", "ellipse"):
+            cx, cy = float(vals["cx"]), float(vals["cy"])
+            rx = float(vals.get("r", vals.get("rx", 0)))
+            ry = float(vals.get("r", vals.get("ry", 0)))
+            xs += [cx - rx, cx + rx]
+            ys += [cy - ry, cy + ry]
+        elif tag in ("path", "polygon"):
+            text = vals.get("d", vals.get("points", ""))
+            # Relative segments (lower-case commands) are short marks; skip their numbers.
+            for command, numbers in re.findall(r"([A-Za-z])([^A-Za-z]*)", text if tag == "path" else "M" + text):
+                if command.islower():
+                    continue
+                nums = [float(n) for n in re.findall(r"-?\d+(?:\.\d+)?", numbers)]
+                xs += nums[0::2]
+                ys += nums[1::2]
+    return min(xs), min(ys), max(xs), max(ys)

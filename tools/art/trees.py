@@ -8,12 +8,13 @@ import random
 import zlib
 
 from svg import (Svg, circle, ellipse, path, polygon, group, poly_path, star_points, line, rect,
-                 mix, num)
+                 mix, num, rough_bounds)
 
 WIDTH, HEIGHT = 240, 300
 BASE_X, BASE_Y = 120.0, 284.0
 SKIN_SCALE = [0.62, 0.72, 0.82, 0.91, 1.0]
 ACCENTS_PER_SKIN = [2, 4, 7, 10, 14]
+FALLS = {"fruit", "lemon", "coconut", "acorn"}
 
 
 # ---------------------------------------------------------------- limbs and trunks
@@ -98,24 +99,27 @@ def puff_cluster(cx, cy, rx, ry, n, r, leaf, rng, flat=1.0):
 
 def crown_round(t, s, rng, oval=False):
     h, w = t["height"], t["width"]
-    rx = (46 if oval else 80) * w + s * 1.5
+    r = (30 if oval else 36) * min(w, 1.1)
+    # Rim puffs sit at 0.78 rx and grow to 1.1 r: keep them inside the canvas.
+    rx = min((46 if oval else 80) * w + s * 1.5, (112 - 1.1 * r) / 0.78)
     ry = (88 if oval else 62) * h
     trunk_top = BASE_Y - (92 if oval else 84) * h
     cy = trunk_top - ry * 0.62
     out = trunk(t, trunk_top, s)
-    crown, anchors = puff_cluster(BASE_X, cy, rx, ry, 4 + 2 * s, (30 if oval else 36) * min(w, 1.1), t["leaf"], rng)
+    crown, anchors = puff_cluster(BASE_X, cy, rx, ry, 4 + 2 * s, r, t["leaf"], rng)
     return out + crown, anchors, (BASE_X, cy)
 
 
 def crown_tiered(t, s, rng, droop=False):
     h, w = t["height"], t["width"]
     shade, body, light = t["leaf"]
-    top = BASE_Y - 262 * h
-    bottom = BASE_Y - 40
     tiers = 3 + (s + 1) // 2
+    bottom = BASE_Y - 40
+    # The top tier's tip lands on `top`, kept clear of the canvas edge.
+    top = BASE_Y - min(262 * h, 270)
+    span = (bottom - top) / (0.82 * (tiers - 1) / tiers + 0.36)
     out = limb(BASE_X, BASE_Y, BASE_X, top + 40, 18, 8, t["trunk"], flare=0.5)
     anchors = []
-    span = bottom - top
     for i in range(tiers):
         f0 = i / tiers
         base_y = bottom - span * f0 * 0.82
@@ -151,7 +155,7 @@ def crown_cedar(t, s, rng):
     for i in range(pads):
         f = i / max(1, pads - 1)
         y = bottom - (bottom - top - 20) * f
-        half = 92 * w * (1 - f * 0.7)
+        half = 76 * w * (1 - f * 0.7)
         side = 1 if i % 2 == 0 else -1
         cx = BASE_X + side * half * 0.22
         out += limb(BASE_X, y + 10, cx + side * half * 0.6, y + 2, 6, 3, t["trunk"])
@@ -166,7 +170,7 @@ def crown_cedar(t, s, rng):
 def crown_columnar(t, s, rng):
     h, w = t["height"], t["width"]
     shade, body, light = t["leaf"]
-    top = BASE_Y - 270 * h
+    top = BASE_Y - min(270 * h, 262)
     bottom = BASE_Y - 14
     half = 58 * w + s * 2
     cx = BASE_X
@@ -187,7 +191,7 @@ def crown_columnar(t, s, rng):
         for x in (cx - spread * 0.5, cx + spread * 0.45):
             out.append(path(f"M{num(x - 7)} {num(y)} Q{num(x)} {num(y + 7)} {num(x + 7)} {num(y)}", "none",
                             stroke=shade, stroke_width="3", stroke_linecap="round", opacity="0.7"))
-            anchors.append((x + rng.uniform(-4, 4), y + 4))
+            anchors.append((cx + rng.uniform(-spread * 0.7, spread * 0.7), y + rng.uniform(-10, 10)))
     rng.shuffle(anchors)
     return out, anchors, (cx, (top + bottom) / 2)
 
@@ -220,9 +224,9 @@ def crown_weeping(t, s, rng):
 def crown_palm(t, s, rng):
     h = t["height"]
     shade, body, light = t["leaf"]
-    top_x, top_y = BASE_X + 14, BASE_Y - 200 * h
-    out = limb(BASE_X - 6, BASE_Y, top_x, top_y, 24, 14, t["trunk"], curve=-22, flare=0.4)
-    edge = limb_points(BASE_X - 6, BASE_Y, top_x, top_y, 24, 14, curve=-22, flare=0.4)
+    top_x, top_y = BASE_X + 6, BASE_Y - 196 * h
+    out = limb(BASE_X - 4, BASE_Y, top_x, top_y, 24, 14, t["trunk"], curve=-24, flare=0.4)
+    edge = limb_points(BASE_X - 4, BASE_Y, top_x, top_y, 24, 14, curve=-24, flare=0.4)
     steps = (len(edge) - 2) // 2
     for i in range(2, steps, 1):
         (lx, ly), (rx, ry) = edge[i], edge[2 * steps + 1 - i]
@@ -233,11 +237,11 @@ def crown_palm(t, s, rng):
     for i in range(fronds):
         f = (i + 0.5) / fronds
         ang = math.radians(-172 + 164 * f + rng.uniform(-5, 5))
-        length = 80 + rng.uniform(-6, 8) - 18 * (1 - abs(math.cos(ang)))
+        length = 94 + rng.uniform(-6, 6) - 26 * (1 - abs(math.cos(ang)))
         tip_x = top_x + math.cos(ang) * length
-        tip_y = top_y + math.sin(ang) * length * 0.6 + abs(math.cos(ang)) * 44
+        tip_y = top_y + math.sin(ang) * length * 0.45 + abs(math.cos(ang)) ** 2 * 66
         mid_x = (top_x + tip_x) / 2
-        mid_y = min(top_y, tip_y) - 22 * abs(math.cos(ang)) - 8
+        mid_y = min(top_y, tip_y) - 20 * abs(math.cos(ang)) - 10
         lx, ly = -(tip_y - top_y), tip_x - top_x
         d = math.hypot(lx, ly) or 1
         lx, ly = lx / d * 15, ly / d * 15
@@ -345,7 +349,7 @@ def crown_airy(t, s, rng):
     clusters = [(-58, -62), (52, -72), (-20, -118), (24, -104), (0, -150), (-46, -120), (56, -126)]
     crown, anchors = [], []
     for i, (dx, dy) in enumerate(clusters[:3 + (s + 1) // 2 + 1]):
-        tx, ty = BASE_X + dx, top_y + dy * h * 0.72 + 30
+        tx, ty = BASE_X + dx, top_y + dy * h * 0.6 + 30
         out += limb(BASE_X + 4, top_y + 20 - i * 6, tx, ty, 8, 4, t["trunk"], curve=-dx * 0.1)
         pieces, a = puff_cluster(tx, ty, 28, 22, 3 + s // 2, 18, t["leaf"], rng)
         crown += pieces
@@ -356,7 +360,7 @@ def crown_airy(t, s, rng):
 
 def crown_sequoia(t, s, rng):
     h, w = t["height"], t["width"]
-    top = BASE_Y - 270 * min(h, 1.04)
+    top = BASE_Y - 270 * min(h, 0.98)
     out = limb(BASE_X, BASE_Y, BASE_X, top + 30, 40 * w, 12, t["trunk"], flare=0.45)
     # Vertical bark grooves.
     for dx in (-8, 2, 10):
@@ -564,6 +568,10 @@ def tree_svg(t, skin):
     if skin == 5:
         svg.add(group(halo(svg, center), place))
     svg.add(group(ground(skin, rng, t["leaf"][1]), None))
+    if skin >= 4 and t["accent"] in FALLS:
+        # A grown fruit tree drops a little of its harvest.
+        for dx in (-38, 44)[:skin - 3]:
+            svg.add(group(accent(t["accent"], BASE_X + dx, BASE_Y - 5, t["accentColor"], t["leaf"], rng), None))
     svg.add(group(body + extras, place))
     if skin == 5:
         sparkles = []
@@ -575,6 +583,15 @@ def tree_svg(t, skin):
     return svg.text()
 
 
+def icon_placement(t):
+    """Scale and offset that fit the grandest skin of the type into the icon, base at y = 110;
+    all five icons of a type share them, so the skins compare truly."""
+    body, extras, _, _ = draw_tree(t, 5)
+    x0, y0, x1, _ = rough_bounds(body + extras)
+    scale = min(100 / (x1 - x0), 94 / (BASE_Y - y0), 0.5)
+    return (f"translate({num(64 - (x0 + x1) / 2 * scale)} {num(110 - BASE_Y * scale)}) scale({scale:.3f})", scale)
+
+
 def icon_svg(t, skin):
     svg = Svg(128, 128)
     frame = "#FFC83D" if skin == 5 else "#FFFFFF"
@@ -584,9 +601,10 @@ def icon_svg(t, skin):
     svg.add(rect(10, 8, 108, 108, back, 21))
     svg.add(ellipse(64, 106, 46, 10, mix(t["leaf"][2], "#FFFFFF", 0.35)))
     body, extras, center, rng = draw_tree(t, skin)
+    place, _ = icon_placement(t)
     if skin == 5:
-        svg.add(group(halo(svg, center), "translate(64 110) scale(0.33) translate(-120 -284)"))
-    svg.add(group(body + extras, "translate(64 110) scale(0.33) translate(-120 -284)"))
+        svg.add(group(halo(svg, center), place))
+    svg.add(group(body + extras, place))
     for i in range(skin - 1):
         svg.add(circle(64 - (skin - 2) * 5 + i * 10, 118, 3.2, "#FFC83D", stroke="#E39A1E", stroke_width="1.2"))
     return svg.text()

@@ -5,7 +5,7 @@ NINE_SLICE and in docs/art.md.
 import math
 
 from palette import *  # noqa: F401,F403
-from svg import Svg, circle, ellipse, rect, path, polygon, line, group, star_points, arc_points, poly_path, mix, num
+from svg import Svg, circle, rect, path, polygon, line, star_points, arc_points, mix
 
 NINE_SLICE = {
     "button_*": (36, 30, 36, 42),
@@ -26,6 +26,9 @@ NINE_SLICE = {
     "input_field": (28, 30, 28, 28),
     "slider_track": (16, 12, 16, 12),
     "slider_fill": (16, 12, 16, 12),
+    "speech_bubble": (40, 40, 40, 40),
+    "booster_bar_back": (16, 14, 16, 14),
+    "booster_bar_fill": (12, 10, 12, 10),
 }
 
 BUTTONS = {
@@ -150,12 +153,15 @@ def wheel(slots=8):
 
 
 def wheel_pointer():
+    """A gold-rimmed red flapper pointing down onto the wheel, pinned by a round cap."""
     svg = Svg(96, 128)
-    d = "M48 122 L10 40 A40 40 0 1 1 86 40 Z"
-    svg.add(path(d, RED_DARK, transform="translate(0 4)"))
-    svg.add(path(d, RED, stroke=WHITE, stroke_width="6", stroke_linejoin="round"))
-    svg.add(circle(48, 40, 16, WHITE))
-    svg.add(circle(48, 40, 9, RED_DARK))
+    tri = [(10, 30), (86, 30), (48, 120)]
+    svg.add(polygon([(x, y + 4) for x, y in tri], RED_DARK, stroke=RED_DARK, stroke_width="12", stroke_linejoin="round"))
+    svg.add(polygon(tri, RED, stroke=GOLD, stroke_width="8", stroke_linejoin="round"))
+    svg.add(polygon([(24, 36), (48, 36), (46, 96)], WHITE, opacity="0.3"))
+    svg.add(circle(48, 30, 22, GOLD_DARK))
+    svg.add(circle(48, 27, 22, GOLD, stroke=WHITE, stroke_width="4"))
+    svg.add(circle(48, 27, 8, GOLD_DARK))
     return svg.text()
 
 
@@ -194,6 +200,43 @@ def slider_knob():
     return svg.text()
 
 
+def speech_bubble():
+    svg = Svg(160, 128)
+    svg.add(rect(2, 8, 156, 118, BLUE_DARK, 34, opacity="0.35"))
+    svg.add(rect(2, 2, 156, 118, WHITE, 34, stroke=BLUE, stroke_width="5"))
+    return svg.text()
+
+
+def speech_tail():
+    svg = Svg(64, 48)
+    svg.add(path("M6 0 L58 0 L20 44 Z", WHITE, stroke=BLUE, stroke_width="5", stroke_linejoin="round"))
+    svg.add(rect(4, 0, 56, 5, WHITE))
+    return svg.text()
+
+
+def booster_slot():
+    svg = Svg(160, 160)
+    svg.add(circle(80, 86, 72, "#1E2A4A", opacity="0.35"))
+    svg.add(circle(80, 80, 72, svg.linear([(0.0, WHITE), (1.0, CREAM_DARK)]), stroke=WHITE, stroke_width="6"))
+    svg.add(circle(80, 80, 60, "none", stroke=GOLD, stroke_width="4", opacity="0.8"))
+    return svg.text()
+
+
+def cooldown_shade():
+    svg = Svg(160, 160)
+    svg.add(circle(80, 80, 72, "#1E2A4A", opacity="0.55"))
+    return svg.text()
+
+
+def spinner():
+    svg = Svg(128, 128)
+    for i in range(10):
+        a = math.radians(-90 + i * 36)
+        svg.add(circle(64 + 46 * math.cos(a), 64 + 46 * math.sin(a), 6 + i * 0.7, GREEN if i % 2 else CYAN,
+                       opacity=f"{0.2 + 0.08 * i:.2f}"))
+    return svg.text()
+
+
 def pieces():
     items = []
     for name, colors in BUTTONS.items():
@@ -208,5 +251,8 @@ def pieces():
               ("wheel_pointer", wheel_pointer()), ("long_press_ring", long_press_ring(False)),
               ("long_press_ring_back", long_press_ring(True)), ("toggle_on", toggle(True)), ("toggle_off", toggle(False)),
               ("input_field", input_field()), ("slider_track", bar(256, 24, GREY_DARK)),
-              ("slider_fill", bar(256, 24, None, (GREEN, GREEN_LIGHT))), ("slider_knob", slider_knob())]
+              ("slider_fill", bar(256, 24, None, (GREEN, GREEN_LIGHT))), ("slider_knob", slider_knob()),
+              ("speech_bubble", speech_bubble()), ("speech_tail", speech_tail()), ("booster_slot", booster_slot()),
+              ("cooldown_shade", cooldown_shade()), ("booster_bar_back", bar(160, 28, "#24304F")),
+              ("booster_bar_fill", bar(160, 20, None, (GOLD_DARK, GOLD_LIGHT))), ("spinner", spinner())]
     return items

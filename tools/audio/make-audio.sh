@@ -63,12 +63,14 @@ finish() {
   $SOX "$tmp/$layer.f.wav" -C 3 "$out/$name.ogg"
 }
 
-# make_loop LAYER LENGTH CROSSFADE: turns a clip of LENGTH + CROSSFADE seconds into a seamless loop
-# of LENGTH seconds by blending its tail into its head.
+# make_loop LAYER LENGTH CROSSFADE [SHAPE]: turns a clip of LENGTH + CROSSFADE seconds into a
+# seamless loop of LENGTH seconds by blending its tail into its head. SHAPE q (equal power) suits
+# material that differs between head and tail; t (linear) suits material that repeats exactly
+# every LENGTH seconds, where equal-power fades would swell in the middle of the blend.
 make_loop() {
-  local l="$1" len="$2" x="$3"
-  $SOX "$tmp/$l.wav" "$tmp/$l.head.wav" trim 0 "$x" fade q "$x"
-  $SOX "$tmp/$l.wav" "$tmp/$l.tail.wav" trim "$len" "$x" fade q 0 "$x" "$x"
+  local l="$1" len="$2" x="$3" shape="${4:-q}"
+  $SOX "$tmp/$l.wav" "$tmp/$l.head.wav" trim 0 "$x" fade "$shape" "$x"
+  $SOX "$tmp/$l.wav" "$tmp/$l.tail.wav" trim "$len" "$x" fade "$shape" 0 "$x" "$x"
   $SOX -m -v 1 "$tmp/$l.head.wav" -v 1 "$tmp/$l.tail.wav" "$tmp/$l.seam.wav"
   $SOX "$tmp/$l.wav" "$tmp/$l.mid.wav" trim "$x" "$(echo "$len - $x" | bc -l)"
   $SOX "$tmp/$l.mid.wav" "$tmp/$l.seam.wav" "$tmp/$l.loop.wav"
@@ -236,7 +238,7 @@ for i in $(seq 0 9); do
 done
 mix critical "${layers[@]}"
 $SOX "$tmp/critical.wav" "$tmp/critical.t.wav" trim 0 2.5; mv "$tmp/critical.t.wav" "$tmp/critical.wav"
-make_loop critical 2 $X; finish_loop critical loop_critical_boost -6
+make_loop critical 2 $X t; finish_loop critical loop_critical_boost -6
 
 # ---------------------------------------------------------------- background music
 

@@ -50,20 +50,39 @@ void BuiltInAdNetwork::Load(const std::string& unitId, LoadDone done) {
     });
     return;
   }
+  StartLoad(settings.loadDelaySeconds, std::move(done));
+}
+
+void BuiltInAdNetwork::StartLoad(double delaySeconds, LoadDone done) {
   // Drawn here, on the main thread: the game's random source is not shared with workers.
   bool filled = Random::Value() < settings.fillRate || settings.fillRate >= 1.0;
-  auto delay = std::chrono::duration<double>(std::max(0.0, settings.loadDelaySeconds));
+  auto delay = std::chrono::duration<double>(std::max(0.0, delaySeconds));
   loadsInFlight++;
-  std::lock_guard lock(workersMutex);
-  workers.emplace_back([this, state = shared, filled, delay, done] {
+  ReapFinishedWorkers();
+  auto finished = std::make_shared<std::atomic<bool>>(false);
+  std::thread thread([this, state = shared, filled, delay, done, finished] {
+    bool stopped;
     {
       std::unique_lock wait(state->mutex);
-      if (state->wake.wait_for(wait, delay, [&] { return !state->alive; })) return;
+      stopped = state->wake.wait_for(wait, delay, [&] { return !state->alive; });
     }
-    MainThreadQueue::Post([this, state, filled, done] {
-      if (!state->alive) return;
-      CompleteLoad(filled, done);
-    });
+    if (!stopped)
+      MainThreadQueue::Post([this, state, filled, done] {
+        if (!state->alive) return;
+        CompleteLoad(filled, done);
+      });
+    *finished = true;
+  });
+  std::lock_guard lock(workersMutex);
+  workers.push_back({std::move(thread), std::move(finished)});
+}
+
+void BuiltInAdNetwork::ReapFinishedWorkers() {
+  std::lock_guard lock(workersMutex);
+  std::erase_if(workers, [](Worker& worker) {
+    if (!*worker.finished) return false;
+    worker.thread.join();
+    return true;
   });
 }
 
@@ -75,6 +94,9 @@ void BuiltInAdNetwork::CompleteLoad(bool filled, const LoadDone& done) {
   if (Fills(mode)) filled = settings.supported;
   if (filled) loaded = true;
   if (done) done(loaded, loaded ? "" : "no fill");
+  // A network that manages its placement keeps trying, as long as the test mode lets it.
+  if (!loaded && settings.autoLoad && settings.supported && mode == AdsTestMode::Normal)
+    StartLoad(settings.retrySeconds, nullptr);
 }
 
 void BuiltInAdNetwork::Show(VideoShowCallbacks callbacks) {
@@ -128,13 +150,13 @@ void BuiltInAdNetwork::AfterShowing() {
 }
 
 void BuiltInAdNetwork::WaitForLoads() {
-  std::vector<std::thread> finishing;
+  std::vector<Worker> finishing;
   {
     std::lock_guard lock(workersMutex);
     finishing.swap(workers);
   }
-  for (std::thread& worker : finishing)
-    if (worker.joinable()) worker.join();
+  for (Worker& worker : finishing)
+    if (worker.thread.joinable()) worker.thread.join();
 }
 
 AdsTestMode BuiltInAdNetwork::Mode() { return ModeSlot(); }

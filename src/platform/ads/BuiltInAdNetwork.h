@@ -45,6 +45,7 @@ class BuiltInAdNetwork : public RewardedVideoNetwork {
     bool alive = true;
   };
 
+  void StartLoad(double delaySeconds, LoadDone done);
   void CompleteLoad(bool filled, const LoadDone& done);
   void Finish(bool watchedToEnd, const VideoShowCallbacks& callbacks);
   void AfterShowing();
@@ -57,6 +58,13 @@ class BuiltInAdNetwork : public RewardedVideoNetwork {
   int loadCount = 0;
   std::string lastUnitId;
   std::shared_ptr<Shared> shared = std::make_shared<Shared>();
+  struct Worker {
+    std::thread thread;
+    std::shared_ptr<std::atomic<bool>> finished;
+  };
+  // Joins the workers whose wait is over, so a long run does not pile up ended threads.
+  void ReapFinishedWorkers();
+
   std::mutex workersMutex;
-  std::vector<std::thread> workers;
+  std::vector<Worker> workers;
 };

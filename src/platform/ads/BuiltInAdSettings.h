@@ -11,4 +11,6 @@ struct BuiltInAdSettings {
   // Loads again by itself after every showing (as networks that manage their placements do);
   // otherwise only when asked.
   bool autoLoad = false;
+  // A network that loads by itself tries again this long (wall time) after a load brought none.
+  double retrySeconds = 10;
 };

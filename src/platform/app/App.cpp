@@ -40,6 +40,14 @@ std::string AssetsFolder() {
   return OXYGROVE_SOURCE_ASSETS;
 }
 
+// SDL falls back to its invisible drivers when there is no display; a window there would run
+// unseen for ever. Asked for by name (SDL_VIDEODRIVER), they are what the caller wants.
+bool NamesRealDisplay(const char* driver) {
+  if (SDL_getenv("SDL_VIDEODRIVER")) return true;
+  const std::string name = driver ? driver : "";
+  return name != "offscreen" && name != "dummy" && name != "evdev";
+}
+
 double Seconds(Uint64 counterTicks) {
   return static_cast<double>(counterTicks) / static_cast<double>(SDL_GetPerformanceFrequency());
 }
@@ -88,7 +96,10 @@ int App::Start(std::string& error) {
 
   if (!OpenStore(error)) return StartFailedExitCode;
   Resources::SetRoot(AssetsFolder());
-  if (config.seed) Random::Seed(*config.seed);
+  if (config.seed) {
+    Random::Seed(*config.seed);
+    Log::Info("App: random seed {}", *config.seed);
+  }
   if (SimulatedTime()) {
     auto clock = std::make_unique<ManualClock>(SystemClock().UtcNow(), SystemClock().LocalOffsetSeconds());
     manualClock = clock.get();
@@ -97,6 +108,7 @@ int App::Start(std::string& error) {
 
   if (!StartVideo(error)) return StartFailedExitCode;
   RegisterDumpSections();
+  started = true;
   return 0;
 }
 
@@ -124,6 +136,10 @@ bool App::StartVideo(std::string& error) {
     return false;
   }
   sdlStarted = true;
+  if (!config.headless && !NamesRealDisplay(SDL_GetCurrentVideoDriver())) {
+    error = "no display found; run with --headless (and a --script) to play without one";
+    return false;
+  }
   if (SDL_InitSubSystem(SDL_INIT_AUDIO) != 0) Log::Warning("App: no audio device ({}); the game runs silent", SDL_GetError());
   SDL_SetEventFilter(&App::FilterEvent, this);
 
@@ -306,7 +322,7 @@ int App::RunScript() {
 }
 
 void App::Finish() {
-  if (finished || !sdlStarted) return;
+  if (finished || !started) return;
   finished = true;
   ScriptCommands::SetHost(nullptr);
   // Components save the game in OnApplicationQuit; the flush makes it durable.

@@ -67,6 +67,7 @@ class App final : public ScriptHost {
   SDL_Renderer* nativeRenderer = nullptr;
   std::unique_ptr<Renderer> renderer;
   bool sdlStarted = false;
+  bool started = false;  // Start succeeded: the engine runs and must be shut down
   bool background = false;
   bool quitEvent = false;
   bool finished = false;

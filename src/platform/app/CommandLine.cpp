@@ -99,7 +99,7 @@ std::string CommandLine::Usage() {
          "  --headless                no window and no sound: offscreen drawing on simulated time\n"
          "  --script FILE             play an automation script (see docs/automation.md)\n"
          "  --seed N                  seed of the random source, for repeatable runs\n"
-         "  --window WxH              window size in pixels (default 540x960)\n"
+         "  --window WxH              window size in points (default 540x960)\n"
          "  --fullscreen              start in full screen (F11 toggles)\n"
          "  --remote-config-url URL   where the remote configuration is fetched from\n"
          "  --offline                 behave as if there were no network\n"

@@ -48,7 +48,11 @@ bool RunRegistered(const std::vector<std::string>& words, std::string& reason) {
     std::string name = words[0];
     if (nameWords == 2) name += " " + words[1];
     if (auto handler = ScriptCommands::Find(name)) {
-      reason = handler(std::vector<std::string>(words.begin() + static_cast<long>(nameWords), words.end()));
+      try {
+        reason = handler(std::vector<std::string>(words.begin() + static_cast<long>(nameWords), words.end()));
+      } catch (const std::exception& error) {
+        reason = "'" + name + "' failed: " + error.what();
+      }
       return reason.empty();
     }
   }

@@ -4,6 +4,7 @@
 
 #include <cmath>
 #include <cstdlib>
+#include <memory>
 #include <vector>
 
 #include "platform/app/PlatformEvents.h"
@@ -175,8 +176,11 @@ std::string KeyBack(const std::vector<std::string>& args) {
   return "";
 }
 
-void RegisterIfMissing(const std::string& name, ScriptCommands::Handler handler) {
-  if (!ScriptCommands::Find(name)) ScriptCommands::Register(name, std::move(handler));
+// The registry owns the handlers; each holds the token, so a cleared registry lets it expire.
+std::weak_ptr<int> registered;
+
+void Register(const std::string& name, const std::shared_ptr<int>& token, std::string (*command)(const std::vector<std::string>&)) {
+  ScriptCommands::Register(name, [token, command](const std::vector<std::string>& args) { return command(args); });
 }
 
 }  // namespace
@@ -206,10 +210,13 @@ std::string PointerScriptCommands::Locate(const std::string& name, Vec2& centre,
 }
 
 void PointerScriptCommands::Ensure() {
-  RegisterIfMissing("tap", Tap);
-  RegisterIfMissing("tap-at", TapAt);
-  RegisterIfMissing("hold", Hold);
-  RegisterIfMissing("drag", Drag);
-  RegisterIfMissing("scroll", ScrollCommand);
-  RegisterIfMissing("key back", KeyBack);
+  if (!registered.expired()) return;
+  auto token = std::make_shared<int>(0);
+  registered = token;
+  Register("tap", token, Tap);
+  Register("tap-at", token, TapAt);
+  Register("hold", token, Hold);
+  Register("drag", token, Drag);
+  Register("scroll", token, ScrollCommand);
+  Register("key back", token, KeyBack);
 }

@@ -15,7 +15,7 @@ class GameObject;
 
 class PointerScriptCommands {
  public:
-  // Registers the commands unless they are registered.
+  // Registers the commands unless they are registered (again after the registry was cleared).
   static void Ensure();
 
   // The centre of the control NAME, or an error text ("" on success).

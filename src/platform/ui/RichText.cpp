@@ -6,7 +6,7 @@
 namespace {
 
 std::map<int, std::string>& SpriteNames() {
-  static std::map<int, std::string> names{{0, "ui/coin"}};
+  static std::map<int, std::string> names{{0, "icons/coin"}};
   return names;
 }
 

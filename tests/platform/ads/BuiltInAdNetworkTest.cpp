@@ -161,6 +161,21 @@ TEST_F(BuiltInAdNetworkTest, AutoLoadingNetworkReloadsAfterEachShowing) {
   EXPECT_EQ(network.LastUnitId(), "unit");
 }
 
+TEST_F(BuiltInAdNetworkTest, AutoLoadingNetworkRetriesAfterNoFill) {
+  BuiltInAdSettings settings = Quick(0.0);
+  settings.autoLoad = true;
+  settings.retrySeconds = 0;
+  BuiltInAdNetwork network(settings);
+  EXPECT_FALSE(LoadNow(network));
+  EXPECT_EQ(network.LoadsInFlight(), 1);  // the retry is on its way
+  network.Settings().fillRate = 1.0;
+  network.WaitForLoads();
+  MainThreadQueue::Drain();  // the retry drew its fill when it started: still none
+  network.WaitForLoads();
+  MainThreadQueue::Drain();
+  EXPECT_TRUE(network.IsReady());
+}
+
 TEST_F(BuiltInAdNetworkTest, DestroyedNetworkDropsLateNotifications) {
   bool called = false;
   {

@@ -8,7 +8,7 @@
 #include "platform/analytics/AnalyticsBackend.h"
 #include "platform/scene/MainThreadQueue.h"
 #include "platform/time/Clock.h"
-#include "support/LoopbackServer.h"
+#include "platform/remote/LoopbackServer.h"
 
 namespace {
 class AnalyticsBackendTest : public ::testing::Test {

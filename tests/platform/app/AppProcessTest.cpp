@@ -8,6 +8,7 @@
 #include <fstream>
 #include <sstream>
 
+#include <SDL_image.h>
 #include <nlohmann/json.hpp>
 
 extern char** environ;
@@ -124,6 +125,27 @@ TEST_F(AppProcessTest, AHeadlessScriptRunsFramesDrawsAndDumps) {
   const auto state = nlohmann::json::parse(file);
   EXPECT_EQ(state["frame"], 62);
   EXPECT_TRUE(fs::exists(folder / "data" / "oxygrove.log"));
+}
+
+TEST_F(AppProcessTest, TheWindowSizeIsHonouredAndTheCanvasFitsInsideIt) {
+  const std::string shot = (folder / "wide.png").string();
+  auto arguments = Headless(Script("s.script", "frames 2\nscreenshot " + shot + "\n"));
+  arguments.insert(arguments.end(), {"--window", "800x400"});
+  ASSERT_EQ(Run(arguments).exitCode, 0);
+  SDL_Surface* loaded = IMG_Load(shot.c_str());
+  ASSERT_TRUE(loaded) << IMG_GetError();
+  SDL_Surface* image = SDL_ConvertSurfaceFormat(loaded, SDL_PIXELFORMAT_RGBA32, 0);
+  SDL_FreeSurface(loaded);
+  EXPECT_EQ(image->w, 800);
+  EXPECT_EQ(image->h, 400);
+  auto pixel = [&](int x, int y) {
+    const auto* p = static_cast<const Uint8*>(image->pixels) + y * image->pitch + x * 4;
+    return (p[0] << 16) | (p[1] << 8) | p[2];
+  };
+  // The portrait canvas fills the middle; the bands beside it show the margin.
+  EXPECT_NE(pixel(5, 200), pixel(400, 20));
+  EXPECT_EQ(pixel(5, 200), pixel(795, 200));
+  SDL_FreeSurface(image);
 }
 
 TEST_F(AppProcessTest, ExpectFailuresAndCrashes) {

@@ -2,6 +2,7 @@
 
 #include <filesystem>
 #include <fstream>
+#include <stdexcept>
 
 #include "platform/automation/ScriptCommands.h"
 #include "platform/automation/ScriptRunner.h"
@@ -130,6 +131,14 @@ TEST_F(ScriptRunnerTest, GameCommandsRunByTheirLongestName) {
   result = Run("tap nowhere\n");
   EXPECT_EQ(result.ending, ScriptRunner::Ending::Error);
   EXPECT_NE(result.message.find("nowhere"), std::string::npos);
+  // A command that throws is a script error on its line, not the end of the process.
+  ScriptCommands::Register("dev", [](const std::vector<std::string>&) -> std::string {
+    throw std::runtime_error("no such level");
+  });
+  result = Run("frames 1\ndev level high\n");
+  EXPECT_EQ(result.ending, ScriptRunner::Ending::Error);
+  EXPECT_EQ(result.line, 2);
+  EXPECT_NE(result.message.find("no such level"), std::string::npos);
 }
 
 TEST_F(ScriptRunnerTest, DumpsAndScreenshotsGoWhereAsked) {

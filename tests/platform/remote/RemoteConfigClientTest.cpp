@@ -10,7 +10,7 @@
 #include "platform/remote/RemoteConfigClient.h"
 #include "platform/scene/MainThreadQueue.h"
 #include "platform/time/Clock.h"
-#include "support/LoopbackServer.h"
+#include "platform/remote/LoopbackServer.h"
 
 namespace {
 using Outcome = RemoteConfigClient::Outcome;

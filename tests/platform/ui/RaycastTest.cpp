@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "platform/ui/CanvasGroup.h"
+#include "platform/ui/GraphicRaycaster.h"
 #include "platform/ui/Mask.h"
 #include "platform/ui/UiTestSupport.h"
 
@@ -101,6 +102,22 @@ TEST_F(RaycastTest, RotatedAndScaledRectanglesHitByTheirShape) {
   bar->Owner().Transform().SetLocalScale({0.5f, 1});
   EXPECT_TRUE(HitNames({700, 960}).empty());
   EXPECT_EQ(HitNames({600, 960}), (Names{"Bar"}));
+}
+
+}  // namespace
+
+namespace {
+
+TEST_F(RaycastTest, GraphicRaycasterSeesOnlyItsOwnSubtree) {
+  GameObject* canvas = MakeCanvas();
+  Image* board = MakeImage(canvas, "Board", {540, 960}, {800, 800});
+  auto* raycaster = board->Owner().AddComponent<GraphicRaycaster>();
+  MakeImage(&board->Owner(), "Slot", {400, 400}, {200, 200});
+  MakeImage(MakeCanvas("Hud", SortingLayer::Popup), "Banner", {540, 960}, {1080, 100});
+  std::vector<std::string> names;
+  for (const auto& hit : raycaster->Raycast({540, 960})) names.push_back(hit.object->Name());
+  EXPECT_EQ(names, (Names{"Slot", "Board"}));
+  EXPECT_EQ(HitNames({540, 960}).front(), "Banner");
 }
 
 }  // namespace

@@ -1,4 +1,4 @@
-#include "support/LoopbackServer.h"
+#include "platform/remote/LoopbackServer.h"
 
 #include <arpa/inet.h>
 #include <netinet/in.h>
