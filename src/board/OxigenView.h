@@ -13,6 +13,7 @@ class OxigenView : public Component {
   void Init(double oxigen, bool isCritical);
 
   Label* oxigenText = nullptr;
+  Label* shadowText = nullptr;
   Color nonCriticalTextColor = Color::FromHex("#FFFFFF");
   Color criticalTextColor = Color::FromHex("#FFD23F");
 };

@@ -18,6 +18,7 @@ class PlantWaitting : public Component {
   // Growth ends at once when set (developer test panel).
   static inline bool instantGrowth = false;
 
+  PlantWaitting();
   ~PlantWaitting() override;
 
   void StartWaitting(std::string plantTreeKey, int timePlant);

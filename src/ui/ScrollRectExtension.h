@@ -8,7 +8,8 @@ class ScrollRect;
 class ScrollRectExtension {
  public:
   // The normalized position that centres `target` (a rectangle inside the content).
-  static Vec2 CenterPosition(ScrollRect* scrollRect, GameObject* target);
+  // With `offsetY` the item comes to rest that far above the centre.
+  static Vec2 CenterPosition(ScrollRect* scrollRect, GameObject* target, float offsetY = 0);
   static void CenterOnItem(ScrollRect* scrollRect, GameObject* target);
   // World position of a rectangle's centre.
   static Vec2 GetWidgetWorldPoint(GameObject* target);

@@ -153,12 +153,15 @@ def wheel(slots=8):
 
 
 def wheel_pointer():
+    """A gold-rimmed red flapper pointing down onto the wheel, pinned by a round cap."""
     svg = Svg(96, 128)
-    d = "M48 122 L10 40 A40 40 0 1 1 86 40 Z"
-    svg.add(path(d, RED_DARK, transform="translate(0 4)"))
-    svg.add(path(d, RED, stroke=WHITE, stroke_width="6", stroke_linejoin="round"))
-    svg.add(circle(48, 40, 16, WHITE))
-    svg.add(circle(48, 40, 9, RED_DARK))
+    tri = [(10, 30), (86, 30), (48, 120)]
+    svg.add(polygon([(x, y + 4) for x, y in tri], RED_DARK, stroke=RED_DARK, stroke_width="12", stroke_linejoin="round"))
+    svg.add(polygon(tri, RED, stroke=GOLD, stroke_width="8", stroke_linejoin="round"))
+    svg.add(polygon([(24, 36), (48, 36), (46, 96)], WHITE, opacity="0.3"))
+    svg.add(circle(48, 30, 22, GOLD_DARK))
+    svg.add(circle(48, 27, 22, GOLD, stroke=WHITE, stroke_width="4"))
+    svg.add(circle(48, 27, 8, GOLD_DARK))
     return svg.text()
 
 

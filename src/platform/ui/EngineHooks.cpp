@@ -25,9 +25,17 @@ void EnsureOne(std::weak_ptr<Token>& kept, Install install) {
   install(std::move(token));
 }
 
+bool hookedBefore = false;
+
 }  // namespace
 
 void EngineHooks::Ensure() {
+  if (hookedBefore && tweenHook.expired()) {
+    // The engine was reset: what ran in the old world (tweens, presses) must not reach the new one.
+    TweenManager::Clear();
+    EventSystem::Reset();
+  }
+  hookedBefore = true;
   EnsureOne(inputHook, [](std::shared_ptr<Token> token) {
     Engine::Instance().AddHook(FramePhase::Input, [token] { EventSystem::Process(); });
   });

@@ -179,15 +179,28 @@ void Label::BuildLayout(Renderer& renderer, int pixelSize, float wrapWidth) {
   blockHeight = y - lineSkip + lineHeight;
 }
 
+void Label::EnsureLayout(Renderer& renderer) {
+  const float scale = renderer.CanvasScale();
+  const int pixelSize = std::max(1, static_cast<int>(std::lround(fontSize * scale)));
+  const float wrapWidth = wrap ? Owner().Transform().GetRect().width * scale : 0;
+  if (!layoutValid || pixelSize != layoutPixelSize || std::abs(wrapWidth - layoutWrapWidth) > 0.5f)
+    BuildLayout(renderer, pixelSize, wrapWidth);
+}
+
+Vec2 Label::PreferredSize() {
+  Renderer* renderer = Renderer::Current();
+  if (!renderer || renderer->CanvasScale() <= 0) return {};
+  EnsureLayout(*renderer);
+  return Vec2{blockWidth, blockHeight} / renderer->CanvasScale();
+}
+
 void Label::Draw(UiDrawContext& context) {
   Renderer& renderer = context.renderer;
   const RectTransform& t = Owner().Transform();
   const Rect rect = t.GetRect();
   const float scale = renderer.CanvasScale();
-  const int pixelSize = std::max(1, static_cast<int>(std::lround(fontSize * scale)));
-  const float wrapWidth = wrap ? rect.width * scale : 0;
-  if (!layoutValid || pixelSize != layoutPixelSize || std::abs(wrapWidth - layoutWrapWidth) > 0.5f)
-    BuildLayout(renderer, pixelSize, wrapWidth);
+  EnsureLayout(renderer);
+  const int pixelSize = layoutPixelSize;
   if (pieces.empty()) return;
 
   const Color base = DrawColor(context);

@@ -36,6 +36,8 @@ class Label : public Graphic {
   int LayoutCount() const { return layoutCount; }
   // Number of lines of the current layout (after wrapping).
   int LineCount() const { return lineCount; }
+  // Width and height of the laid-out text in canvas units (zero without a renderer).
+  Vec2 PreferredSize();
 
   void Draw(UiDrawContext& context) override;
 
@@ -48,6 +50,8 @@ class Label : public Graphic {
   };
   void Invalidate() { layoutValid = false; }
   void BuildLayout(Renderer& renderer, int pixelSize, float wrapWidthPixels);
+  // Lays the text out again if anything it depends on changed.
+  void EnsureLayout(Renderer& renderer);
 
   std::string text;
   std::string font = DefaultFont;

@@ -225,4 +225,14 @@ TEST_F(TweenTest, UnscaledTweensIgnoreTheTimeScale) {
   EXPECT_FLOAT_EQ(other->Transform().AnchoredPosition().x, 50);
 }
 
+TEST_F(TweenTest, AnEngineResetDropsTheTweensOfTheOldScene) {
+  int calls = 0;
+  Tweens::DelayedCall(nullptr, 0.25f, [&] { ++calls; });
+  Engine::Instance().Reset();  // as another test's fixture does, without clearing tweens
+  Tweens::MoveAnchoredX(GameObject::Create("New"), 10, 0.25f);
+  Frames(4, Step);
+  EXPECT_EQ(calls, 0);
+  EXPECT_EQ(TweenManager::ActiveCount(), 0);
+}
+
 }  // namespace

@@ -2,6 +2,7 @@
 // Shared helpers for UI tests: a clean engine, input and tween state per test, a root canvas and
 // quick controls; UiWindowTest adds an off-screen window and renderer for drawing.
 #include <SDL.h>
+#include <SDL_image.h>
 #include <gtest/gtest.h>
 
 #include <memory>
@@ -86,6 +87,26 @@ class UiWindowTest : public UiTest {
     PlatformEvents::DispatchInjected();
     Engine::Instance().Step(delta);
     renderer->EndFrame();
+  }
+
+  // The colour of the last drawn frame at a canvas point (read back through a screenshot).
+  Color PixelAt(Vec2 canvas) {
+    const std::string path = ::testing::TempDir() + "oxygrove-ui-pixel.png";
+    if (!renderer->SavePng(path)) return Color::Clear();
+    SDL_Surface* loaded = IMG_Load(path.c_str());
+    if (!loaded) return Color::Clear();
+    SDL_Surface* surface = SDL_ConvertSurfaceFormat(loaded, SDL_PIXELFORMAT_ARGB8888, 0);
+    SDL_FreeSurface(loaded);
+    const SDL_FPoint p = renderer->CanvasToPixels(canvas.x, canvas.y);
+    const int x = static_cast<int>(p.x), y = static_cast<int>(p.y);
+    Color color = Color::Clear();
+    if (surface && x >= 0 && y >= 0 && x < surface->w && y < surface->h) {
+      const uint32_t pixel = static_cast<const uint32_t*>(surface->pixels)[y * surface->pitch / 4 + x];
+      color = {static_cast<float>((pixel >> 16) & 255) / 255, static_cast<float>((pixel >> 8) & 255) / 255,
+               static_cast<float>(pixel & 255) / 255, 1};
+    }
+    if (surface) SDL_FreeSurface(surface);
+    return color;
   }
 
   SDL_Window* window = nullptr;

@@ -30,6 +30,10 @@ TEST_F(WidgetTest, UnchangedLabelKeepsItsLayoutAndWrapsByWidth) {
   DrawFrame();
   EXPECT_EQ(label->LayoutCount(), 1);
   EXPECT_GT(label->LineCount(), 2);
+  const Vec2 size = label->PreferredSize();
+  EXPECT_LE(size.x, 300);
+  EXPECT_GT(size.y, 40 * 2);
+  EXPECT_EQ(label->LayoutCount(), 1);
   label->SetColor(Color::FromHex("#FF0000"));
   label->SetText("one two three four five six seven");  // the same text: nothing to lay out
   DrawFrame();
