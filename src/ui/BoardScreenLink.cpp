@@ -1,6 +1,7 @@
 #include "ui/BoardScreenLink.h"
 
 #include "board/BoardHooks.h"
+#include "board/BoardView.h"
 #include "platform/scene/GameObject.h"
 #include "platform/ui/Image.h"
 #include "ui/BoardControls.h"
@@ -10,9 +11,27 @@
 void BoardScreenLink::BuildBoard(GameObject* area) {
   GameObject* sky = UiBuild::Fill("sky", area);
   UiBuild::Art(sky, "board/sky_day")->SetRaycastTarget(false);
+  BoardView::Create(area);
 }
 
 void BoardScreenLink::Connect() {
+  BoardControls::setScrollEnabled = [](bool enabled) {
+    if (!BoardView::instance) return;
+    if (enabled) BoardView::instance->EnableScrollRect();
+    else BoardView::instance->DisableScrollRect();
+  };
+  BoardControls::moveToFloorUnlockItem = [] {
+    if (BoardView::instance) BoardView::instance->MoveToFloorUnlockItem();
+  };
+  BoardControls::resetWhenEndMoveTree = [] {
+    if (BoardView::instance) BoardView::instance->ResetWhenEndMoveTree();
+  };
+  BoardControls::applyNewOptimizeUIGroupItem = [] {
+    if (BoardView::instance) BoardView::instance->ApplyNewOptimizeUIGroupItem();
+  };
+  BoardControls::endMoveTree = [] {
+    if (BoardView::instance) BoardView::instance->EndMoveTree();
+  };
   BoardHooks::isTabHidden = [] { return !Tab::instance || Tab::instance->tabState == TabState::Hide; };
   BoardHooks::containerPos = [] { return Tab::instance ? Tab::instance->ContainerPos() : Vec2{}; };
   BoardHooks::bugTutorialPos = [] { return Tab::instance ? Tab::instance->BugTutorialPos() : Vec2{}; };
