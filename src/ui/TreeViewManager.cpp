@@ -51,6 +51,7 @@ void TreeViewManager::Init() {
   for (size_t i = 0; i < trees.size(); ++i) {
     GameObject* row = Resources::Instantiate(treeViewTemplate, parent);
     if (!row) return;
+    row->SetName("TreeRow" + std::to_string(i));
     if (i == 0) itemSize = row->Transform().Size().y;
     RectTransform& rect = row->Transform();
     rect.SetAnchoredPosition({rect.AnchoredPosition().x, -(itemSize + itemPadding) * static_cast<float>(i)});
