@@ -3,12 +3,20 @@
 #include "core/EventDispacher.h"
 #include "core/EventName.h"
 #include "core/SectionSettings.h"
+#include "platform/automation/StateDump.h"
 #include "platform/ui/Label.h"
 
-void TreeUpgradeTypeButton::Awake() { instance = this; }
+void TreeUpgradeTypeButton::Awake() {
+  instance = this;
+  StateDump::Register("upgradeType", [] {
+    return std::string(instance && instance->currentUpgradeType == TreeUpgradeType::X10 ? "X10" : "X1");
+  });
+}
 
 void TreeUpgradeTypeButton::OnDestroy() {
-  if (instance == this) instance = nullptr;
+  if (instance != this) return;
+  instance = nullptr;
+  StateDump::Unregister("upgradeType");
 }
 
 void TreeUpgradeTypeButton::Start() {
