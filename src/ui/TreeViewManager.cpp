@@ -97,9 +97,10 @@ void TreeViewManager::OnValueChanged() {
     if (!item) continue;
     const float y = self.InverseTransformPoint(item->Transform().Position()).y;
     const bool wanted = !(y > topY || y < bottomY);
-    if (wanted == item->showInUI) continue;
+    // Rows are made switched on but not yet shown: the first pass switches off those out of view.
+    if (wanted == item->showInUI && item->Owner().ActiveSelf() == wanted) continue;
     // A row that comes into view shows the state of now.
-    item->UpdateUI();
+    if (wanted != item->showInUI) item->UpdateUI();
     item->showInUI = wanted;
     item->Owner().SetActive(wanted);
   }
