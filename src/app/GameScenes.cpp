@@ -1,18 +1,22 @@
 #include "app/GameScenes.h"
 
-#include "app/Backdrop.h"
-#include "platform/render/Color.h"
-#include "platform/scene/GameObject.h"
+#include "core/GameScene.h"
 #include "platform/scene/SceneManager.h"
+#include "services/StartScene.h"
+#include "ui/GameScreen.h"
 
 namespace {
-
-// The scene the game opens with.
-void BuildStart() {
-  GameObject* root = GameObject::Create("Start");
-  root->AddComponent<Backdrop>(Color::FromHex("#2E7D4F"), "Oxygrove");
+// The game scene: the core objects first (configuration, timers, currencies, catalogues), then
+// the screen that shows them.
+void BuildGameScene() {
+  GameScene::Build();
+  GameScreen::Build();
 }
-
 }  // namespace
 
-void RegisterGameScenes() { SceneManager::Register("Start", BuildStart); }
+void RegisterGameScenes() {
+  // "Start" is the loading screen with the services that live for the whole run; it loads
+  // "GameScene" when its two seconds are up.
+  StartScene::Register();
+  SceneManager::Register(GameScene::Name, BuildGameScene);
+}

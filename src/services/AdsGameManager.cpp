@@ -12,8 +12,10 @@ void AdsGameManager::InitInAwake() {
   BuiltInAdNetwork::RegisterScriptCommand();
   StateDump::Register("ads", [] {
     AdsGameManager* ads = AdsGameManager::Instance;
+    ControlLoadingVideo* waiting = ControlLoadingVideo::Instance;
     return nlohmann::json{{"ready", ads && ads->Primary() && ads->IsVideoReady()},
-                          {"mode", ToString(BuiltInAdNetwork::Mode())}};
+                          {"mode", ToString(BuiltInAdNetwork::Mode())},
+                          {"waiting", waiting && waiting->IsShowing()}};
   });
 }
 

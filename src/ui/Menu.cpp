@@ -38,7 +38,6 @@ void Menu::Awake() {
 void Menu::Start() {
   OnButtonShow();
   EventDispacher<>::AddListener(EventName::On_Button_Show, Callback<>(this, &Menu::OnButtonShow));
-  if (auto* button = settingButton.Get()) button->AddListener([this] { OnSettingButtonClick(); });
 }
 
 void Menu::OnDestroy() {

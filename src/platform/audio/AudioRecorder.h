@@ -4,13 +4,7 @@
 #include <string>
 #include <vector>
 
-struct AudioRecord {
-  enum class Kind { OneShot, Play, Stop };
-  Kind kind;
-  std::string source;  // the channel's name
-  std::string clip;    // empty for a Stop of an empty channel
-  float volume;
-};
+#include "platform/audio/AudioRecord.h"
 
 class AudioRecorder {
  public:

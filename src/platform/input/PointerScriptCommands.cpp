@@ -105,7 +105,8 @@ std::string Hold(const std::vector<std::string>& args) {
   Vec2 at;
   if (auto error = PointerScriptCommands::Locate(args[0], at); !error.empty()) return error;
   Press(at);
-  RunFrames(FramesFor(seconds));
+  // The release is taken in the frame after these: the press lasts exactly S.
+  RunFrames(FramesFor(seconds) - 1);
   Release(at);
   return "";
 }

@@ -60,8 +60,9 @@ void RemoteConfigClient::Fetch(double cacheExpirationSeconds, Completion done) {
 
   status = LastFetchStatus::Pending;
   shared->cancelled = false;
-  std::lock_guard lock(workersMutex);
-  workers.emplace_back([this, request, done, state = shared]() mutable {
+  ReapFinishedWorkers();
+  auto finished = std::make_shared<std::atomic<bool>>(false);
+  std::thread thread([this, request, done, state = shared, finished]() mutable {
     request.cancelled = &state->cancelled;
     HttpResponse response = request.Perform();
     FetchResult result;
@@ -81,6 +82,18 @@ void RemoteConfigClient::Fetch(double cacheExpirationSeconds, Completion done) {
       if (!state->alive) return;
       Finish(outcome, std::move(result), done);
     });
+    *finished = true;
+  });
+  std::lock_guard lock(workersMutex);
+  workers.push_back({std::move(thread), std::move(finished)});
+}
+
+void RemoteConfigClient::ReapFinishedWorkers() {
+  std::lock_guard lock(workersMutex);
+  std::erase_if(workers, [](Worker& worker) {
+    if (!*worker.finished) return false;
+    worker.thread.join();
+    return true;
   });
 }
 
@@ -135,13 +148,13 @@ std::string RemoteConfigClient::GetString(const std::string& key) const {
 bool RemoteConfigClient::HasValue(const std::string& key) const { return active.count(key) > 0; }
 
 void RemoteConfigClient::WaitForWorkers() {
-  std::vector<std::thread> finishing;
+  std::vector<Worker> finishing;
   {
     std::lock_guard lock(workersMutex);
     finishing.swap(workers);
   }
-  for (std::thread& worker : finishing)
-    if (worker.joinable()) worker.join();
+  for (Worker& worker : finishing)
+    if (worker.thread.joinable()) worker.thread.join();
 }
 
 RemoteConfigClient* RemoteConfigClient::Instance() { return Current().get(); }

@@ -73,8 +73,14 @@ class RemoteConfigClient {
 
   RemoteConfigSettings settings;
   std::shared_ptr<Shared> shared = std::make_shared<Shared>();
+  struct Worker {
+    std::thread thread;
+    std::shared_ptr<std::atomic<bool>> finished;
+  };
+  void ReapFinishedWorkers();
+
   std::mutex workersMutex;
-  std::vector<std::thread> workers;
+  std::vector<Worker> workers;
 
   std::map<std::string, std::string> fetched;
   bool hasUnactivated = false;

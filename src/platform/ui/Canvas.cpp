@@ -1,5 +1,6 @@
 #include "platform/ui/Canvas.h"
 
+#include "platform/log/Log.h"
 #include "platform/render/CanvasFit.h"
 #include "platform/scene/GameObject.h"
 #include "platform/ui/EngineHooks.h"
@@ -14,6 +15,16 @@ void Canvas::SetSorting(SortingLayer value, int orderInLayer) {
   overrideSorting = true;
   layer = value;
   order = orderInLayer;
+}
+
+bool Canvas::SetSorting(std::string_view layerName, int orderInLayer) {
+  const auto found = SortingLayerFromName(layerName);
+  if (!found) {
+    Log::Error("Canvas: {} has no sorting layer '{}'", Owner().Path(), layerName);
+    return false;
+  }
+  SetSorting(*found, orderInLayer);
+  return true;
 }
 
 bool Canvas::IsRootCanvas() const {

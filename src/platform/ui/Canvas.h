@@ -3,6 +3,8 @@
 // root object, spans the reference canvas (1080 x 1920 units, origin bottom-left). A canvas below
 // another draws as part of it unless it overrides sorting: then it sorts on its own, as popups,
 // dragged pieces and tutorial lifts do. Draw order: layer, then order, then hierarchy order.
+#include <string_view>
+
 #include "platform/scene/Component.h"
 #include "platform/ui/SortingLayer.h"
 
@@ -16,6 +18,9 @@ class Canvas : public Component {
   void SetOverrideSorting(bool value) { overrideSorting = value; }
   // Override sorting onto this layer and order.
   void SetSorting(SortingLayer value, int orderInLayer = 0);
+  // The same by layer name ("Default", "PanelPopup", "Popup", "Tutorial"); an unknown name is
+  // logged and leaves the sorting as it was.
+  bool SetSorting(std::string_view layerName, int orderInLayer = 0);
 
   // True when no enabled canvas is above this one.
   bool IsRootCanvas() const;

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <array>
+#include <cmath>
 
 #include "platform/render/Renderer.h"
 #include "platform/scene/RectTransform.h"
@@ -17,11 +18,14 @@ SDL_FPoint ToPixels(Renderer& renderer, const Affine2D& m, Vec2 local) {
 
 SDL_Color ToSdl(Color c) { return {c.R8(), c.G8(), c.B8(), c.A8()}; }
 
-// Pixel rectangle of an axis-aligned placement (canvas y up -> pixels y down).
+// Pixel rectangle of an axis-aligned placement (canvas y up -> pixels y down). Edges snap to
+// whole pixels, so neighbouring parts (nine-slice pieces, rows) meet without gaps or overlaps.
 SDL_FRect AlignedPixels(Renderer& renderer, const Affine2D& m, const Rect& local) {
   const SDL_FPoint a = ToPixels(renderer, m, local.Min());
   const SDL_FPoint b = ToPixels(renderer, m, local.Max());
-  return {std::min(a.x, b.x), std::min(a.y, b.y), std::abs(b.x - a.x), std::abs(b.y - a.y)};
+  const float x0 = std::round(std::min(a.x, b.x)), y0 = std::round(std::min(a.y, b.y));
+  const float x1 = std::round(std::max(a.x, b.x)), y1 = std::round(std::max(a.y, b.y));
+  return {x0, y0, x1 - x0, y1 - y0};
 }
 
 }  // namespace

@@ -107,7 +107,7 @@ TEST_F(PointerScriptCommandsTest, HoldKeepsThePressForItsTime) {
   };
   auto* timer = MakeImage(canvas, "tree", {540, 960}, {200, 200})->Owner().AddComponent<Timer>();
   EXPECT_EQ(Command("hold", {"tree", "1.5"}), "");
-  EXPECT_NEAR(timer->held, 1.5, 1.0 / 30);
+  EXPECT_NEAR(timer->held, 1.5, 1e-3);
 }
 
 TEST_F(PointerScriptCommandsTest, DragAndScrollMoveAScrollView) {

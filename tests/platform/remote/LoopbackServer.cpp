@@ -67,7 +67,12 @@ void LoopbackServer::Start() {
       pollfd waiting{listener, POLLIN, 0};
       if (poll(&waiting, 1, 50) <= 0) continue;
       int client = accept(listener, nullptr, nullptr);
-      if (client >= 0) std::thread([this, client] { Serve(client); }).detach();
+      if (client < 0) continue;
+      serving++;
+      std::thread([this, client] {
+        Serve(client);
+        serving--;
+      }).detach();
     }
   });
 }
@@ -102,6 +107,7 @@ void LoopbackServer::Serve(int client) {
 void LoopbackServer::Stop() {
   if (!running.exchange(false)) return;
   if (acceptor.joinable()) acceptor.join();
+  while (serving > 0) std::this_thread::sleep_for(std::chrono::milliseconds(5));
   close(listener);
   listener = -1;
 }

@@ -46,6 +46,7 @@ class LoopbackServer {
 
   std::map<std::string, Handler> routes;
   std::atomic<bool> running{false};
+  std::atomic<int> serving{0};  // connections being answered; Stop waits for them
   int listener = -1;
   int port = 0;
   std::thread acceptor;

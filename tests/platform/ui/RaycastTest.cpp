@@ -64,6 +64,10 @@ TEST_F(RaycastTest, OverrideCanvasLiftsAChildAboveLaterSiblings) {
   EXPECT_EQ(HitNames({540, 960}).front(), "Tree");
   tree->Owner().GetComponent<Canvas>()->SetOverrideSorting(false);
   EXPECT_EQ(HitNames({540, 960}).front(), "Cover");
+  EXPECT_TRUE(tree->Owner().GetComponent<Canvas>()->SetSorting("Popup"));
+  EXPECT_EQ(tree->Owner().GetComponent<Canvas>()->Layer(), SortingLayer::Popup);
+  EXPECT_FALSE(tree->Owner().GetComponent<Canvas>()->SetSorting("Overlay"));
+  EXPECT_EQ(HitNames({540, 960}).front(), "Tree");
 }
 
 TEST_F(RaycastTest, MasksClipHitsAndNestedMasksIntersect) {

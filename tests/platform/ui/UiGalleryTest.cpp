@@ -90,3 +90,23 @@ TEST_F(UiGalleryTest, ItsControlsWork) {
 }
 
 }  // namespace
+
+namespace {
+
+TEST_F(UiGalleryTest, FitsAWideWindowWithMargins) {
+  SDL_SetWindowSize(window, 900, 600);
+  UiGallery::Register();
+  SceneManager::LoadScene(UiGallery::SceneName);
+  for (int i = 0; i < 3; ++i) DrawFrame();
+  ASSERT_EQ(renderer->PixelWidth(), 900);
+  const std::string shot = ::testing::TempDir() + "oxygrove-ui-gallery-wide.png";
+  ASSERT_TRUE(renderer->SavePng(shot));
+  // The canvas keeps its shape in the middle; the margins show the app's background only.
+  const Color margin = PixelAt({-100, 960});
+  EXPECT_NEAR(margin.r, 0x20 / 255.0f, 0.02f);
+  EXPECT_NEAR(margin.b, 0x30 / 255.0f, 0.02f);
+  const Color inside = PixelAt({60, 1600});  // the plain blue image
+  EXPECT_NEAR(inside.b, 0xF5 / 255.0f, 0.03f);
+}
+
+}  // namespace
