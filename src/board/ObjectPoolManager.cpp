@@ -29,16 +29,16 @@ std::vector<PoolOptions> OneEntry(const char* path, int count) {
 }
 }  // namespace
 
-ObjectPoolManager* ObjectPoolManager::Create(GameObject* parent, int numbersAndBubbles) {
+ObjectPoolManager* ObjectPoolManager::Create(GameObject* parent, int numbers, int bubbles) {
   RegisterEffectTemplates();
   GameObject* object = GameObject::Create("ObjectPoolManager", parent);
   object->Transform().Stretch();
   auto* manager = object->AddComponent<ObjectPoolManager>();
   // Numbers and bubbles stream all the time; a tap burst lasts a third of a second and upgrade
   // bursts come one at a time.
-  Pool::Create(object, Bubble, OneEntry(bubbleTemplate, numbersAndBubbles));
+  Pool::Create(object, Bubble, OneEntry(bubbleTemplate, bubbles));
   Pool::Create(object, ParticleUpgradeTree, OneEntry(particleUpgradeTreeTemplate, 4));
-  Pool::Create(object, Oxigen, OneEntry(oxigenTemplate, numbersAndBubbles));
+  Pool::Create(object, Oxigen, OneEntry(oxigenTemplate, numbers));
   Pool::Create(object, FxTap, OneEntry(fxTapTemplate, 6));
   return manager;
 }

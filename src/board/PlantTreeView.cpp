@@ -63,13 +63,17 @@ PlantWaitting* BuildCountdown(GameObject* parent) {
   sproutImage->SetPreserveAspect(true);
   sproutImage->SetRaycastTarget(false);
 
+  // The bar stands above the sapling, the video button above the bar.
   GameObject* back = GameObject::Create("progressBack", root);
-  back->Transform().Place({0.5f, 0.5f}, {0.5f, 0.5f}, {0, 40}, {230, 44});
+  back->Transform().Place({0.5f, 0}, {0.5f, 0}, {0, 160}, {236, 58});
   auto* backImage = back->AddComponent<Image>();
   backImage->SetSprite("ui/progress_back");
+  backImage->SetType(Image::Type::Sliced);
+  backImage->SetSliced({160, 28}, 16, 14, 16, 14);
   backImage->SetRaycastTarget(false);
   GameObject* fill = GameObject::Create("progressImage", back);
   fill->Transform().Stretch();
+  fill->Transform().SetSizeDelta({-12, -14});
   auto* fillImage = fill->AddComponent<Image>();
   fillImage->SetSprite("ui/progress_fill");
   fillImage->SetFilled(Image::FillMethod::Horizontal, 0, 0);
@@ -79,20 +83,20 @@ PlantWaitting* BuildCountdown(GameObject* parent) {
   GameObject* text = GameObject::Create("progressText", back);
   text->Transform().Stretch();
   auto* label = text->AddComponent<Label>();
-  label->SetFontSize(34);
+  label->SetFontSize(40);
   label->SetWrap(false);
   label->SetRichText(false);
-  label->SetColor(Color::FromHex("#1B3A24"));
+  label->SetColor(Color::FromHex("#FFFFFF"));
   label->SetRaycastTarget(false);
   waitting->progressText = label;
 
   GameObject* video = GameObject::Create("videoButton", root);
-  video->Transform().Place({0.5f, 1}, {0.5f, 1}, {0, 10}, {200, 120});
+  video->Transform().Place({0.5f, 0}, {0.5f, 0}, {0, 228}, {170, 124});
   auto* videoImage = video->AddComponent<Image>();
   videoImage->SetSprite("ui/button_purple");
   auto* button = video->AddComponent<Button>();
   GameObject* icon = GameObject::Create("icon", video);
-  icon->Transform().Place({0.5f, 0.5f}, {0.5f, 0.5f}, {0, 4}, {84, 84});
+  icon->Transform().Place({0.5f, 0.5f}, {0.5f, 0.5f}, {0, 4}, {76, 76});
   auto* iconImage = icon->AddComponent<Image>();
   iconImage->SetSprite("icons/video");
   iconImage->SetPreserveAspect(true);

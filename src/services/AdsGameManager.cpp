@@ -116,7 +116,7 @@ void AdsGameManager::PrimaryVideoFinished(bool isReward) {
 
 void AdsGameManager::PrimaryVideoLoadFailed() {
   Log::Error("{}PrimaryVideoLoadFailed", TAG);
-  FailOpenRequest(Showing::Primary);
+  if (_primaryNetworkAds && _primaryNetworkAds->ReportingShowFailure()) FailOpenRequest(Showing::Primary);
 }
 
 void AdsGameManager::SecondaryVideoLoaded() {}
@@ -129,7 +129,7 @@ void AdsGameManager::SecondaryVideoFinished() {
 
 void AdsGameManager::SecondaryVideoLoadFailed() {
   Log::Error("{}Loading the secondary network's video failed", TAG);
-  FailOpenRequest(Showing::Secondary);
+  if (_secondaryNetworkAds && _secondaryNetworkAds->ReportingShowFailure()) FailOpenRequest(Showing::Secondary);
 }
 
 void AdsGameManager::SecondaryVideoSkipped() {

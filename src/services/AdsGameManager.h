@@ -4,9 +4,9 @@
 // Network notifications reach it through the main-thread queue; callers only set flags in the
 // callbacks and pay in their own frame step.
 //
-// The stored failure callback runs when the network that was asked to show reports a failure
-// while that request is still open (a show that cannot start or fails midway). Load failures
-// in the background never run it.
+// The stored failure callback runs when the network that was asked to show reports that this
+// showing failed (it could not start or broke off) while the request is still open. Load
+// failures and readiness checks in the background never run it.
 #include <memory>
 #include <string>
 

@@ -42,9 +42,11 @@ Routine ControlLoadingVideo::HideAfter(float seconds, Callback<> complete) {
 
 void ControlLoadingVideo::Hide(Callback<> complete) {
   if (!IsShowing()) return;
+  // Taken first: `complete` may open the overlay again with a timer of its own.
+  RoutineHandle pendingTimer = _delayRoutine;
   loadingVideoObject->SetActive(false);
   complete();
-  _delayRoutine.Stop();
+  pendingTimer.Stop();
 }
 
 namespace {
@@ -63,6 +65,17 @@ GameObject* Message(GameObject* overlay, const char* name, const char* text, Lab
   label->SetRaycastTarget(false);
   if (labelOut) *labelOut = label;
   return message;
+}
+
+// The messages that a tap closes say so.
+void TapHint(GameObject* message) {
+  GameObject* hint = GameObject::Create("hint", message);
+  hint->Transform().Place({0.5f, 0}, {0.5f, 0}, {0, 24}, {900, 70});
+  auto* label = hint->AddComponent<Label>();
+  label->SetText("Tap to close");
+  label->SetFontSize(34);
+  label->SetColor(Color{1, 1, 1, 0.7f});
+  label->SetRaycastTarget(false);
 }
 }  // namespace
 
@@ -84,6 +97,8 @@ ControlLoadingVideo* ControlLoadingVideo::Create() {
       Message(overlay, "messageLoadingVideoFailed", "No video is available right now.\nPlease try again later.");
   view->messageLCheckNetwork =
       Message(overlay, "messageLCheckNetwork", "No internet connection.\nPlease check your network.");
+  TapHint(view->messageLoadingVideoFailed);
+  TapHint(view->messageLCheckNetwork);
   view->Init();
   overlay->SetActive(false);
   control->loadingVideoObject = overlay;

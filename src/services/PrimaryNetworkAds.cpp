@@ -41,7 +41,7 @@ bool PrimaryNetworkAds::IsVideoReady() const { return rewardedVideoAd && rewarde
 
 void PrimaryNetworkAds::ShowVideo() {
   if (!IsVideoReady()) {
-    onPrimaryNetworkAds->PrimaryVideoLoadFailed();
+    ReportShowFailure();
     Log::Info("ShowVideo Failed");
     return;
   }
@@ -60,7 +60,13 @@ void PrimaryNetworkAds::ShowVideo() {
   callbacks.failed = [this, guard] {
     if (!*guard) return;
     Log::Error("Primary network video failed to show");
-    onPrimaryNetworkAds->PrimaryVideoLoadFailed();
+    ReportShowFailure();
   };
   rewardedVideoAd->Show(std::move(callbacks));
+}
+
+void PrimaryNetworkAds::ReportShowFailure() {
+  reportingShowFailure = true;
+  onPrimaryNetworkAds->PrimaryVideoLoadFailed();
+  reportingShowFailure = false;
 }

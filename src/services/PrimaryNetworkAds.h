@@ -20,9 +20,12 @@ class PrimaryNetworkAds {
   const AdNetwork& Network() const { return adNetwork; }
   bool IsInitLoadVideo() const { return isInitLoadVideo; }
   bool IsVideoReward() const { return isVideoReward; }
+  // True while a failure notice is about a showing (not a load in the background).
+  bool ReportingShowFailure() const { return reportingShowFailure; }
 
  private:
   void OnLoaded(bool loaded, const std::string& error);
+  void ReportShowFailure();
 
   AdsGameManager* adsGameManager;
   IOnPrimaryNetworkAds* const onPrimaryNetworkAds;
@@ -30,6 +33,7 @@ class PrimaryNetworkAds {
   RewardedVideoNetwork* rewardedVideoAd = nullptr;
   bool isInitLoadVideo = false;
   bool isVideoReward = false;
+  bool reportingShowFailure = false;
   // Notifications may arrive after the wrapper is gone; they check this first.
   std::shared_ptr<bool> alive = std::make_shared<bool>(true);
 

@@ -54,7 +54,7 @@ void SecondaryNetworkAds::ShowVideo(const std::string& placementId, Callback<> v
   videoSkipped = std::move(videoSkippedParam);
   videoFailed = std::move(videoFailedParam);
   if (!IsVideoReady(placementId)) {
-    onSecondaryNetworkAds->SecondaryVideoLoadFailed();
+    ReportShowFailure();
     videoFailed();
     Log::Error("Secondary network placement {} is not ready", placementId);
     return;
@@ -80,7 +80,7 @@ void SecondaryNetworkAds::HandleShowResult(ShowResult result) {
   switch (result) {
     case ShowResult::Failed:
       Log::Error("Video failed to show");
-      if (rewardedPlacement) onSecondaryNetworkAds->SecondaryVideoLoadFailed();
+      if (rewardedPlacement) ReportShowFailure();
       videoFailed();
       break;
     case ShowResult::Skipped:
@@ -93,4 +93,10 @@ void SecondaryNetworkAds::HandleShowResult(ShowResult result) {
       videoFinished();
       break;
   }
+}
+
+void SecondaryNetworkAds::ReportShowFailure() {
+  reportingShowFailure = true;
+  onSecondaryNetworkAds->SecondaryVideoLoadFailed();
+  reportingShowFailure = false;
 }

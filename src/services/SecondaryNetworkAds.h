@@ -28,15 +28,19 @@ class SecondaryNetworkAds {
   void HandleStartAfterDelay();
 
   const std::string& GameId() const { return gameId; }
+  // True while a failure notice is about a showing (not a readiness check).
+  bool ReportingShowFailure() const { return reportingShowFailure; }
 
  private:
   RewardedVideoNetwork& Network() const;
+  void ReportShowFailure();
 
   AdsGameManager* const adsGameManager;
   const std::string gameId;
   const int timeOutLoadVideoSecondary;
   IOnSecondaryNetworkAds* const onSecondaryNetworkAds;
   std::string placeMentIdCurrent;
+  bool reportingShowFailure = false;
   Callback<> videoFinished, videoSkipped, videoFailed;
   std::shared_ptr<bool> alive = std::make_shared<bool>(true);
 };

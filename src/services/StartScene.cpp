@@ -1,5 +1,7 @@
 #include "services/StartScene.h"
 
+#include <vector>
+
 #include "platform/render/Color.h"
 #include "platform/scene/GameObject.h"
 #include "platform/scene/SceneManager.h"
@@ -79,7 +81,19 @@ void BuildServices() {
 }
 }  // namespace
 
+namespace {
+std::vector<std::function<void()>>& StartSteps() {
+  static std::vector<std::function<void()>> steps;
+  return steps;
+}
+}  // namespace
+
+void StartScene::AddStartStep(std::function<void()> step) { StartSteps().push_back(std::move(step)); }
+
+void StartScene::ClearStartSteps() { StartSteps().clear(); }
+
 void StartScene::Build() {
+  for (auto steps = StartSteps(); auto& step : steps) step();  // a copy: a step may add another
   BuildServices();
   BuildLoadingScreen();
 }

@@ -236,6 +236,27 @@ TEST_F(AdsGameManagerTest, FailureCallbackRunsOnlyForAShowingThatFails) {
   EXPECT_EQ(request.heard.size(), 1u);
 }
 
+TEST_F(AdsGameManagerTest, ReadinessCheckFailingDuringAShowingIsNotTheRequestsFailure) {
+  AdsGameManager& ads = Make();
+  ads.LoadVideo();  // schedules a readiness check in 10 seconds
+  secondary->ready = true;
+  Request request;
+  ads.ShowVideo(request.Completed(), request.Failed());
+  Seconds(10.2f);  // the check finds the placement busy showing
+  EXPECT_TRUE(request.heard.empty());
+  secondary->End("rewarded");
+  EXPECT_EQ(request.heard, std::vector<std::string>{"reward"});
+}
+
+TEST_F(AdsGameManagerTest, SecondaryShowFailureRunsTheFailureCallback) {
+  AdsGameManager& ads = Make();
+  secondary->ready = true;
+  Request request;
+  ads.ShowVideo(request.Completed(), request.Failed());
+  secondary->End("failed");
+  EXPECT_EQ(request.heard, std::vector<std::string>{"failed"});
+}
+
 TEST_F(AdsGameManagerTest, CheckReloadRunsAtOnceWhenReadyElseWaitsBehindTheOverlay) {
   ControlLoadingVideo* overlay = ControlLoadingVideo::Create();
   AdsGameManager& ads = Make();

@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <functional>
+
 #include "core/Utillib.h"
 #include "platform/ads/AdsTestMode.h"
 #include "platform/ads/AdNetworks.h"
@@ -113,6 +115,23 @@ TEST_F(LoadingScreenTest, NoVideoShowsTheFailedMessageThenFailsOrOnTap) {
     Seconds(4.1f);
     EXPECT_EQ(heard, std::vector<std::string>{"failed"}) << (tap ? "tapped" : "timed");
   }
+}
+
+TEST_F(LoadingScreenTest, FailureThatAsksAgainGetsAWaitOfItsOwn) {
+  online = false;
+  int failures = 0;
+  std::function<void()> ask = [&] {
+    overlay->Show({}, Callback<>(&failures, [&] {
+                    if (++failures == 1) ask();  // the caller tries once more at once
+                  }));
+  };
+  ask();
+  Seconds(2.1f);
+  EXPECT_EQ(failures, 1);
+  EXPECT_TRUE(overlay->IsShowing());
+  Seconds(2.1f);  // the second wait still ends by its timer
+  EXPECT_EQ(failures, 2);
+  EXPECT_FALSE(overlay->IsShowing());
 }
 
 TEST_F(LoadingScreenTest, HideOnAHiddenOverlayRunsNothing) {

@@ -89,9 +89,13 @@ TEST_F(RewardedVideoOverlayTest, StartSceneBuildsTheServicesThatOutliveIt) {
   bool gameBuilt = false;
   SceneManager::Register("GameScene", [&gameBuilt] { gameBuilt = true; });
   StartScene::Register();
+  std::vector<std::string> order;
+  StartScene::AddStartStep([&order] { order.push_back(SoundManager::instance ? "after" : "before"); });
   SceneManager::LoadScene(StartScene::Name);
   Seconds(2.1f);
   EXPECT_TRUE(gameBuilt);
+  EXPECT_EQ(order, std::vector<std::string>{"before"});  // start steps run before the services
+  StartScene::ClearStartSteps();
   EXPECT_NE(SoundManager::instance, nullptr);
   EXPECT_NE(AnalyticsService::instance, nullptr);
   EXPECT_NE(AdsGameManager::Instance, nullptr);
@@ -104,5 +108,75 @@ TEST_F(RewardedVideoOverlayTest, StartSceneBuildsTheServicesThatOutliveIt) {
   Engine::Instance().Reset();
   NotificationScheduler::SetInstance(nullptr);
   AnalyticsBackend::SetInstance(nullptr);
+}
+}  // namespace
+
+namespace {
+// The waiting path as the reward popups use it: block the button, wait behind the overlay for a
+// video, show it, and pay in the caller's own frame once the completion flag is set.
+class VideoCaller {
+ public:
+  bool blocked = false;
+  bool videoCompleted = false;
+  int paid = 0;
+
+  void OnVideoButton() {
+    if (blocked) return;
+    blocked = true;
+    AdsGameManager::Instance->CheckReloadVideo(Callback<>(this, [this] { CheckComplete(); }),
+                                               Callback<>(this, [this] { blocked = false; }));
+  }
+  void Update() {
+    if (!videoCompleted) return;
+    videoCompleted = false;
+    paid++;
+    blocked = false;
+  }
+
+ private:
+  void CheckComplete() {
+    if (!AdsGameManager::Instance->IsVideoReady()) {
+      blocked = false;
+      return;
+    }
+    AdsGameManager::Instance->ShowVideo(Callback<bool>(this, [this](bool rewarded) {
+                                          if (rewarded) videoCompleted = true;
+                                          else blocked = false;
+                                        }),
+                                        Callback<>(this, [this] { blocked = false; }));
+  }
+};
+
+TEST_F(RewardedVideoOverlayTest, WaitingForAVideoThenWatchingItPaysOnce) {
+  Utillib::SetReachability([] { return true; });
+  BuiltInAdSettings quick;
+  quick.loadDelaySeconds = 0;
+  quick.videoSeconds = 3;
+  AdNetworks::SetPrimary(std::make_unique<BuiltInAdNetwork>(quick));
+  BuiltInAdSettings never = quick;
+  never.fillRate = 0;
+  never.autoLoad = true;
+  never.retrySeconds = 60;
+  AdNetworks::SetSecondary(std::make_unique<BuiltInAdNetwork>(never));
+  ControlLoadingVideo* waiting = ControlLoadingVideo::Create();
+  waiting->timeShowLoading = 2;
+  RewardedVideoOverlay* video = RewardedVideoOverlay::Create();
+  GameObject::Create("AdsGameManager")->AddComponent<AdsGameManager>();
+  Engine::Instance().Step(Frame);
+
+  VideoCaller caller;
+  caller.OnVideoButton();  // before the first load: no video yet
+  EXPECT_TRUE(waiting->IsShowing());
+  caller.OnVideoButton();  // blocked meanwhile
+  for (int frame = 0; frame < 60 * 6; ++frame) {
+    static_cast<BuiltInAdNetwork&>(AdNetworks::Primary()).WaitForLoads();
+    Engine::Instance().Step(Frame);
+    caller.Update();
+  }
+  EXPECT_FALSE(waiting->IsShowing());
+  EXPECT_FALSE(video->IsPlaying());
+  EXPECT_EQ(caller.paid, 1);
+  EXPECT_FALSE(caller.blocked);
+  Utillib::SetReachability(nullptr);
 }
 }  // namespace

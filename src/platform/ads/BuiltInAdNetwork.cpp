@@ -19,8 +19,9 @@ bool Fills(AdsTestMode mode) { return mode != AdsTestMode::Normal && mode != Ads
 }  // namespace
 
 std::vector<BuiltInAdNetwork*>& BuiltInAdNetwork::Networks() {
-  static std::vector<BuiltInAdNetwork*> networks;
-  return networks;
+  // Never destroyed: networks held in other statics still leave it when the process ends.
+  static auto* networks = new std::vector<BuiltInAdNetwork*>;
+  return *networks;
 }
 
 BuiltInAdNetwork::BuiltInAdNetwork(BuiltInAdSettings settings) : settings(std::move(settings)) {

@@ -37,7 +37,9 @@ AnalyticsBackend::~AnalyticsBackend() {
   {
     std::lock_guard lock(uploadMutex);
     stopping = true;
+    uploads.clear();
   }
+  abortUpload = true;
   uploadWake.notify_all();
   if (uploader.joinable()) uploader.join();
 }
@@ -100,6 +102,7 @@ void AnalyticsBackend::UploadLoop() {
     request.allowHttp = settings.allowHttp;
     request.postBody = body;
     request.timeoutMilliseconds = settings.timeoutMilliseconds;
+    request.cancelled = &abortUpload;
     HttpResponse response = request.Perform();
     lock.lock();
     uploading = false;

@@ -2,6 +2,7 @@
 // The analytics backend: each event becomes one JSON line {"time", "session", "name"} appended to
 // a file, and is optionally POSTed to a URL from a worker thread so the frame never waits on the
 // network. Main thread only, except for the uploader inside.
+#include <atomic>
 #include <condition_variable>
 #include <deque>
 #include <functional>
@@ -17,7 +18,9 @@
 class AnalyticsBackend {
  public:
   explicit AnalyticsBackend(AnalyticsSettings settings);
-  ~AnalyticsBackend();  // sends what is queued (bounded by the timeout), then stops the uploader
+  // Stops the uploader at once: a transfer in flight is aborted and what waits is dropped (every
+  // event is in the file already).
+  ~AnalyticsBackend();
   AnalyticsBackend(const AnalyticsBackend&) = delete;
   AnalyticsBackend& operator=(const AnalyticsBackend&) = delete;
 
@@ -67,6 +70,7 @@ class AnalyticsBackend {
   std::deque<std::string> uploads;
   bool uploading = false;
   bool stopping = false;
+  std::atomic<bool> abortUpload{false};
   int failedUploads = 0;
   std::thread uploader;
 };

@@ -32,5 +32,5 @@ void DesktopNotificationSink::Show(const PendingNotification& notification) {
   }
   int status = 0;
   waitpid(child, &status, 0);
-  Log::Info("Reminder {} shown", notification.id);
+  Log::Info("Reminder {} handed to the desktop", notification.id);
 }

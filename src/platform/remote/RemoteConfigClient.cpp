@@ -78,10 +78,11 @@ void RemoteConfigClient::Fetch(double cacheExpirationSeconds, Completion done) {
     } else {
       result.ok = true;
     }
-    MainThreadQueue::Post([this, state, outcome, result = std::move(result), done]() mutable {
-      if (!state->alive) return;
-      Finish(outcome, std::move(result), done);
-    });
+    if (state->alive)
+      MainThreadQueue::Post([this, state, outcome, result = std::move(result), done]() mutable {
+        if (!state->alive) return;
+        Finish(outcome, std::move(result), done);
+      });
     *finished = true;
   });
   std::lock_guard lock(workersMutex);

@@ -7,8 +7,10 @@
 
 void Canvas::Awake() {
   EngineHooks::Ensure();
-  if (!Owner().Parent())
-    Transform().Place({0, 0}, {0, 0}, {0, 0}, {CanvasFit::ReferenceWidth, CanvasFit::ReferenceHeight});
+  if (Owner().Parent() && !IsRootCanvas()) return;
+  // A root canvas spans the reference canvas in world space, also below a plain holder object.
+  Transform().Place({0, 0}, {0, 0}, {0, 0}, {CanvasFit::ReferenceWidth, CanvasFit::ReferenceHeight});
+  if (Owner().Parent()) Transform().SetPosition({0, 0});
 }
 
 void Canvas::SetSorting(SortingLayer value, int orderInLayer) {

@@ -4,6 +4,7 @@
 #include <cmath>
 #include <limits>
 
+#include "platform/log/Log.h"
 #include "platform/scene/GameObject.h"
 #include "platform/time/Time.h"
 
@@ -116,6 +117,11 @@ float ScrollRect::NormalizedAlong(int axis) const {
 
 void ScrollRect::SetNormalizedAlong(int axis, float value) {
   if (!content) return;
+  if (!std::isfinite(value)) {
+    // A position worked out from equal sizes (0 / 0) would throw the content out of sight.
+    Log::Warning("ScrollRect: {} ignores the normalized position {}", Owner().Path(), value);
+    return;
+  }
   const Rect view = ViewBounds();
   const Rect bounds = ContentBounds();
   const float hidden = Axis(bounds.Size(), axis) - Axis(view.Size(), axis);

@@ -118,6 +118,22 @@ TEST_F(AnalyticsBackendTest, EventsArePostedToTheUploadUrl) {
   EXPECT_EQ(backend.FailedUploads(), 0);
 }
 
+TEST_F(AnalyticsBackendTest, StoppingDropsWaitingUploadsButKeepsTheFile) {
+  LoopbackServer server;
+  server.Route("/slow", [](const LoopbackRequest&) { return LoopbackResponse{204, "", "text/plain", "", 300}; });
+  server.Start();
+  AnalyticsSettings settings;
+  settings.filePath = file;
+  settings.uploadUrl = server.Url("/slow");
+  settings.allowHttp = true;
+  {
+    AnalyticsBackend backend(settings);
+    for (const char* name : {"A", "B", "C", "D"}) backend.LogEvent(name);
+  }
+  EXPECT_LE(server.Received().size(), 1u);
+  EXPECT_EQ(Lines().size(), 4u);
+}
+
 TEST_F(AnalyticsBackendTest, PlainHttpUploadIsRefusedUnlessAllowed) {
   LoopbackServer server;
   server.Route("/collect", [](const LoopbackRequest&) { return LoopbackResponse{204}; });

@@ -4,6 +4,7 @@
 #include <spawn.h>
 #include <sys/wait.h>
 
+#include <cstdlib>
 #include <filesystem>
 #include <fstream>
 #include <sstream>
@@ -146,6 +147,19 @@ TEST_F(AppProcessTest, TheWindowSizeIsHonouredAndTheCanvasFitsInsideIt) {
   EXPECT_NE(pixel(5, 200), pixel(400, 20));
   EXPECT_EQ(pixel(5, 200), pixel(795, 200));
   SDL_FreeSurface(image);
+}
+
+TEST_F(AppProcessTest, HeadlessWinsOverADisplayDriverInTheEnvironment) {
+  const char* previous = std::getenv("SDL_VIDEODRIVER");
+  const std::string saved = previous ? previous : "";
+  setenv("SDL_VIDEODRIVER", "x11", 1);
+  const auto outcome = Run(Headless(Script("s.script", "frames 2\n")));
+  if (previous) {
+    setenv("SDL_VIDEODRIVER", saved.c_str(), 1);
+  } else {
+    unsetenv("SDL_VIDEODRIVER");
+  }
+  EXPECT_EQ(outcome.exitCode, 0) << outcome.err;
 }
 
 TEST_F(AppProcessTest, ExpectFailuresAndCrashes) {

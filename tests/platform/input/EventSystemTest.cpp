@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <cmath>
+
 #include "platform/input/IBeginDragHandler.h"
 #include "platform/input/IDragHandler.h"
 #include "platform/input/IEndDragHandler.h"
@@ -45,6 +47,8 @@ struct MoveCase {
   float distance;
   Log expected;
 };
+
+void PrintTo(const MoveCase& c, std::ostream* out) { *out << c.name; }
 
 class ClickOrDrag : public EventSystemTest, public ::testing::WithParamInterface<MoveCase> {};
 
@@ -143,6 +147,8 @@ struct ClampCase {
   float minY, maxY; // where the content may end up while held
 };
 
+void PrintTo(const ClampCase& c, std::ostream* out) { *out << c.name; }
+
 class ScrollClamping : public ScrollFixture, public ::testing::WithParamInterface<ClampCase> {};
 
 TEST_P(ScrollClamping, WhileDragging) {
@@ -191,6 +197,8 @@ TEST_F(ScrollFixture, NormalizedPositionReadsAndSetsAndNotifies) {
   Frames(1);
   ASSERT_EQ(seen.size(), 1u);
   EXPECT_FLOAT_EQ(seen[0], 0.5f);
+  scroll->SetVerticalNormalizedPosition(std::nanf(""));  // e.g. a centring step over equal sizes
+  EXPECT_FLOAT_EQ(ContentY(), -600);
 }
 
 TEST_F(ScrollFixture, WheelScrollsTheViewUnderThePointer) {

@@ -2,6 +2,9 @@
 
 #include <filesystem>
 #include <fstream>
+#include <thread>
+
+#include <unistd.h>
 
 #include "platform/notifications/DesktopNotificationSink.h"
 #include "platform/notifications/NotificationScheduler.h"
@@ -72,6 +75,35 @@ TEST_F(NotificationSchedulerTest, UnreadableFileStartsEmpty) {
   EXPECT_TRUE(scheduler->Pending().empty());
   scheduler->Schedule(Reminder(5, 10, "fresh"));
   EXPECT_EQ(Make()->Pending().size(), 1u);
+}
+
+TEST(DesktopNotificationSinkTest, NotifierGetsTheTextsAsPlainArguments) {
+  namespace fs = std::filesystem;
+  fs::path folder = fs::temp_directory_path() / ("oxygrove-notifier-" + std::to_string(::getpid()));
+  fs::create_directories(folder);
+  fs::path record = folder / "args.txt";
+  {
+    std::ofstream fake(folder / "notify-send");
+    fake << "#!/bin/sh\nfor a in \"$@\"; do printf '%s\\n' \"$a\"; done > \"" << record.string() << ".tmp\"\n"
+         << "mv \"" << record.string() << ".tmp\" \"" << record.string() << "\"\n";
+  }
+  fs::permissions(folder / "notify-send", fs::perms::owner_all);
+  std::string oldPath = getenv("PATH") ? getenv("PATH") : "";
+  setenv("PATH", (folder.string() + ":" + oldPath).c_str(), 1);
+
+  PendingNotification n;
+  n.title = "Trees; $(touch pwned)";
+  n.message = "`id` & more";
+  DesktopNotificationSink().Show(n);
+  for (int i = 0; i < 200 && !fs::exists(record); ++i) std::this_thread::sleep_for(std::chrono::milliseconds(10));
+  setenv("PATH", oldPath.c_str(), 1);
+
+  std::ifstream in(record);
+  std::vector<std::string> lines;
+  for (std::string line; std::getline(in, line);) lines.push_back(line);
+  EXPECT_EQ(lines, (std::vector<std::string>{"--app-name=Oxygrove", "--", n.title, n.message}));
+  EXPECT_FALSE(fs::exists("pwned"));
+  fs::remove_all(folder);
 }
 
 TEST(DesktopNotificationSinkTest, TextsAreNeverReadAsOptions) {

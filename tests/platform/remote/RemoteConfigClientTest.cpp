@@ -33,7 +33,7 @@ class RemoteConfigClientTest : public ::testing::Test {
     server.Route("/big", [](const LoopbackRequest&) {
       return LoopbackResponse{200, "{\"a\":\"" + std::string(4096, 'x') + "\"}"};
     });
-    server.Route("/slow", [](const LoopbackRequest&) { return LoopbackResponse{200, "{}", "application/json", "", 800}; });
+    server.Route("/slow", [](const LoopbackRequest&) { return LoopbackResponse{200, "{}", "application/json", "", 2500}; });
     server.Route("/redirect-file", [](const LoopbackRequest&) {
       return LoopbackResponse{302, "", "text/plain", "file:///etc/hostname"};
     });
@@ -51,7 +51,7 @@ class RemoteConfigClientTest : public ::testing::Test {
     settings.url = url;
     settings.allowHttp = allowHttp;
     settings.maxBytes = 1024;
-    settings.timeoutMilliseconds = 300;
+    settings.timeoutMilliseconds = 1500;
     settings.minimumFetchIntervalSeconds = 60;
     return std::make_unique<RemoteConfigClient>(settings);
   }

@@ -12,6 +12,8 @@ struct EaseCase {
   float expected;
 };
 
+void PrintTo(const EaseCase& c, std::ostream* out) { *out << Easing::Name(c.ease) << " at " << c.t; }
+
 class EasingValues : public ::testing::TestWithParam<EaseCase> {};
 
 TEST_P(EasingValues, MatchTheStandardCurves) {

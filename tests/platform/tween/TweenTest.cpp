@@ -74,6 +74,10 @@ struct LoopCase {
   bool active;
 };
 
+void PrintTo(const LoopCase& c, std::ostream* out) {
+  *out << c.loops << (c.type == Tween::LoopType::Yoyo ? " yo-yo" : " restart") << " loops after " << c.frames << " steps";
+}
+
 class TweenLoops : public TweenTest, public ::testing::WithParamInterface<LoopCase> {};
 
 TEST_P(TweenLoops, LoopValuesAndCounts) {

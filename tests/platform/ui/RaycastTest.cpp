@@ -19,6 +19,21 @@ class RaycastTest : public UiTest {
   using Names = std::vector<std::string>;
 };
 
+TEST_F(RaycastTest, RootCanvasesSpanTheReferenceCanvas) {
+  GameObject* holder = GameObject::Create("GameScene");
+  holder->Transform().SetAnchoredPosition({300, 200});
+  for (GameObject* canvas : {MakeCanvas("Top"), GameObject::Create("Canvas", holder)}) {
+    if (!canvas->GetComponent<Canvas>()) canvas->AddComponent<Canvas>();
+    const Rect rect = canvas->Transform().WorldRect();
+    EXPECT_EQ(rect, (Rect{0, 0, 1080, 1920})) << canvas->Path();
+  }
+  // A canvas below another keeps its own placement.
+  GameObject* popup = GameObject::Create("Popup", GameObject::FindAnywhere("Top"));
+  popup->Transform().Place({0.5f, 0.5f}, {0.5f, 0.5f}, {0, 0}, {400, 300});
+  popup->AddComponent<Canvas>()->SetSorting(SortingLayer::Popup);
+  EXPECT_EQ(popup->Transform().WorldRect(), (Rect{340, 810, 400, 300}));
+}
+
 TEST_F(RaycastTest, LaterSiblingsAndChildrenAreInFront) {
   GameObject* canvas = MakeCanvas();
   Image* back = MakeImage(canvas, "Back", {540, 960}, {400, 400});
@@ -37,6 +52,8 @@ struct CanvasCase {
   int secondOrder;
   std::string front;
 };
+
+void PrintTo(const CanvasCase& c, std::ostream* out) { *out << c.name; }
 
 class RaycastSorting : public RaycastTest, public ::testing::WithParamInterface<CanvasCase> {};
 

@@ -21,6 +21,8 @@ struct ParseCase {
   std::vector<RichText::Span> expected;
 };
 
+void PrintTo(const ParseCase& c, std::ostream* out) { *out << c.name; }
+
 class RichTextParse : public ::testing::TestWithParam<ParseCase> {};
 
 TEST_P(RichTextParse, Spans) {

@@ -51,7 +51,7 @@ TEST_F(UiGalleryTest, RendersLikeTheGoldenImage) {
   for (int i = 0; i < 30; ++i) DrawFrame();  // half a second: particles under way, scroll settled
   EXPECT_GT(UiRenderer::LastDrawCount(), 50);
 
-  const std::string shot = std::filesystem::temp_directory_path() / "oxygrove-ui-gallery.png";
+  const std::string shot = ScratchFile("gallery.png");
   ASSERT_TRUE(renderer->SavePng(shot));
   if (std::getenv("OXYGROVE_UPDATE_GOLDEN")) {
     std::filesystem::copy_file(shot, GoldenPath, std::filesystem::copy_options::overwrite_existing);
@@ -99,7 +99,7 @@ TEST_F(UiGalleryTest, FitsAWideWindowWithMargins) {
   SceneManager::LoadScene(UiGallery::SceneName);
   for (int i = 0; i < 3; ++i) DrawFrame();
   ASSERT_EQ(renderer->PixelWidth(), 900);
-  const std::string shot = ::testing::TempDir() + "oxygrove-ui-gallery-wide.png";
+  const std::string shot = ScratchFile("gallery-wide.png");
   ASSERT_TRUE(renderer->SavePng(shot));
   // The canvas keeps its shape in the middle; the margins show the app's background only.
   const Color margin = PixelAt({-100, 960});

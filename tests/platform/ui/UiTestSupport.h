@@ -5,6 +5,9 @@
 #include <SDL_image.h>
 #include <gtest/gtest.h>
 
+#include <unistd.h>
+
+#include <cstdio>
 #include <memory>
 #include <string>
 
@@ -89,9 +92,15 @@ class UiWindowTest : public UiTest {
     renderer->EndFrame();
   }
 
+  // A file name of this test alone (tests run in parallel processes).
+  static std::string ScratchFile(const std::string& suffix) {
+    const auto* info = ::testing::UnitTest::GetInstance()->current_test_info();
+    return ::testing::TempDir() + "oxygrove-" + info->test_suite_name() + "-" + info->name() + "-" +
+           std::to_string(getpid()) + "-" + suffix;
+  }
   // The colour of the last drawn frame at a canvas point (read back through a screenshot).
   Color PixelAt(Vec2 canvas) {
-    const std::string path = ::testing::TempDir() + "oxygrove-ui-pixel.png";
+    const std::string path = ScratchFile("pixel.png");
     if (!renderer->SavePng(path)) return Color::Clear();
     SDL_Surface* loaded = IMG_Load(path.c_str());
     if (!loaded) return Color::Clear();
@@ -106,6 +115,7 @@ class UiWindowTest : public UiTest {
                static_cast<float>(pixel & 255) / 255, 1};
     }
     if (surface) SDL_FreeSurface(surface);
+    std::remove(path.c_str());
     return color;
   }
 
