@@ -3,14 +3,10 @@
 #include "board/BoardHooks.h"
 #include "board/BoardView.h"
 #include "platform/scene/GameObject.h"
-#include "platform/ui/Image.h"
 #include "ui/BoardControls.h"
 #include "ui/Tab.h"
-#include "ui/UiBuild.h"
 
 void BoardScreenLink::BuildBoard(GameObject* area) {
-  GameObject* sky = UiBuild::Fill("sky", area);
-  UiBuild::Art(sky, "board/sky_day")->SetRaycastTarget(false);
   BoardView::Create(area);
 }
 

@@ -30,6 +30,7 @@
 namespace {
 constexpr float CanvasWidth = 1080;
 constexpr float TabBarHeight = 180;
+constexpr float HudHeight = 290;
 constexpr float ContainerHeight = 830;
 constexpr float RowHeight = 230;
 constexpr float RowWidth = 1020;
@@ -82,6 +83,8 @@ void BuildLevelView(GameObject* hud) {
 
   // The meter: the oxygen bubble, the bar beside it and the level under the bar.
   GameObject* meter = UiBuild::Place("progressParent", root, {0, 0}, {0, 0}, {0, 0}, {450, 150});
+  GameObject* backing = UiBuild::Place("backing", meter, {0, 0}, {0, 0}, {40, 0}, {410, 150});
+  UiBuild::Art(backing, "ui/hud_pill")->SetRaycastTarget(false);
   GameObject* bar = UiBuild::Place("bar", meter, {0, 1}, {0, 1}, {96, -22}, {350, 60});
   UiBuild::Art(bar, "ui/oxygen_bar_back")->SetRaycastTarget(false);
   GameObject* fill = UiBuild::Place("progress", bar, {0.5f, 0.5f}, {0.5f, 0.5f}, {0, 2}, {326, 38});
@@ -351,10 +354,15 @@ void GameScreen::Build() {
   auto* scene = root->AddComponent<BaseScene>();
   scene->canvas = root;
 
+  // The sky spans the screen; the board sits between the HUD band and the tab bar, so no floor
+  // hides under the counters.
+  GameObject* sky = UiBuild::Fill("sky", root);
+  UiBuild::Art(sky, "board/sky_day")->SetRaycastTarget(false);
   GameObject* boardArea = GameObject::Create("boardArea", root);
+  const float bottom = TabBarHeight - 20;
   boardArea->Transform().SetAnchors({0, 0}, {1, 1});
-  boardArea->Transform().SetSizeDelta({0, -TabBarHeight + 20});
-  boardArea->Transform().SetAnchoredPosition({0, (TabBarHeight - 20) / 2});
+  boardArea->Transform().SetSizeDelta({0, -(bottom + HudHeight)});
+  boardArea->Transform().SetAnchoredPosition({0, (bottom - HudHeight) / 2});
   BoardScreenLink::BuildBoard(boardArea);
   if (!PlantManager::instance) GameObject::Create("PlantManager", root)->AddComponent<PlantManager>();
 
