@@ -215,3 +215,21 @@ TEST_F(TreeShopTest, TheUpgradeModeToggleIsStoredAndRelabelsTheRows) {
   EXPECT_EQ(Text(Row(0)->upgradeDescriptionText), "X1");
 }
 }  // namespace
+
+namespace {
+TEST_F(TreeShopTest, TheCataloguesHighlightOpensTheTreePanelAndCentresTheRow) {
+  Tree& tree = *Row(12)->tree;
+  TreeManager::Instance()->HighLight(tree.idString);
+  EXPECT_EQ(tab->tabState, TabState::Tree);
+  // The row flashes at once and fades back after 0.5 s + 1 s.
+  EXPECT_EQ(Row(12)->thisImage->GetColor(), Row(12)->hightLightColor);
+  RunSeconds(1.7);
+  EXPECT_EQ(Row(12)->thisImage->GetColor(), Color::White());
+  EXPECT_TRUE(Row(12)->showInUI);
+  EXPECT_FALSE(Row(0)->showInUI);
+  // Asking again while the panel is open keeps it open.
+  TreeManager::Instance()->HighLight(tree.idString);
+  RunSeconds(0.6);
+  EXPECT_EQ(tab->tabState, TabState::Tree);
+}
+}  // namespace
