@@ -63,6 +63,7 @@ Routine BaseScene::OpenPopupAsync(std::string popupName, std::function<void(Popu
   if (popup) {
     popup->parentScene = this;
     popup->resourcePath = popupName;
+    if (popup->GrowsWhenOpened()) object->Transform().SetLocalScale({0, 0});
   } else {
     Log::Error("Template {} has no popup", popupName);
   }

@@ -20,6 +20,9 @@ class Popup : public Component {
   // Fades the dark panel behind the popup while the popup itself stays.
   void FadePanel(float time);
   bool IsClosing() const { return closing; }
+  // Whether the start hook grows the popup from nothing; such a popup is made at scale zero so
+  // that the frame before its start does not show it at full size.
+  virtual bool GrowsWhenOpened() const { return true; }
 
  protected:
   // The opening animation: from scale 0 to full size in 0.3 s with a back-out ease.

@@ -92,14 +92,17 @@ TEST_F(PopupStackTest, TwoRequestsInOneFrameBothOpenAndClosingRemovesTheMostRece
 TEST_F(PopupStackTest, OnOpenedSeesTheParentSceneBeforeTheOpeningAnimation) {
   bool hadScene = false;
   int startsBefore = -1;
+  float scaleWhenMade = -1;
   scene->OpenPopup<TestPopup>(TestPath, [&](TestPopup* popup) {
     hadScene = popup->parentScene.Get() == scene;
     startsBefore = popup->startCalls;
+    scaleWhenMade = popup->Owner().Transform().LocalScale().x;
     TestPopup::log.push_back("opened");
   });
   Frames(2);
   EXPECT_TRUE(hadScene);
   EXPECT_EQ(startsBefore, 0);
+  EXPECT_EQ(scaleWhenMade, 0);  // never drawn at full size before it grows
   EXPECT_EQ(TestPopup::log, (std::vector<std::string>{"opened", "start"}));
   // The opening animation: from nothing to full size in 0.3 s.
   TestPopup* popup = Top(scene);
