@@ -8,6 +8,7 @@
 #include "board/BoardItemSlotView.h"
 #include "board/BoardItemView.h"
 #include "board/BoardManager.h"
+#include "board/CloudItemMoved.h"
 #include "board/ObjectPoolManager.h"
 #include "board/PlantManager.h"
 #include "board/PlantTree.h"
@@ -55,6 +56,16 @@ GameObject* BuildFillerTop(GameObject* parent) {
   auto* image = roof->AddComponent<Image>();
   image->SetSprite("board/filler_top");
   image->SetRaycastTarget(false);
+  // A cloud drifts over the roof.
+  GameObject* cloud = GameObject::Create("cloud", root);
+  cloud->Transform().Place({0, 0}, {0.5f, 0.5f}, {300, 350}, {280, 126});
+  auto* cloudImage = cloud->AddComponent<Image>();
+  cloudImage->SetSprite("board/cloud_2");
+  cloudImage->SetRaycastTarget(false);
+  auto* drift = cloud->AddComponent<CloudItemMoved>();
+  drift->xMin = -380;
+  drift->xMax = 380;
+  drift->moveSpeed = 18;
   return root;
 }
 

@@ -29,9 +29,10 @@ class ObjectPoolManager : public Component {
   static inline ObjectPoolManager* instance = nullptr;
 
   // The manager with the four board pools under `parent`, filled in advance: `numbers` floating
-  // numbers (a tree under gold rain keeps about fourteen in the air), a bubble per visible tree
+  // numbers (a visible tree under gold rain keeps about fourteen in the air, and
+  // about sixteen trees are on screen), a bubble per visible tree
   // and a few of the rarer bursts.
-  static ObjectPoolManager* Create(GameObject* parent, int numbers = 128, int bubbles = 32);
+  static ObjectPoolManager* Create(GameObject* parent, int numbers = 256, int bubbles = 32);
 
   void AddNewPool(Pool* pool);
   void RemovePool(Pool* pool);

@@ -30,6 +30,10 @@ void UIOptimizeHolder::Check() {
 void UIOptimizeHolder::OnEnable() { StartRoutine(Run()); }
 
 Routine UIOptimizeHolder::Run() {
+  // A first test once the floor has been placed, so a floor that starts off screen spawns
+  // nothing even in its first tenth of a second.
+  co_await NextFrame();
+  Check();
   while (true) {
     co_await WaitForSeconds(Interval);
     Check();

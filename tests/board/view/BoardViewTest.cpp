@@ -2,6 +2,7 @@
 
 #include "board/BoardItem.h"
 #include "board/BoardManager.h"
+#include "ui/ScrollRectExtension.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/Label.h"
 #include "board/view/BoardViewWorld.h"
@@ -165,6 +166,49 @@ TEST_F(BoardFocusTest, CentringFindsTheFirstFloorWithAnEmptySlot) {
   const Vec2 centre = BoardView::GetWidgetWorldPoint(&Floor(2).Owner());
   const Vec2 middle = BoardView::GetWidgetWorldPoint(board->maskTransform);
   EXPECT_NEAR(centre.y - middle.y, 275, 2);
+}
+
+}  // namespace
+
+namespace {
+
+TEST_F(BoardViewTest, CentringTheLastItemOfAListStaysClampedAtItsEnd) {
+  // A plain list: 10 rows of 200 in a 600-high view, scrolled to its top.
+  GameObject* view = GameObject::Create("list", canvas);
+  view->Transform().Place({0, 0}, {0, 0}, {0, 0}, {600, 600});
+  GameObject* listContent = GameObject::Create("content", view);
+  listContent->Transform().SetAnchors({0, 1}, {1, 1});
+  listContent->Transform().SetPivot({0.5f, 1});
+  listContent->Transform().SetSizeDelta({0, 2000});
+  GameObject* last = nullptr;
+  for (int i = 0; i < 10; ++i) {
+    last = GameObject::Create("row" + std::to_string(i), listContent);
+    last->Transform().Place({0.5f, 1}, {0.5f, 1}, {0, -200.0f * i}, {600, 200});
+  }
+  auto* scroll = view->AddComponent<ScrollRect>();
+  scroll->SetContent(listContent);
+  scroll->SetMovementType(ScrollRect::MovementType::Clamped);
+  scroll->SetVerticalNormalizedPosition(0);  // the last row already in view at the bottom
+  ScrollRectExtension::CenterOnItem(scroll, last);
+  EXPECT_FLOAT_EQ(scroll->VerticalNormalizedPosition(), 0) << "cannot go further";
+  scroll->SetVerticalNormalizedPosition(1);
+  ScrollRectExtension::CenterOnItem(scroll, listContent->Child(5));
+  // Row 5's centre (1100 from the top) at the view's centre: 800 of 1400 scrolled.
+  EXPECT_NEAR(scroll->VerticalNormalizedPosition(), 1 - 800.0f / 1400, 1e-4);
+}
+
+TEST_F(BoardViewTest, InstantGrowthCommandEndsEveryGrowthAtOnce) {
+  ScriptCommands::Handler command = ScriptCommands::Find("dev instant-growth");
+  ASSERT_TRUE(command);
+  EXPECT_NE(command({"maybe"}), "");
+  EXPECT_EQ(command({"on"}), "");
+  Plant(Type(0), 0, 0);
+  Frames(2);
+  EXPECT_TRUE(TreeView(0, 0).IsGrown());
+  EXPECT_EQ(command({"off"}), "");
+  Plant(Type(0), 0, 1);  // six seconds now
+  Frames(2);
+  EXPECT_FALSE(TreeView(0, 1).IsGrown());
 }
 
 }  // namespace

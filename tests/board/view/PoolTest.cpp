@@ -2,6 +2,7 @@
 
 #include "../../core/LogCapture.h"
 #include "board/BubbleView.h"
+#include "board/CloudItemMoved.h"
 #include "board/Pool.h"
 #include "board/view/BoardViewWorld.h"
 
@@ -73,6 +74,28 @@ TEST_F(PoolTest, FullBoardUnderGoldRainNeedsNoNewInstances) {
   EXPECT_EQ(ObjectPoolManager::instance->TotalPooledObjects(), warm) << "no growth after the warm-up";
   EXPECT_EQ(ObjectPoolManager::instance->CreatedOnDemand(), made);
   EXPECT_EQ(made, 0) << "eight trees under gold rain fit in the pre-filled pools";
+}
+
+}  // namespace
+
+namespace {
+
+class CloudItemMovedTest : public BoardViewWorld {};
+
+TEST_F(CloudItemMovedTest, DriftsToABoundAndTurns) {
+  GameObject* object = GameObject::Create("cloud", canvas);
+  auto* cloud = object->AddComponent<CloudItemMoved>();
+  cloud->xMin = -100;
+  cloud->xMax = 100;
+  cloud->moveSpeed = 50;
+  Frames(1);  // started: a direction of its own
+  const int first = cloud->direction;
+  object->Transform().SetLocalPosition({0, 0});
+  Seconds(2.05);
+  EXPECT_NEAR(std::abs(object->Transform().LocalPosition().x), 100, 2) << "a bound after two seconds";
+  EXPECT_EQ(cloud->direction, -first) << "and turns";
+  Seconds(1);
+  EXPECT_LT(std::abs(object->Transform().LocalPosition().x), 60);
 }
 
 }  // namespace
