@@ -5,6 +5,7 @@
 #include "platform/app/App.h"
 #include "platform/app/CommandLine.h"
 #include "platform/scene/SceneManager.h"
+#include "services/ServicesSetup.h"
 
 int main(int argc, char** argv) {
   const CommandLine::Result parsed = CommandLine::Parse(argc, argv);
@@ -28,7 +29,17 @@ int main(int argc, char** argv) {
     std::cerr << "oxygrove: " << error << "\n";
     return failed;
   }
+  // Sound, ads, analytics, remote configuration and reminders start once SDL is up and before the
+  // first scene; they stop after the game has saved.
+  ServicesSetup::Options services;
+  services.dataDir = app.DataFolder();
+  services.remoteConfigUrl = parsed.config.remoteConfigUrl;
+  services.offline = parsed.config.offline;
+  services.desktopReminders = !parsed.config.headless;
+  ServicesSetup::Configure(services);
   RegisterGameScenes();
   SceneManager::LoadScene("Start");
-  return app.Run();
+  const int exitCode = app.Run();
+  ServicesSetup::Shutdown();
+  return exitCode;
 }

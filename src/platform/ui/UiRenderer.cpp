@@ -9,6 +9,7 @@
 #include "platform/ui/Canvas.h"
 #include "platform/ui/CanvasGroup.h"
 #include "platform/ui/Graphic.h"
+#include "platform/ui/GraphicRaycaster.h"
 #include "platform/ui/Mask.h"
 
 namespace {
@@ -43,22 +44,26 @@ void WalkCanvas(GameObject* object, bool isRoot, float alpha, bool raycastsAllow
   if (!isRoot) {
     if (Canvas* canvas = EnabledCanvas(object); canvas && canvas->OverrideSorting()) return;
   }
+  // One pass sorts the components out; the graphics draw after it, under the group's opacity.
   Mask* mask = nullptr;
+  Graphic* graphics[4];
+  size_t graphicCount = 0;
+  std::vector<Graphic*> moreGraphics;
   for (size_t i = 0; i < object->ComponentCount(); ++i) {
     Component* component = object->ComponentAt(i);
     if (!component->Enabled() || component->IsDestroying()) continue;
-    if (auto* group = dynamic_cast<CanvasGroup*>(component)) {
+    if (auto* graphic = dynamic_cast<Graphic*>(component)) {
+      if (graphicCount < 4) graphics[graphicCount++] = graphic;
+      else moreGraphics.push_back(graphic);
+    } else if (auto* group = dynamic_cast<CanvasGroup*>(component)) {
       alpha *= group->Alpha();
       raycastsAllowed = raycastsAllowed && group->BlocksRaycasts();
     } else if (auto* m = dynamic_cast<Mask*>(component)) {
       mask = m;
     }
   }
-  for (size_t i = 0; i < object->ComponentCount(); ++i) {
-    Component* component = object->ComponentAt(i);
-    if (!component->Enabled() || component->IsDestroying()) continue;
-    if (auto* graphic = dynamic_cast<Graphic*>(component)) visit(*graphic, alpha, raycastsAllowed, walk);
-  }
+  for (size_t i = 0; i < graphicCount; ++i) visit(*graphics[i], alpha, raycastsAllowed, walk);
+  for (Graphic* graphic : moreGraphics) visit(*graphic, alpha, raycastsAllowed, walk);
   if (mask) {
     const Rect rect = mask->ClipRect();
     walk.clip = walk.hasClip ? Rect::Intersect(walk.clip, rect) : rect;
@@ -118,6 +123,12 @@ std::vector<RaycastResult> UiRenderer::RaycastAll(Vec2 point) {
   std::vector<RaycastResult> hits;
   for (Canvas* canvas : SortedCanvases()) {
     GameObject& root = canvas->Owner();
+    // A canvas sorting on its own inside another takes touches only with a raycaster of its own:
+    // a piece lifted just to be seen lets touches through to what lies below it.
+    if (!canvas->IsRootCanvas()) {
+      auto* raycaster = root.GetComponent<GraphicRaycaster>();
+      if (!raycaster || !raycaster->Enabled()) continue;
+    }
     auto visit = [&hits, point, canvas](Graphic& graphic, float, bool raycastsAllowed, const Walk& walk) {
       if (!raycastsAllowed || !graphic.RaycastTarget()) return;
       if (walk.hasClip && !walk.clip.Contains(point)) return;

@@ -2,7 +2,8 @@
 // Draws every canvas and hit-tests them. Canvases that sort on their own are taken in order of
 // layer, then order, then hierarchy; within one, objects in hierarchy order (later siblings on
 // top), each object's graphics before its children. Masks clip their children, canvas groups
-// fade theirs. Raycasts walk the same order front to back over raycast-target graphics.
+// fade theirs. Raycasts walk the same order front to back over raycast-target graphics; a canvas
+// that sorts on its own inside another is hit only when its object has a GraphicRaycaster.
 #include <vector>
 
 #include "platform/math/Vec2.h"

@@ -78,6 +78,8 @@ TEST_F(RaycastTest, OverrideCanvasLiftsAChildAboveLaterSiblings) {
   MakeImage(canvas, "Cover", {540, 960}, {400, 400});
   EXPECT_EQ(HitNames({540, 960}).front(), "Cover");
   tree->Owner().AddComponent<Canvas>()->SetSorting(SortingLayer::Default, 2);
+  EXPECT_EQ(HitNames({540, 960}).front(), "Cover");  // drawn on top, but without a raycaster no touch
+  tree->Owner().AddComponent<GraphicRaycaster>();
   EXPECT_EQ(HitNames({540, 960}).front(), "Tree");
   tree->Owner().GetComponent<Canvas>()->SetOverrideSorting(false);
   EXPECT_EQ(HitNames({540, 960}).front(), "Cover");
