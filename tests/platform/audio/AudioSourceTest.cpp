@@ -48,6 +48,24 @@ TEST_F(AudioSourceTest, ClipPlaysForItsLengthUnlessLooping) {
   EXPECT_EQ(records.back().clip, "music_Background_Day");
 }
 
+TEST_F(AudioSourceTest, ShippedClipsLoadWithTheirLengthAndPlayOnTheDevice) {
+  if (!AudioMixer::Open()) GTEST_SKIP() << "no audio device, not even the dummy one";
+  AudioClip::ClearCache();
+  auto tap = AudioClip::Load("tap_To_Tree");
+  ASSERT_NE(tap->Chunk(), nullptr);
+  EXPECT_GT(tap->Length(), 0.01f);
+  EXPECT_LT(tap->Length(), 5.0f);
+  AudioSource music("music");
+  music.SetClip(AudioClip::Load("music"));
+  music.SetLoop(true);
+  music.Play();
+  EXPECT_TRUE(music.IsPlaying());
+  music.Stop();
+  EXPECT_FALSE(music.IsPlaying());
+  music.SetClip(nullptr);
+  AudioMixer::Close();
+}
+
 TEST_F(AudioSourceTest, DummyDeviceOpensAndPlaysMissingClipsSilently) {
   bool opened = AudioMixer::Open();
   AudioSource loop("loop");
