@@ -145,6 +145,20 @@ TEST_F(TabBarTest, MoveModeSlidesTheBarOutAndTheDoneButtonInAndBack) {
   EXPECT_NEAR(done->Transform().LocalPosition().y, doneRest.y, 0.01f);
 }
 
+TEST_F(TabBarTest, MoveIsIgnoredWhileTheOpenBarCannotClose) {
+  Button("shopTabButton")->OnClick();
+  RunSeconds(0.6);
+  tab->CanClose(false);  // the wheel spins
+  Button("moveTabButton")->OnClick();
+  RunSeconds(1.0);
+  EXPECT_FALSE(BoardControls::IsMover());
+  EXPECT_FALSE(Menu::instance->IsMovingTreeAnimated());
+  EXPECT_EQ(tab->tabState, TabState::Shop);
+  tab->CanClose(true);
+  Button("powerUpTabButton")->OnClick();
+  EXPECT_EQ(tab->tabState, TabState::PowerUp);
+}
+
 TEST_F(TabBarTest, MoveFromAnOpenPanelClosesItFirst) {
   Button("treeTabButton")->OnClick();
   RunSeconds(0.6);
