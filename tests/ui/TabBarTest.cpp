@@ -171,3 +171,26 @@ TEST_F(TabBarTest, MoveFromAnOpenPanelClosesItFirst) {
   EXPECT_FALSE(Menu::instance->IsMovingTreeAnimated());
 }
 }  // namespace
+
+namespace {
+TEST_F(TabBarTest, DuringTheTutorialOpeningPanelsStartTheirStepsAndClosingHidesTheCurrentOne) {
+  std::vector<std::string> steps;
+  int hidden = 0;
+  TutorialGate::Answers answers;
+  answers.tutorialDone = [] { return false; };
+  answers.canActivate = [](const std::string&, bool, bool) { return true; };
+  answers.activate = [&steps](const std::string& step, float delay) {
+    steps.push_back(step + "@" + std::to_string(static_cast<int>(delay * 10)));
+  };
+  answers.hideCurrent = [&hidden] { ++hidden; };
+  TutorialGate::Connect(answers);
+
+  Button("treeTabButton")->OnClick();
+  EXPECT_TRUE(steps.empty());  // only once the panel is up
+  RunSeconds(0.6);
+  Button("powerUpTabButton")->OnClick();
+  EXPECT_EQ(steps, (std::vector<std::string>{"TapHereToPlant@0", "TapToActiveBooster@1"}));
+  tab->OnCloseButtonClick();
+  EXPECT_EQ(hidden, 1);
+}
+}  // namespace
