@@ -18,6 +18,7 @@
 #include "platform/render/Renderer.h"
 #include "platform/resources/Resources.h"
 #include "platform/scene/Engine.h"
+#include "platform/scene/SceneManager.h"
 #include "platform/time/Clock.h"
 #include "platform/time/Time.h"
 
@@ -60,6 +61,7 @@ App::~App() {
   Finish();
   StateDump::Unregister("frame");
   StateDump::Unregister("time");
+  StateDump::Unregister("scene");
   if (Renderer::Current() == renderer.get()) Renderer::SetCurrent(nullptr);
   renderer.reset();
   if (nativeRenderer) SDL_DestroyRenderer(nativeRenderer);
@@ -174,6 +176,7 @@ bool App::StartVideo(std::string& error) {
 
 void App::RegisterDumpSections() {
   StateDump::Register("frame", [] { return nlohmann::json(Time::FrameCount()); });
+  StateDump::Register("scene", [] { return nlohmann::json(SceneManager::ActiveSceneName()); });
   StateDump::Register("time", [] {
     const DateTime now = DateTime::UtcNow();
     return nlohmann::json{{"utc", now.ToIso8601()},
