@@ -12,6 +12,7 @@
 #include "platform/log/Log.h"
 #include "platform/scene/GameObject.h"
 #include "platform/ui/Button.h"
+#include "platform/tween/Tweens.h"
 #include "platform/ui/Image.h"
 #include "services/SoundManager.h"
 
@@ -32,11 +33,6 @@ BoardItemSlotView* BoardItemSlotView::Build(GameObject* parent, int index) {
   auto* markerImage = marker->AddComponent<Image>();
   markerImage->SetRaycastTarget(false);
   pressable->SetTargetGraphic(markerImage);
-  GameObject* plus = GameObject::Create("plus", button);
-  plus->Transform().Place({0.5f, 0}, {0.5f, 0}, {0, 120}, {110, 110});
-  auto* plusImage = plus->AddComponent<Image>();
-  plusImage->SetSprite("icons/plus");
-  plusImage->SetRaycastTarget(false);
   Handle<BoardItemSlotView> self(view);
   pressable->AddListener([self] {
     if (BoardItemSlotView* v = self.Get()) v->OnPlantClick();
@@ -68,11 +64,24 @@ void BoardItemSlotView::Init(BoardItemSlot* newSlot) {
 }
 
 void BoardItemSlotView::HighLight() {
-  if (plantButton) plantButton->SetActive(true);
+  if (!plantButton) return;
+  plantButton->SetActive(true);
+  // The marker breathes so the free slots catch the eye.
+  if (plantHereImage) {
+    GameObject* marker = &plantHereImage->Owner();
+    Tweens::KillTarget(marker);
+    marker->Transform().SetLocalScale({1, 1});
+    Tweens::ScaleTo(marker, 1.1f, 0.45f)->SetEase(Ease::InOutSine).SetLoops(Tween::Endless, Tween::LoopType::Yoyo);
+  }
 }
 
 void BoardItemSlotView::Normal() {
-  if (plantButton) plantButton->SetActive(false);
+  if (!plantButton) return;
+  plantButton->SetActive(false);
+  if (plantHereImage) {
+    Tweens::KillTarget(&plantHereImage->Owner());
+    plantHereImage->Owner().Transform().SetLocalScale({1, 1});
+  }
 }
 
 void BoardItemSlotView::OnPlantClick() {

@@ -97,14 +97,21 @@ BoardView* BoardView::Create(GameObject* parent) {
   auto* backdrop = scroll->AddComponent<Image>();
   backdrop->SetColor(Color::Clear());
   scroll->AddComponent<Mask>();
-  GameObject* content = GameObject::Create("content", scroll);
-  // Anchored at its bottom edge, so positive y goes up from the lowest floor.
-  content->Transform().SetAnchors({0.5f, 0}, {0.5f, 0});
-  content->Transform().SetPivot({0.5f, 0});
+  // The scrolled rectangle holds the floors' container at its top; below it there is room for a
+  // focused low floor to rise above the open tab panel (only while a focus is held).
+  GameObject* scrolled = GameObject::Create("scrollContent", scroll);
+  scrolled->Transform().SetAnchors({0.5f, 1}, {0.5f, 1});
+  scrolled->Transform().SetPivot({0.5f, 1});
+  scrolled->Transform().SetAnchoredPosition({0, 0});
+  scrolled->Transform().SetSizeDelta({BoardItemView::Width, 0});
+  GameObject* content = GameObject::Create("content", scrolled);
+  // Floors are placed from its bottom edge, so positive y goes up from the lowest floor.
+  content->Transform().SetAnchors({0.5f, 1}, {0.5f, 1});
+  content->Transform().SetPivot({0.5f, 1});
   content->Transform().SetAnchoredPosition({0, 0});
   content->Transform().SetSizeDelta({BoardItemView::Width, 0});
   auto* scrollRect = scroll->AddComponent<ScrollRect>();
-  scrollRect->SetContent(content);
+  scrollRect->SetContent(scrolled);
   scrollRect->SetVertical(true);
   scrollRect->SetHorizontal(false);
   scrollRect->SetMovementType(ScrollRect::MovementType::Elastic);
@@ -116,7 +123,7 @@ BoardView* BoardView::Create(GameObject* parent) {
   view->content = content;
   view->mScrollRect = scrollRect;
   view->mScrollTransform = scroll;
-  view->mContent = content;
+  view->mContent = scrolled;
   view->maskTransform = scroll;
   return view;
 }
@@ -180,7 +187,7 @@ void BoardView::BuildBoard() {
   originFakeContentTopSizeY = fakeItemTop->Transform().Size().y;
   originFakeContentBottomSizeY = fakeItemBottom->Transform().Size().y;
   totalSize = originFakeContentBottomSizeY + originFakeContentTopSizeY + itemSize * static_cast<float>(boardViewItems.size());
-  content->Transform().SetSizeDelta({content->Transform().SizeDelta().x, totalSize});
+  ApplyContentHeight();
 
   listPlantTreeViews.clear();
   for (BoardItemView* floor : boardViewItems)
@@ -211,7 +218,9 @@ void BoardView::UnlockedNewItem(BoardItem* newItem) {
   view->Init(newItem);
   boardViewItems.push_back(view);
   totalSize += itemSize;
-  content->Transform().SetSizeDelta({content->Transform().SizeDelta().x, totalSize});
+  ApplyContentHeight();
+  // The rectangles grow at their top edge: keep the floors where they are on screen.
+  mContent->Transform().SetAnchoredPosition(mContent->Transform().AnchoredPosition() + Vec2{0, itemSize});
   // While a planting is held, the new floor's slots light up too once it is unlocked.
 }
 
@@ -303,26 +312,44 @@ void BoardView::ResetWhenEndMoveTree() {
   if (!isAddendTotalSize) return;
   isAddendTotalSize = false;
   currentItemForcus = nullptr;
+  // The room below the lowest floor goes; the scroll view's spring brings the board back down.
+  SetBottomRoom(0);
+}
+
+void BoardView::ApplyContentHeight() {
+  content->Transform().SetSizeDelta({content->Transform().SizeDelta().x, totalSize});
+  mContent->Transform().SetSizeDelta({mContent->Transform().SizeDelta().x, totalSize + bottomRoom});
+}
+
+void BoardView::SetBottomRoom(float room) {
+  if (room == bottomRoom || !mContent) return;
+  bottomRoom = room;
+  ApplyContentHeight();
 }
 
 void BoardView::SnapTo(GameObject* target, bool isBugTutorial) {
   if (!mScrollRect || !target || !content) return;
   const float unit = WorldCamera::CanvasUnitsPerWorldUnit;
-  // The floor's reference point: its bottom centre.
-  const Vec2 p = target->Transform().TransformPoint({target->Transform().GetRect().x + target->Transform().Size().x / 2,
-                                                     target->Transform().GetRect().y});
+  // The floor's reference point: its centre.
+  const Vec2 p = GetWidgetWorldPoint(target);
   Vec2 a;
   if (isBugTutorial && BoardHooks::bugTutorialPos) a = BoardHooks::bugTutorialPos();
   else if (!isBugTutorial && BoardHooks::containerPos) a = BoardHooks::containerPos();
   else {
     // No tab bar: the floor comes to rest in the middle of the visible area.
     const Vec2 centre = GetWidgetWorldPoint(maskTransform ? maskTransform : mScrollTransform);
-    a = {centre.x, centre.y - itemSize / 2 - unit};
+    a = {centre.x, centre.y - unit};
   }
   const float moveY = a.y - p.y + unit;
+  // A low floor can only rise above the open panel with room below the lowest floor: the
+  // content's bottom edge may then come up to where the move takes it.
+  const float viewBottom = mScrollTransform->Transform().WorldRect().y;
+  const float contentBottom = mContent->Transform().WorldRect().y;
+  const float needed = contentBottom + moveY - viewBottom;
+  if (needed > 0) SetBottomRoom(bottomRoom + needed);
   // The board scrolls vertically only; the move is turned into a normalized position so that
   // it stays within the board's ends.
-  const float room = content->Transform().Size().y - mScrollTransform->Transform().Size().y;
+  const float room = mContent->Transform().Size().y - mScrollTransform->Transform().Size().y;
   if (room <= 0) return;
   const float position = std::clamp(mScrollRect->VerticalNormalizedPosition() - moveY / room, 0.0f, 1.0f);
   mScrollRect->StopMovement();

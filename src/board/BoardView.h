@@ -83,6 +83,8 @@ class BoardView : public Component {
   RoutineHandle coAutotapOptimize;
   bool isAddendTotalSize = false;
   GameObject* currentItemForcus = nullptr;
+  // Room below the lowest floor while a focus is held.
+  float bottomRoom = 0;
 
  protected:
   void Awake() override;
@@ -91,6 +93,8 @@ class BoardView : public Component {
 
  private:
   void BuildBoard();
+  void ApplyContentHeight();
+  void SetBottomRoom(float room);
   Routine AutoTapOptimize();
   void RegisterAutomation();
   void UnregisterAutomation();

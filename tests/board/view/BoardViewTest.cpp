@@ -2,6 +2,7 @@
 
 #include "board/BoardItem.h"
 #include "board/BoardManager.h"
+#include "platform/ui/WorldCamera.h"
 #include "ui/ScrollRectExtension.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/Label.h"
@@ -137,6 +138,19 @@ TEST_F(BoardFocusTest, ScrollsToAFloorOnceUntilTheFocusIsReset) {
   EXPECT_FALSE(board->FocusHeld());
   board->GetScrollRect()->SetVerticalNormalizedPosition(0);
   EXPECT_NEAR(Focus(1), atFloor1, 1e-3) << "after a reset floor 1 is scrolled to again";
+}
+
+TEST_F(BoardFocusTest, TheLowestFloorRisesAboveTheOpenPanelAndSettlesWhenItCloses) {
+  // A focused floor's centre rests one unit above the tab bar's anchor point.
+  BoardHooks::containerPos = [] { return Vec2{540, 1000}; };
+  GameObject* floor = &Floor(0).Owner();
+  const float restingBottom = floor->Transform().WorldRect().y;
+  Focus(0);
+  EXPECT_NEAR(BoardView::GetWidgetWorldPoint(floor).y, 1000 + WorldCamera::CanvasUnitsPerWorldUnit, 2)
+      << "floor 0 comes up although the board is at its bottom";
+  board->ResetWhenEndMoveTree();
+  Seconds(1.5);
+  EXPECT_NEAR(floor->Transform().WorldRect().y, restingBottom, 2) << "back down once the panel closed";
 }
 
 TEST_F(BoardFocusTest, UpgradingATreeWithTheTabBarOpenFocusesItsFloor) {
