@@ -1,23 +1,22 @@
 #include "app/GameScenes.h"
 
-#include "app/Backdrop.h"
 #include "core/GameScene.h"
-#include "platform/render/Color.h"
-#include "platform/scene/GameObject.h"
 #include "platform/scene/SceneManager.h"
 #include "services/StartScene.h"
+#include "ui/GameScreen.h"
 
 namespace {
-
-// The game's objects, with a plain background until the board and menus are wired here.
-void BuildGame() {
+// The game scene: the core objects first (configuration, timers, currencies, catalogues), then
+// the screen that shows them.
+void BuildGameScene() {
   GameScene::Build();
-  GameObject::Create("Background")->AddComponent<Backdrop>(Color::FromHex("#2E7D4F"), "Oxygrove");
+  GameScreen::Build();
 }
-
 }  // namespace
 
 void RegisterGameScenes() {
-  StartScene::Register();  // "Start": the loading screen and the run-long services
-  SceneManager::Register(GameScene::Name, BuildGame);
+  // "Start" is the loading screen with the services that live for the whole run; it loads
+  // "GameScene" when its two seconds are up.
+  StartScene::Register();
+  SceneManager::Register(GameScene::Name, BuildGameScene);
 }

@@ -1,0 +1,180 @@
+#include "board/BoardItemView.h"
+
+#include "board/BoardHooks.h"
+#include "board/BoardItem.h"
+#include "board/BoardItemSlotView.h"
+#include "board/BoardView.h"
+#include "board/PlantManager.h"
+#include "board/PlantTreeView.h"
+#include "core/EventDispacher.h"
+#include "core/EventName.h"
+#include "core/StringExtension.h"
+#include "core/TaskUtil.h"
+#include "economy/LevelManager.h"
+#include "platform/log/Log.h"
+#include "platform/scene/GameObject.h"
+#include "platform/tween/Tweens.h"
+#include "platform/ui/Button.h"
+#include "platform/ui/Image.h"
+#include "platform/ui/Label.h"
+#include "services/SoundManager.h"
+#include "ui/UIOptimizeHolder.h"
+
+namespace {
+constexpr float UnlockSlideX = 1300;
+constexpr float UnlockSeconds = 0.5f;
+
+GameObject* MakeImage(GameObject* parent, const char* name, const char* sprite, Vec2 anchor, Vec2 pivot, Vec2 position,
+                      Vec2 size, bool raycast = false) {
+  GameObject* object = GameObject::Create(name, parent);
+  object->Transform().Place(anchor, pivot, position, size);
+  auto* image = object->AddComponent<Image>();
+  image->SetSprite(sprite);
+  image->SetRaycastTarget(raycast);
+  return object;
+}
+}  // namespace
+
+BoardItemView* BoardItemView::Build(GameObject* parent) {
+  GameObject* root = GameObject::Create("BoardItem", parent);
+  root->Transform().Place({0, 0}, {0, 0}, {0, 0}, {Width, Height});
+  MakeImage(root, "floor", "board/floor", {0, 0}, {0, 0}, {0, 0}, {Width, Height});
+  auto* view = root->AddComponent<BoardItemView>();
+  for (int i = 0; i < 4; ++i) view->itemSlotsView.push_back(BoardItemSlotView::Build(root, i));
+  view->topTutorialPos = GameObject::Create("topTutorialPos", root);
+  view->topTutorialPos->Transform().Place({0.5f, 1}, {0.5f, 0.5f}, {0, -60}, {10, 10});
+  view->bottomTutorialPos = GameObject::Create("bottomTutorialPos", root);
+  view->bottomTutorialPos->Transform().Place({0.5f, 0}, {0.5f, 0.5f}, {0, 60}, {10, 10});
+
+  // The lock overlay swallows touches so locked slots cannot be reached.
+  GameObject* locked = MakeImage(root, "lockedObject", "board/lock_overlay", {0, 0}, {0, 0}, {0, 0}, {Width, Height}, true);
+  GameObject* plate = MakeImage(locked, "lockDescriptionObject", "board/lock_plate", {0.5f, 0.5f}, {0.5f, 0.5f}, {0, 40},
+                                {640, 220});
+  GameObject* lockIcon = MakeImage(plate, "lockIcon", "icons/lock", {0, 0.5f}, {0.5f, 0.5f}, {92, -6}, {96, 96});
+  (void)lockIcon;
+  GameObject* text = GameObject::Create("requireLevelText", plate);
+  text->Transform().Place({0.5f, 0.5f}, {0.5f, 0.5f}, {44, -6}, {440, 130});
+  auto* label = text->AddComponent<Label>();
+  label->SetFontSize(50);
+  label->SetColor(Color::FromHex("#FFF6E0"));
+  label->SetRaycastTarget(false);
+  GameObject* button = MakeImage(locked, "unlockedButton", "ui/button_green", {0.5f, 0}, {0.5f, 0}, {0, 20}, {420, 130}, true);
+  auto* pressable = button->AddComponent<Button>();
+  GameObject* caption = GameObject::Create("caption", button);
+  caption->Transform().Stretch();
+  auto* captionLabel = caption->AddComponent<Label>();
+  captionLabel->SetFontSize(52);
+  captionLabel->SetText("Unlock");
+  captionLabel->SetRaycastTarget(false);
+  Handle<BoardItemView> self(view);
+  pressable->AddListener([self] {
+    if (BoardItemView* v = self.Get()) v->OnUnlockedButtonClick();
+  });
+  button->SetActive(false);
+
+  view->lockedObject = locked;
+  view->lockDescriptionObject = plate;
+  view->unlockedButton = pressable;
+  view->requireLevelText = label;
+  view->uiOptimizeHolder = root->AddComponent<UIOptimizeHolder>();
+  return view;
+}
+
+void BoardItemView::Start() {
+  EventDispacher<int>::AddListener(EventName::On_Level_Changed, Callback<int>(this, &BoardItemView::OnLevelChanged));
+  EventDispacher<double>::AddListener(EventName::On_Coin_Changed, Callback<double>(this, &BoardItemView::OnCoinChanged));
+  listening = true;
+}
+
+void BoardItemView::OnDestroy() {
+  if (!listening) return;
+  EventDispacher<int>::RemoveListener(EventName::On_Level_Changed, Callback<int>(this, &BoardItemView::OnLevelChanged));
+  EventDispacher<double>::RemoveListener(EventName::On_Coin_Changed, Callback<double>(this, &BoardItemView::OnCoinChanged));
+}
+
+void BoardItemView::OnCoinChanged(double /*coin*/) { UpdateUI(); }
+void BoardItemView::OnLevelChanged(int /*level*/) { UpdateUI(); }
+
+bool BoardItemView::UnLocked() const { return boardItem && boardItem->UnLocked(); }
+
+void BoardItemView::Init(BoardItem* item) {
+  boardItem = item;
+  if (!boardItem) {
+    Log::Error("BoardItem null");
+    return;
+  }
+  for (size_t i = 0; i < itemSlotsView.size(); ++i) itemSlotsView[i]->Init(boardItem->GetSlot(std::to_string(i)));
+  ApplyNewOptimizeUIGroupItem();
+  UpdateUI();
+}
+
+void BoardItemView::UpdateUI() {
+  if (!boardItem) return;
+  if (boardItem->UnLocked()) {
+    if (lockedObject) lockedObject->SetActive(false);
+    if (requireLevelText) requireLevelText->Owner().SetActive(false);
+    if (unlockedButton) unlockedButton->Owner().SetActive(false);
+    return;
+  }
+  const std::string priceText = "Unlock floor " + StringExtension::ToCurrency(boardItem->UnlockedCost());
+  std::string text;
+  if (boardItem->CanUnlock()) {
+    // While the unlock animation runs the button stays away.
+    if (unlockedButton) unlockedButton->Owner().SetActive(isClick);
+    text = priceText;
+  } else {
+    if (unlockedButton) unlockedButton->Owner().SetActive(false);
+    const int levelIndex = LevelManager::Instance()->CurrentLevel().Index();
+    text = levelIndex < boardItem->LevelUnlocked() ? "Unlock at level " + std::to_string(boardItem->LevelUnlocked()) : priceText;
+  }
+  if (requireLevelText) {
+    if (text != currentCostText) {
+      requireLevelText->SetText(text);
+      currentCostText = text;
+    }
+    if (!requireLevelText->Owner().ActiveSelf()) requireLevelText->Owner().SetActive(true);
+  }
+  if (lockedObject && isClick && !lockedObject->ActiveSelf()) lockedObject->SetActive(true);
+}
+
+void BoardItemView::OnUnlockedButtonClick() {
+  BoardView* board = BoardView::instance;
+  if (!board || !board->CanUnlock(this) || BoardHooks::isMoveMode() || !isClick) return;
+  isClick = false;
+  if (lockDescriptionObject) Tweens::MoveLocalX(lockDescriptionObject, UnlockSlideX, UnlockSeconds)->SetEase(Ease::InBack);
+  if (unlockedButton) unlockedButton->Owner().SetActive(false);
+  Handle<BoardItemView> self(this);
+  TaskUtil::Schedule(this, [self] {
+    BoardItemView* view = self.Get();
+    if (!view) return;
+    if (view->lockDescriptionObject) view->lockDescriptionObject->SetActive(false);
+    if (view->lockedObject) view->lockedObject->SetActive(false);
+    if (view->boardItem) view->boardItem->UnlockedItem();
+  }, UnlockSeconds);
+  if (PlantManager::instance && PlantManager::instance->IsHighlighting()) PlantManager::instance->Normal();
+  if (SoundManager::instance) SoundManager::instance->PlayUnlockBoard();
+}
+
+void BoardItemView::HighLight() {
+  for (BoardItemSlotView* slotView : itemSlotsView)
+    if (slotView->IsLock()) slotView->HighLight();
+}
+
+void BoardItemView::Normal() {
+  for (BoardItemSlotView* slotView : itemSlotsView)
+    if (slotView->IsLock()) slotView->Normal();
+}
+
+void BoardItemView::ApplyNewOptimizeUIGroupItem() {
+  if (!uiOptimizeHolder) return;
+  std::vector<UIOptimizeContainerGroup> groups;
+  for (BoardItemSlotView* slotView : itemSlotsView) {
+    if (!slotView->plantTreeView) continue;
+    groups.push_back({slotView->plantTreeView->AvatarObj(), slotView->plantTreeView});
+  }
+  uiOptimizeHolder->ChangedContainerGroupItem(std::move(groups));
+}
+
+void BoardItemView::PlaySoundButtonClick() {
+  if (SoundManager::instance) SoundManager::instance->PlaySoundButton();
+}

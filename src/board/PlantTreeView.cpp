@@ -1,0 +1,427 @@
+#include "board/PlantTreeView.h"
+
+#include <algorithm>
+
+#include "board/BoardHooks.h"
+#include "board/BoardItemSlot.h"
+#include "board/BoardItemView.h"
+#include "board/BoardView.h"
+#include "board/BubbleView.h"
+#include "board/FxTap.h"
+#include "board/ObjectPoolManager.h"
+#include "board/OxigenView.h"
+#include "board/ParticleUpgradeTree.h"
+#include "board/PlantTree.h"
+#include "board/PlantTreeData.h"
+#include "board/PlantWaitting.h"
+#include "core/EventDispacher.h"
+#include "core/EventName.h"
+#include "core/GameController.h"
+#include "core/SectionSettings.h"
+#include "core/TaskUtil.h"
+#include "economy/IAnalyticsSink.h"
+#include "economy/LevelManager.h"
+#include "economy/Tree.h"
+#include "platform/device/Vibration.h"
+#include "platform/log/Log.h"
+#include "platform/random/Random.h"
+#include "platform/scene/GameObject.h"
+#include "platform/time/Time.h"
+#include "platform/tween/Tweens.h"
+#include "platform/ui/Button.h"
+#include "platform/ui/Image.h"
+#include "platform/ui/Label.h"
+#include "platform/ui/ScrollRect.h"
+#include "platform/ui/WorldCamera.h"
+#include "services/AnalyticsEventName.h"
+#include "services/SoundManager.h"
+#include "ui/LongPress.h"
+
+namespace {
+constexpr float JumpHeight = 15;
+constexpr float TweenHalf = 0.15f;
+constexpr float BounceHeightWorld = 0.1f;
+constexpr float BounceScaleY = 0.95f;
+constexpr float BubbleLocalY = -150;
+
+std::string AnalyticsName(std::string name) {
+  for (char& c : name)
+    if (c == '-' || c == '.' || c == ' ') c = '_';
+  return name;
+}
+
+// The countdown of a growing tree: a ring that fills, the time left, and the video button.
+PlantWaitting* BuildCountdown(GameObject* parent) {
+  GameObject* root = GameObject::Create("plantWaitting", parent);
+  root->Transform().Place({0.5f, 0.5f}, {0.5f, 0.5f}, {0, -10}, {240, 300});
+  auto* waitting = root->AddComponent<PlantWaitting>();
+
+  GameObject* sprout = GameObject::Create("sprout", root);
+  sprout->Transform().Place({0.5f, 0}, {0.5f, 0}, {0, 16}, {110, 138});
+  auto* sproutImage = sprout->AddComponent<Image>();
+  sproutImage->SetSprite("icons/clock");
+  sproutImage->SetPreserveAspect(true);
+  sproutImage->SetRaycastTarget(false);
+
+  // The bar stands above the sapling, the video button above the bar.
+  GameObject* back = GameObject::Create("progressBack", root);
+  back->Transform().Place({0.5f, 0}, {0.5f, 0}, {0, 160}, {236, 58});
+  auto* backImage = back->AddComponent<Image>();
+  backImage->SetSprite("ui/progress_back");
+  backImage->SetType(Image::Type::Sliced);
+  backImage->SetSliced({160, 28}, 16, 14, 16, 14);
+  backImage->SetRaycastTarget(false);
+  GameObject* fill = GameObject::Create("progressImage", back);
+  fill->Transform().Stretch();
+  fill->Transform().SetSizeDelta({-12, -14});
+  auto* fillImage = fill->AddComponent<Image>();
+  fillImage->SetSprite("ui/progress_fill");
+  fillImage->SetFilled(Image::FillMethod::Horizontal, 0, 0);
+  fillImage->SetRaycastTarget(false);
+  waitting->progressImage = fillImage;
+
+  GameObject* text = GameObject::Create("progressText", back);
+  text->Transform().Stretch();
+  auto* label = text->AddComponent<Label>();
+  label->SetFontSize(40);
+  label->SetWrap(false);
+  label->SetRichText(false);
+  label->SetColor(Color::FromHex("#FFFFFF"));
+  label->SetRaycastTarget(false);
+  waitting->progressText = label;
+
+  GameObject* video = GameObject::Create("videoButton", root);
+  video->Transform().Place({0.5f, 0}, {0.5f, 0}, {0, 228}, {170, 124});
+  auto* videoImage = video->AddComponent<Image>();
+  videoImage->SetSprite("ui/button_purple");
+  auto* button = video->AddComponent<Button>();
+  GameObject* icon = GameObject::Create("icon", video);
+  icon->Transform().Place({0.5f, 0.5f}, {0.5f, 0.5f}, {0, 4}, {76, 76});
+  auto* iconImage = icon->AddComponent<Image>();
+  iconImage->SetSprite("icons/video");
+  iconImage->SetPreserveAspect(true);
+  iconImage->SetRaycastTarget(false);
+  Handle<PlantWaitting> handle(waitting);
+  button->AddListener([handle] {
+    if (PlantWaitting* w = handle.Get()) w->OnWatchVideoClick();
+  });
+  waitting->videoButton = button;
+  return waitting;
+}
+}  // namespace
+
+PlantTreeView* PlantTreeView::Build(GameObject* parent) {
+  GameObject* root = GameObject::Create("tree", parent);
+  // The picture's base stands on the soil line; the view's centre is the picture's centre.
+  root->Transform().Place({0.5f, 0}, {0.5f, 0.5f}, {0, 32 + 150}, {240, 300});
+  GameObject* avatarObj = GameObject::Create("avatar", root);
+  avatarObj->Transform().Place({0.5f, 0}, {0.5f, 16.0f / 300}, {0, 16}, {240, 300});
+  auto* image = avatarObj->AddComponent<Image>();
+  image->SetPreserveAspect(true);
+  image->SetEnabled(false);
+  PlantWaitting* waitting = BuildCountdown(root);
+  waitting->Owner().SetActive(false);
+  auto* view = root->AddComponent<PlantTreeView>();
+  view->plantWaitting = waitting;
+  view->avatar = image;
+  view->plantTreeAvatarObj = avatarObj;
+  waitting->plantTreeView = view;
+  return view;
+}
+
+void PlantTreeView::Awake() {
+  EventDispacher<PlantTreeData>::AddListener(EventName::On_Upgrade_Tree, Callback<PlantTreeData>(this, &PlantTreeView::OnUpgradeTree));
+  EventDispacher<std::string>::AddListener(EventName::On_Watch_Video_Completed_From_TreeView,
+                                           Callback<std::string>(this, &PlantTreeView::OnWatchVideoCompletedFromTreeView));
+}
+
+void PlantTreeView::OnDestroy() {
+  EventDispacher<PlantTreeData>::RemoveListener(EventName::On_Upgrade_Tree,
+                                                Callback<PlantTreeData>(this, &PlantTreeView::OnUpgradeTree));
+  EventDispacher<std::string>::RemoveListener(EventName::On_Watch_Video_Completed_From_TreeView,
+                                              Callback<std::string>(this, &PlantTreeView::OnWatchVideoCompletedFromTreeView));
+  if (BoardView::instance) BoardView::instance->RemoveAutoTapView(this);
+}
+
+PlantTree* PlantTreeView::GetPlantTreeOfSlot() const { return slot ? slot->GetPlantTree().get() : nullptr; }
+
+bool PlantTreeView::IsGrown() const {
+  PlantTree* plantTree = GetPlantTreeOfSlot();
+  return plantTree && plantTree->tree && !plantTree->Planting();
+}
+
+BoardItemView* PlantTreeView::FloorView() const { return Owner().GetComponentInParent<BoardItemView>(); }
+
+void PlantTreeView::SetData(BoardItemSlot* newSlot) {
+  slot = newSlot;
+  looked = !slot || slot->Looked();
+  if (looked) {
+    StopProduction();
+    if (avatar) avatar->SetEnabled(false);
+    if (plantWaitting) plantWaitting->Owner().SetActive(false);
+    return;
+  }
+  PlantTree* plantTree = GetPlantTreeOfSlot();
+  Tree* tree = plantTree->tree;
+  if (plantTree->Planting()) {
+    Log::Info("{} Plantting", tree->Name());
+    if (avatar) avatar->SetEnabled(false);
+    StopProduction();
+    if (plantWaitting) {
+      plantWaitting->Owner().SetActive(true);
+      // A sapling of the type stands in the soil while it grows.
+      if (GameObject* sprout = plantWaitting->Owner().Find("sprout"))
+        if (auto* image = sprout->GetComponent<Image>()) image->SetSprite(tree->PlantTreeIcon(1));
+      plantWaitting->StartWaitting(tree->idString, static_cast<int>(tree->TimePlant()));
+    }
+  } else {
+    originParent = Owner().Parent();
+    if (plantWaitting) plantWaitting->Owner().SetActive(false);
+    if (avatar) {
+      avatar->SetEnabled(true);
+      avatar->SetSprite(tree->PlantTreeIcon(plantTree->CurrentLevel()));
+    }
+    const bool buffed = SectionSettings::criticalBoostActivate || SectionSettings::goldRainActivate ||
+                        SectionSettings::ghostFarmerActivate;
+    currentAnimLoopState = buffed ? PlantTreeAnimState::Buffed : PlantTreeAnimState::Idle;
+    StartProduction();
+  }
+  totalTapForTutorial = 0;
+}
+
+void PlantTreeView::OnPlantProgressCompleted() {
+  PlantTree* plantTree = GetPlantTreeOfSlot();
+  if (!plantTree || !plantTree->tree) return;
+  Tree* tree = plantTree->tree;
+  // A growth end that arrives twice (timer and video together) is ignored the second time.
+  if (!tree->Plantting() || !plantTree->Planting()) return;
+  tree->Plant();
+  if (plantWaitting) plantWaitting->Owner().SetActive(false);
+  StopProduction();
+  EventDispacher<std::string>::Dispatch(EventName::On_Stop_Plant_Waitting, tree->idString);
+  EventDispacher<PlantTreeView*>::Dispatch(EventName::On_Stop_Plant_Tree_Particle, this);
+  StartProduction();
+  if (BoardHooks::onPlantProgressCompleted) BoardHooks::onPlantProgressCompleted(*this);
+  std::string event = AnalyticsEventName::PLANT_KEY;
+  event.replace(event.find("{0}"), 3, std::to_string(plantTree->seed));
+  event.replace(event.find("{1}"), 3, AnalyticsName(tree->Name()));
+  IAnalyticsSink::Instance().SendLogEvent(event);
+  if (SoundManager::instance) SoundManager::instance->PlayProgressCompleted();
+}
+
+void PlantTreeView::StartProduction() {
+  StopProduction();
+  if (!Owner().ActiveInHierarchy()) return;
+  coUpdateRuntime = StartRoutine(UpdateRuntime(Random::Value()));
+}
+
+void PlantTreeView::StopProduction() {
+  if (coUpdateRuntime.IsRunning()) coUpdateRuntime.Stop();
+  coUpdateRuntime = RoutineHandle();
+}
+
+Routine PlantTreeView::UpdateRuntime(float phase) {
+  // Deadlines on the game clock, so the loop keeps exactly one production per second however
+  // the frames fall.
+  double next = Time::TotalTime() + (1.0 - phase);
+  while (true) {
+    co_await WaitUntil([next] { return Time::TotalTime() >= next - 1e-6; });
+    PlantTree* plantTree = GetPlantTreeOfSlot();
+    if (plantTree && plantTree->tree) {
+      AddOxigenAutoUpdate(plantTree->tree->OxigenSpawnPosY(plantTree->seed));
+      Bounce();
+    }
+    next += 1.0;
+  }
+}
+
+void PlantTreeView::ShowNumber(double amount, bool critical, float posY) {
+  if (!ObjectPoolManager::instance) return;
+  GameObject* number = ObjectPoolManager::instance->Spawn(ObjectPoolManager::Oxigen, Transform().TransformPoint({0, posY}));
+  if (number)
+    if (auto* view = number->GetComponent<OxigenView>()) view->Init(amount, critical);
+}
+
+void PlantTreeView::AddOxigenAutoUpdate(float posY) {
+  PlantTree* plantTree = GetPlantTreeOfSlot();
+  if (!plantTree || !plantTree->tree) return;
+  SpecialNumber p = plantTree->GetOxigen();
+  if (GameController::instance) GameController::instance->AddCoin(p.value);
+  LevelManager::Instance()->AddOxigen(p.value);
+  if (hideByOptimize) return;
+  ShowNumber(p.value, p.isCritical, posY);
+  if (!ObjectPoolManager::instance) return;
+  GameObject* bubble = ObjectPoolManager::instance->Spawn(ObjectPoolManager::Bubble, Transform().TransformPoint({0, BubbleLocalY}));
+  if (bubble)
+    if (auto* view = bubble->GetComponent<BubbleView>()) view->Init();
+}
+
+void PlantTreeView::AddOxigen() {
+  PlantTree* plantTree = GetPlantTreeOfSlot();
+  if (!plantTree || !plantTree->tree) return;
+  SpecialNumber p = plantTree->GetOxigen();
+  if (GameController::instance) GameController::instance->AddCoin(p.value);
+  LevelManager::Instance()->AddOxigen(p.value);
+  ShowNumber(p.value, p.isCritical, plantTree->tree->OxigenSpawnPosY(plantTree->seed));
+}
+
+void PlantTreeView::AddOxigenAutoTap() {
+  PlantTree* plantTree = GetPlantTreeOfSlot();
+  if (!plantTree || !plantTree->tree) return;
+  SpecialNumber p = plantTree->GetOxigen();
+  // The coins of an auto-tap come from the board's loop, one credit per tick.
+  LevelManager::Instance()->AddOxigen(p.value);
+  if (hideByOptimize) return;
+  ShowNumber(p.value, p.isCritical, plantTree->tree->OxigenSpawnPosY(plantTree->seed));
+  Bounce();
+}
+
+void PlantTreeView::AutoTap() {
+  PlantTree* plantTree = GetPlantTreeOfSlot();
+  if (!plantTree || !plantTree->tree) return;
+  isAutoTap = true;
+  AddOxigenAutoTap();
+}
+
+void PlantTreeView::StopAutoTap() {
+  PlantTree* plantTree = GetPlantTreeOfSlot();
+  if (!plantTree || !plantTree->tree) return;
+  isAutoTap = false;
+}
+
+void PlantTreeView::KillPictureTweens() {
+  // Running tweens jump to their end, so the picture never keeps a half-done offset.
+  if (transformMoveTween && transformMoveTween->IsActive()) transformMoveTween->Kill(true);
+  if (transformScaleTween && transformScaleTween->IsActive()) transformScaleTween->Kill(true);
+  transformMoveTween.reset();
+  transformScaleTween.reset();
+}
+
+void PlantTreeView::Jump() {
+  if (!plantTreeAvatarObj) return;
+  KillPictureTweens();
+  jumping = true;
+  Handle<PlantTreeView> self(this);
+  transformMoveTween = Tweens::MoveLocalBy(plantTreeAvatarObj, {0, JumpHeight}, TweenHalf);
+  transformMoveTween->SetEase(Ease::OutCubic).SetLoops(2, Tween::LoopType::Yoyo).OnComplete([self] {
+    if (PlantTreeView* view = self.Get()) view->jumping = false;
+  });
+}
+
+void PlantTreeView::Bounce() {
+  if (jumping || bouncing || !plantTreeAvatarObj) return;
+  KillPictureTweens();
+  Handle<PlantTreeView> self(this);
+  transformScaleTween = Tweens::ScaleTo(plantTreeAvatarObj, Vec2{1, BounceScaleY}, TweenHalf);
+  transformScaleTween->SetLoops(2, Tween::LoopType::Yoyo);
+  bouncing = true;
+  transformMoveTween = Tweens::MoveLocalBy(plantTreeAvatarObj, {0, BounceHeightWorld * WorldCamera::CanvasUnitsPerWorldUnit}, TweenHalf);
+  transformMoveTween->SetLoops(2, Tween::LoopType::Yoyo).OnComplete([self] {
+    if (PlantTreeView* view = self.Get()) view->bouncing = false;
+  });
+}
+
+void PlantTreeView::Vibrate() {
+  if (SectionSettings::VibrationsEnable()) Vibration::Vibrate(35);
+}
+
+void PlantTreeView::SpawnTapFx(Vec2 point) {
+  if (!ObjectPoolManager::instance) return;
+  if (GameObject* fx = ObjectPoolManager::instance->Spawn(ObjectPoolManager::FxTap, point))
+    if (auto* tap = fx->GetComponent<FxTap>()) tap->Init();
+}
+
+void PlantTreeView::SpawnUpgradeParticle() {
+  if (!ObjectPoolManager::instance) return;
+  if (GameObject* fx = ObjectPoolManager::instance->SpawnLocal(ObjectPoolManager::ParticleUpgradeTree, particleUpgradePos, &Owner()))
+    if (auto* upgrade = fx->GetComponent<ParticleUpgradeTree>()) upgrade->Init();
+}
+
+void PlantTreeView::ScrollToParentItem() {
+  if (BoardView::instance) BoardView::instance->MoverToTarget(FloorView(), false);
+}
+
+void PlantTreeView::RunAnimBuffed() {
+  PlantTree* plantTree = GetPlantTreeOfSlot();
+  if (plantTree && plantTree->tree) currentAnimLoopState = PlantTreeAnimState::Buffed;
+}
+
+void PlantTreeView::StopAnimBuffed() {
+  PlantTree* plantTree = GetPlantTreeOfSlot();
+  if (plantTree && plantTree->tree) currentAnimLoopState = PlantTreeAnimState::Idle;
+}
+
+void PlantTreeView::OnUpgradeTree(PlantTreeData data) {
+  PlantTree* plantTree = GetPlantTreeOfSlot();
+  const bool newest = plantTree && plantTree->tree && plantTree->tree->idString == data.key && plantTree->seed == data.seed;
+  if (newest && !BoardHooks::isTabHidden() && plantTree->tree->CurrentLevel() > 1) ScrollToParentItem();
+  if (!newest) return;
+  Jump();
+  if (avatar) {
+    avatar->SetEnabled(true);
+    if (avatar->Sprite() != data.avatar) avatar->SetSprite(data.avatar);
+  }
+  if (BoardHooks::tutorialDone()) {
+    if (BoardHooks::openTabTreeFirstTime()) {
+      Handle<PlantTreeView> self(this);
+      TaskUtil::Schedule(this, [self] {
+        if (PlantTreeView* view = self.Get()) view->SpawnUpgradeParticle();
+      }, 0.5f);
+    } else {
+      SpawnUpgradeParticle();
+    }
+  }
+  if (plantTree->tree->CurrentLevel() == 1 && BoardView::instance) BoardView::instance->AddAutoTapView(this);
+  BoardHooks::setOpenTabTreeFirstTime(false);
+}
+
+void PlantTreeView::OnWatchVideoCompletedFromTreeView(std::string treeId) {
+  PlantTree* plantTree = GetPlantTreeOfSlot();
+  if (!plantTree || !plantTree->tree || plantTree->tree->idString != treeId || !plantTree->Planting()) return;
+  if (plantWaitting) plantWaitting->OnWatchVideoCompleted();
+  ScrollToParentItem();
+}
+
+void PlantTreeView::OnTap(Vec2 canvasPoint) {
+  if (BoardHooks::isMoveMode() || !slot) return;
+  PlantTree* plantTree = GetPlantTreeOfSlot();
+  if (!plantTree || !plantTree->tree || plantTree->Planting()) return;
+  AddOxigen();
+  Jump();
+  Vibrate();
+  SpawnTapFx(canvasPoint);
+  if (SoundManager::instance) SoundManager::instance->PlayTapToTree();
+  if (BoardHooks::onTreeTapped) BoardHooks::onTreeTapped(*this);
+}
+
+void PlantTreeView::OnPointerClick(PointerEventData& eventData) { OnTap(eventData.position); }
+
+void PlantTreeView::OnPointerDown(PointerEventData& eventData) {
+  if (BoardHooks::isMoveMode() || !IsGrown() || BoardHooks::tutorialShowing() || !LongPress::instance) return;
+  LongPress::instance->Show(GetPlantTreeOfSlot()->tree->idString, FloorView(), eventData.position);
+  initDragY = eventData.position.y;
+  longPressShown = true;
+}
+
+void PlantTreeView::OnPointerUp(PointerEventData& /*eventData*/) {
+  if (LongPress::instance) LongPress::instance->Hide();
+  longPressShown = false;
+}
+
+// Drags that start on a tree scroll the board; a vertical move hides the long-press ring.
+void PlantTreeView::OnBeginDrag(PointerEventData& eventData) {
+  if (BoardView::instance && BoardView::instance->GetScrollRect()) BoardView::instance->GetScrollRect()->OnBeginDrag(eventData);
+}
+
+void PlantTreeView::OnDrag(PointerEventData& eventData) {
+  if (longPressShown &&
+      std::abs(eventData.position.y - initDragY) >= offsetToHideLongPress * WorldCamera::CanvasUnitsPerWorldUnit) {
+    if (LongPress::instance) LongPress::instance->Hide();
+    longPressShown = false;
+  }
+  if (BoardView::instance && BoardView::instance->GetScrollRect()) BoardView::instance->GetScrollRect()->OnDrag(eventData);
+}
+
+void PlantTreeView::OnEndDrag(PointerEventData& eventData) {
+  if (BoardView::instance && BoardView::instance->GetScrollRect()) BoardView::instance->GetScrollRect()->OnEndDrag(eventData);
+}

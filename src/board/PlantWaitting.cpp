@@ -1,0 +1,85 @@
+#include "board/PlantWaitting.h"
+
+#include <chrono>
+#include <cstdio>
+
+#include "board/PlantTreeView.h"
+#include "core/Timer.h"
+#include "economy/IAnalyticsSink.h"
+#include "services/AnalyticsEventName.h"
+#include "platform/scene/GameObject.h"
+#include "platform/ui/Image.h"
+#include "platform/ui/Label.h"
+#include "services/AdsGameManager.h"
+
+PlantWaitting::PlantWaitting() = default;
+PlantWaitting::~PlantWaitting() = default;
+
+void PlantWaitting::StartWaitting(std::string plantTreeKey, int timePlant) {
+  StopTimer();
+  timer = std::make_unique<Timer>(KeyPrefix + plantTreeKey, false);
+  timer->OnUpdate.push_back(Callback<>(this, &PlantWaitting::OnUpdate));
+  timer->OnComplete.push_back(Callback<>(this, &PlantWaitting::OnCompleted));
+  timer->ScheduleTimer(std::chrono::duration_cast<Timer::Duration>(std::chrono::seconds(timePlant)));
+  if (progressImage) progressImage->SetFillAmount(0);
+  if (progressText) progressText->SetText("");
+}
+
+void PlantWaitting::StopTimer() {
+  // The old countdown's handlers must not reach this view any more.
+  if (timer) {
+    timer->OnUpdate.clear();
+    timer->OnComplete.clear();
+  }
+  timer.reset();
+}
+
+std::string PlantWaitting::FormatRemaining(long long seconds) {
+  if (seconds < 0) seconds = 0;
+  const long long hours = (seconds / 3600) % 24;
+  const long long minutes = (seconds / 60) % 60;
+  char text[32];
+  std::snprintf(text, sizeof text, "%02lld:%02lld:%02lld", hours, minutes, seconds % 60);
+  return text;
+}
+
+void PlantWaitting::OnUpdate() {
+  if (!timer) return;
+  const auto left = std::chrono::duration_cast<std::chrono::seconds>(timer->GetTimeLeft()).count();
+  if (progressText) progressText->SetText(FormatRemaining(left));
+  if (progressImage) progressImage->SetFillAmount(timer->GetPercentage());
+}
+
+void PlantWaitting::OnCompleted() {
+  if (progressImage) progressImage->SetFillAmount(1);
+  if (plantTreeView) plantTreeView->OnPlantProgressCompleted();
+}
+
+void PlantWaitting::OnWatchVideoClick() {
+  AdsGameManager* ads = AdsGameManager::Instance;
+  if (!ads || !ads->IsVideoReady()) return;
+  Handle<PlantWaitting> self(this);
+  // The completion may come from outside the frame: only raise the flag here.
+  ads->ShowVideo(Callback<bool>(this, [self](bool rewarded) {
+                   if (PlantWaitting* view = self.Get(); view && rewarded) view->isVideoCompleted = true;
+                 }),
+                 Callback<>());
+}
+
+void PlantWaitting::OnWatchVideoCompleted() {
+  IAnalyticsSink::Instance().SendLogEvent(AnalyticsEventName::WATCH_VIDEO_ACCELERATE);
+  if (timer) timer->Invalidate();
+  if (plantTreeView) plantTreeView->OnPlantProgressCompleted();
+}
+
+void PlantWaitting::Update() {
+  if (isVideoCompleted) {
+    isVideoCompleted = false;
+    OnWatchVideoCompleted();
+    return;
+  }
+  if (instantGrowth && timer && timer->IsActive()) {
+    timer->Invalidate();
+    OnCompleted();
+  }
+}

@@ -1,0 +1,46 @@
+#pragma once
+// The growth countdown of a slot: remaining time, elapsed fill and the video button that ends
+// the growth at once. The countdown is a persistent timer keyed by the tree type.
+#include <memory>
+#include <string>
+#include "platform/scene/Component.h"
+
+class Button;
+class GameObject;
+class Image;
+class Label;
+class PlantTreeView;
+class Timer;
+
+class PlantWaitting : public Component {
+ public:
+  static constexpr const char* KeyPrefix = "PlantWaitting";
+  // Growth ends at once when set (developer test panel).
+  static inline bool instantGrowth = false;
+
+  PlantWaitting();
+  ~PlantWaitting() override;
+
+  void StartWaitting(std::string plantTreeKey, int timePlant);
+  void OnUpdate();
+  void OnCompleted();
+  void OnWatchVideoClick();
+  void OnWatchVideoCompleted();
+  // "hh:mm:ss" of a remaining time in seconds, days left out.
+  static std::string FormatRemaining(long long seconds);
+
+  Timer* GetTimer() const { return timer.get(); }
+
+  Label* progressText = nullptr;
+  Image* progressImage = nullptr;
+  Button* videoButton = nullptr;
+  PlantTreeView* plantTreeView = nullptr;
+  bool isVideoCompleted = false;
+
+ protected:
+  void Update() override;
+
+ private:
+  void StopTimer();
+  std::unique_ptr<Timer> timer;
+};

@@ -1,0 +1,197 @@
+#include "economy/LevelUpBonusPopUp.h"
+
+#include "core/SectionSettings.h"
+#include "core/StringExtension.h"
+#include "core/TaskUtil.h"
+#include "economy/FlyViewManager.h"
+#include "economy/IRatePromptCheck.h"
+#include "economy/LevelManager.h"
+#include "platform/log/Log.h"
+#include "platform/resources/Resources.h"
+#include "platform/scene/GameObject.h"
+#include "platform/tween/Tweens.h"
+#include "platform/ui/Button.h"
+#include "platform/ui/Image.h"
+#include "platform/ui/Label.h"
+#include "platform/ui/WorldCamera.h"
+#include "services/AdsGameManager.h"
+#include "services/AnalyticsEventName.h"
+#include "services/AnalyticsService.h"
+#include "services/SoundManager.h"
+#include "ui/BaseButton.h"
+#include "ui/Menu.h"
+#include "ui/UiBuild.h"
+
+namespace {
+constexpr int CountUpSteps = 10;
+
+std::string EarningLabel(double amount) { return "<sprite=0> " + StringExtension::ToCurrency(amount); }
+
+// The rating follow-up runs on a host that outlives the popup.
+Component* FollowUpHost() {
+  if (Menu::instance) return Menu::instance;
+  return FlyViewManager::instance;
+}
+}  // namespace
+
+void LevelUpBonusPopUp::OnOpen(double earning) {
+  _x3Reward = false;
+  _received = false;
+  _isAllowClickButton = true;
+  _earning = earning;
+  if (auto* label = earningText.Get()) label->SetText(EarningLabel(earning));
+  PlayHidePopup();
+}
+
+void LevelUpBonusPopUp::Collect() {
+  if (_received) return;
+  _received = true;
+  FlyCoins(_earning);
+  FadeOutAndClose();
+}
+
+void LevelUpBonusPopUp::OnWatchVideoX3Completed() {
+  if (_received || !_isAllowClickButton) return;
+  _isAllowClickButton = false;
+  AdsGameManager* ads = AdsGameManager::Instance;
+  if (!ads) {
+    _isAllowClickButton = true;
+    return;
+  }
+  Handle<LevelUpBonusPopUp> self(this);
+  auto allowAgain = [self] {
+    if (self) self->_isAllowClickButton = true;
+  };
+  ads->CheckReloadVideo(Callback<>(this, [self, allowAgain] {
+                          AdsGameManager* manager = AdsGameManager::Instance;
+                          if (!self || !manager || !manager->IsVideoReady()) {
+                            allowAgain();
+                            return;
+                          }
+                          manager->ShowVideo(Callback<bool>(self.Get(), [self, allowAgain](bool rewarded) {
+                                               if (!self) return;
+                                               if (rewarded) self->_isVideoCompleted = true;
+                                               else allowAgain();
+                                             }),
+                                             Callback<>(self.Get(), [allowAgain] {
+                                               Log::Info("Watch video failed");
+                                               allowAgain();
+                                             }));
+                        }),
+                        Callback<>(this, allowAgain));
+}
+
+void LevelUpBonusPopUp::Update() {
+  if (!_isVideoCompleted) return;
+  _isVideoCompleted = false;
+  _received = true;
+  _x3Reward = true;
+  if (auto* button = x3Button.Get()) Tweens::KillTarget(button);
+  if (SoundManager::instance) SoundManager::instance->PlayTxtX3();
+  StartRoutine(CountUpAndCollect());
+  if (AnalyticsService::instance) AnalyticsService::instance->SendLogEvent(AnalyticsEventName::WATCH_VIDEO_FOR_X3_LEVEL_UP_KEY);
+}
+
+Routine LevelUpBonusPopUp::CountUpAndCollect() {
+  for (int k = 1; k <= CountUpSteps; ++k) {
+    if (auto* label = earningText.Get()) label->SetText(EarningLabel(_earning + (2 * _earning / CountUpSteps) * k));
+    co_await WaitForSeconds(timeTextAnim);
+  }
+  FlyCoins(3 * _earning);
+  FadeOutAndClose();
+  PlaySoundCollectOxy();
+}
+
+void LevelUpBonusPopUp::FlyCoins(double amount) {
+  FlyViewManager* flyer = FlyViewManager::instance;
+  if (!flyer) {
+    Log::Error("No fly manager: the level-up bonus is lost");
+    return;
+  }
+  if (Menu* menu = Menu::instance) {
+    flyer->StoreSth(menu->coinFlyTargetText.Get());
+    flyer->SetTargetTran(menu->coinFlyTargetObject.Get());
+  }
+  flyer->FlyObjParent(&flyer->Owner());
+  flyer->Collect(amount, WorldCamera::CanvasToWorld(Owner().Transform().Position()), ObjectFlyType::Coin, nullptr);
+}
+
+void LevelUpBonusPopUp::FadeOutAndClose() {
+  Handle<LevelUpBonusPopUp> self(this);
+  Tweens::DelayedCall(this, waitTimeBeforeFade, [self] {
+    if (!self) return;
+    for (auto* graphic : self->Owner().GetComponentsInChildren<Graphic>()) Tweens::Fade(graphic, 0, self->fadeTime);
+    self->FadePanel(self->fadeTime);
+    if (Component* host = FollowUpHost())
+      TaskUtil::Schedule(host, [] {
+        if (!SectionSettings::GetBool(RateShowKey, true)) return;
+        if (auto* check = IRatePromptCheck::Instance()) check->CheckAndShowRatePopup();
+      }, self->fadeTime);
+    self->PlayHidePopup();
+    Tweens::DelayedCall(self.Get(), self->fadeTime, [self] {
+      if (self) self->Close();
+    });
+  });
+}
+
+void LevelUpBonusPopUp::PlaySoundCollectOxy() {
+  if (SoundManager::instance) SoundManager::instance->PlayCollectOxy();
+}
+
+void LevelUpBonusPopUp::PlaySoundButtonTap() {
+  if (SoundManager::instance) SoundManager::instance->PlaySoundButton();
+}
+
+void LevelUpBonusPopUp::PlayHidePopup() {
+  if (SoundManager::instance) SoundManager::instance->PlayShowHidePopup();
+}
+
+namespace {
+GameObject* BuildLevelUpBonusPopup(GameObject* parent) {
+  GameObject* root = UiBuild::Place("LevelUpBonusPopup", parent, {0.5f, 0.5f}, {0.5f, 0.5f}, {0, 40}, {900, 980});
+  auto* popup = root->AddComponent<LevelUpBonusPopUp>();
+  UiBuild::Art(root, "ui/popup_frame");
+
+  GameObject* header = UiBuild::Place("header", root, {0.5f, 1}, {0.5f, 0.5f}, {0, -20}, {700, 170});
+  UiBuild::Art(header, "ui/popup_header");
+  UiBuild::Caption(header, "Level up!", 84);
+
+  const int level = LevelManager::Instance()->CurrentLevel().Index();
+  GameObject* reached = UiBuild::Place("reachedText", root, {0.5f, 1}, {0.5f, 1}, {0, -150}, {780, 100});
+  UiBuild::Text(reached, "You reached level " + std::to_string(level), 56);
+
+  GameObject* oxygen = UiBuild::Place("icon", root, {0.5f, 1}, {0.5f, 1}, {0, -260}, {220, 220});
+  UiBuild::Art(oxygen, "icons/level_up", true);
+
+  GameObject* earning = UiBuild::Place("earningText", root, {0.5f, 1}, {0.5f, 1}, {0, -500}, {800, 130});
+  popup->earningText = UiBuild::Text(earning, "", 96);
+
+  GameObject* collect = UiBuild::Place("collectButton", root, {0.5f, 0}, {0.5f, 0}, {-205, 70}, {360, 170});
+  Handle<LevelUpBonusPopUp> self(popup);
+  auto* collectPress = collect->AddComponent<BaseButton>();
+  UiBuild::MakeButton(collect, "ui/button_green", nullptr);
+  UiBuild::Caption(collect, "Collect", 64);
+  collectPress->completedAnimCallback = [self] {
+    if (!self) return;
+    self->PlaySoundCollectOxy();
+    self->Collect();
+  };
+
+  GameObject* x3 = UiBuild::Place("x3Button", root, {0.5f, 0}, {0.5f, 0}, {205, 70}, {360, 170});
+  popup->x3Button = x3;
+  auto* x3Press = x3->AddComponent<BaseButton>();
+  UiBuild::MakeButton(x3, "ui/button_purple", nullptr);
+  GameObject* videoIcon = UiBuild::Place("video", x3, {0, 0.5f}, {0, 0.5f}, {40, 6}, {100, 100});
+  UiBuild::Art(videoIcon, "icons/video", true)->SetRaycastTarget(false);
+  GameObject* x3Label = UiBuild::Place("label", x3, {0, 0}, {0, 0}, {130, 0}, {210, 170});
+  UiBuild::Text(x3Label, "x3", 80, Color::White());
+  x3Press->completedAnimCallback = [self] {
+    if (!self) return;
+    self->PlaySoundButtonTap();
+    self->OnWatchVideoX3Completed();
+  };
+  return root;
+}
+}  // namespace
+
+void LevelUpBonusPopUp::RegisterTemplate() { Resources::RegisterTemplate(Path, BuildLevelUpBonusPopup); }

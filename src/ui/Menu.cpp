@@ -1,0 +1,120 @@
+#include "ui/Menu.h"
+
+#include "board/PlantManager.h"
+#include "core/Bootstrap.h"
+#include "core/EventDispacher.h"
+#include "core/EventName.h"
+#include "economy/LevelManager.h"
+#include "economy/LevelUpBonusPopUp.h"
+#include "economy/TreeManager.h"
+#include "platform/automation/StateDump.h"
+#include "platform/log/Log.h"
+#include "platform/scene/GameObject.h"
+#include "platform/tween/Tweens.h"
+#include "platform/ui/Button.h"
+#include "services/SoundManager.h"
+#include "ui/BoardControls.h"
+#include "ui/Tab.h"
+#include "ui/TreeViewManager.h"
+#include "ui/TutorialGate.h"
+
+namespace {
+constexpr float SlideDelayWhenClosed = 0.15f;
+constexpr const char* SettingsPopupPath = "Popups/SettingsPopup";
+
+GameObject* TabBarObject(const Handle<Tab>& tab) { return tab ? &tab->Owner() : nullptr; }
+}  // namespace
+
+void Menu::Awake() {
+  instance = this;
+  ILevelUpPopupOpener::SetInstance(this);
+  TreeManager::SetHighLightHandler([](Tree& tree) {
+    if (Tab::instance && Tab::instance->tabState != TabState::Tree) Tab::instance->OpenTab(TabState::Tree);
+    if (TreeViewManager::instance) TreeViewManager::instance->HightLight(tree);
+  });
+  StateDump::Register("moveMode", [] { return BoardControls::IsMover(); });
+}
+
+void Menu::Start() {
+  OnButtonShow();
+  EventDispacher<>::AddListener(EventName::On_Button_Show, Callback<>(this, &Menu::OnButtonShow));
+}
+
+void Menu::OnDestroy() {
+  EventDispacher<>::RemoveListener(EventName::On_Button_Show, Callback<>(this, &Menu::OnButtonShow));
+  if (ILevelUpPopupOpener::Instance() == this) ILevelUpPopupOpener::SetInstance(nullptr);
+  if (instance != this) return;
+  instance = nullptr;
+  TreeManager::SetHighLightHandler(nullptr);
+  StateDump::Unregister("moveMode");
+}
+
+void Menu::OnButtonShow() {
+  if (auto* button = settingButton.Get()) button->SetInteractable(TutorialGate::TopBannerButtonShow());
+}
+
+void Menu::OnSettingButtonClick() {
+  if (Bootstrap::instance && !Bootstrap::instance->TryGuardedClick("Setting")) return;
+  // The settings popup calls its own OnOpen once it is made; until it exists the request is logged.
+  if (auto* scene = baseScene.Get()) scene->OpenPopupByPath(SettingsPopupPath, nullptr, true);
+}
+
+void Menu::PlaySoundButtonClick() {
+  if (SoundManager::instance) SoundManager::instance->PlaySoundButton();
+}
+
+void Menu::OpenLevelUpBonusPopup() {
+  OpenPopup<LevelUpBonusPopUp>(LevelUpBonusPopUp::Path, [](LevelUpBonusPopUp* popup) {
+    if (popup) popup->OnOpen(LevelManager::Instance()->CurrentLevel().MaxOxigen());
+  });
+}
+
+void Menu::OnMoveButtonClick() {
+  Tab* open = tabBar.Get();
+  // An open bar that refuses to close (a slide, the wheel spinning) would leave move mode half
+  // entered with every tab press ignored; the press is ignored instead.
+  if (open && open->tabState != TabState::Hide && (open->IsAnimated() || !open->CanClose())) return;
+  isMovingTreeAnimated = true;
+  BoardControls::ActivateMover();
+  BoardControls::ResetWhenEndMoveTree();
+  if (PlantManager::instance) PlantManager::instance->Normal();
+  Tab* bar = tabBar.Get();
+  if (!bar || bar->tabState == TabState::Hide) {
+    Tweens::DelayedCall(this, SlideDelayWhenClosed, [this] { SlideIntoMoveMode(); });
+  } else {
+    bar->Close([this] { SlideIntoMoveMode(); });
+  }
+}
+
+void Menu::SlideIntoMoveMode() {
+  if (auto* done = doneButton.Get()) Tweens::BlendMoveLocalBy(done, {0, DoneButtonRise}, timeAnimMoveTree);
+  if (GameObject* bar = TabBarObject(tabBar)) {
+    // A slide cut short ends where it was going, so the bar's rest position stays whole.
+    Tweens::KillTarget(bar, true);
+    Tweens::BlendMoveLocalBy(bar, {0, -TabBarDrop}, timeAnimMoveTree)->OnComplete([this] { isMovingTreeAnimated = false; });
+  } else {
+    isMovingTreeAnimated = false;
+  }
+  BoardControls::SetScrollEnabled(false);
+}
+
+void Menu::OnDoneButtonClick() {
+  if (!BoardControls::IsMover() || isDoneButtonAnim) {
+    Log::Info("return");
+    return;
+  }
+  isDoneButtonAnim = true;
+  if (auto* bar = tabBar.Get()) bar->DisablePressButton();
+  BoardControls::DeactivateMover();
+  if (GameObject* bar = TabBarObject(tabBar)) {
+    Tweens::KillTarget(bar, true);
+    Tweens::BlendMoveLocalBy(bar, {0, TabBarDrop}, timeAnimMoveTree)->OnComplete([this] { isDoneButtonAnim = false; });
+  } else {
+    isDoneButtonAnim = false;
+  }
+  if (auto* done = doneButton.Get()) Tweens::BlendMoveLocalBy(done, {0, -DoneButtonRise}, timeAnimMoveTree);
+  BoardControls::ApplyNewOptimizeUIGroupItem();
+  BoardControls::EndMoveTree();
+  EventDispacher<>::Dispatch(EventName::On_Stop_Move_Tree);
+  BoardControls::SetScrollEnabled(true);
+}

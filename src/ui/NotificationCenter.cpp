@@ -1,0 +1,26 @@
+#include "ui/NotificationCenter.h"
+
+#include "platform/scene/GameObject.h"
+#include "services/SoundManager.h"
+#include "ui/TreeViewManager.h"
+#include "ui/TutorialGate.h"
+
+void NotificationCenter::Awake() { instance = this; }
+
+void NotificationCenter::OnDestroy() {
+  if (instance == this) instance = nullptr;
+}
+
+void NotificationCenter::UpdateNotification(bool show, NotificationType notificationType) {
+  if (show && SoundManager::instance) SoundManager::instance->PlayNotiForTap();
+  if (notificationType == NotificationType::TreeNotification) {
+    if (auto* badge = treeNotificationObject.Get()) badge->SetActive(show);
+    isShowTreeNotification = show;
+    if (TreeViewManager::instance) TreeViewManager::instance->OnTreeNotificationShow();
+  } else {
+    if (auto* badge = powerupNotificationObject.Get()) badge->SetActive(show);
+    isShowBoosterNotification = show;
+  }
+}
+
+bool NotificationCenter::CanShowNotification() const { return TutorialGate::TutorialDone(); }

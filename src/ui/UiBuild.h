@@ -1,0 +1,33 @@
+#pragma once
+// Small builders for the screens made in code: placed objects, art, nine-sliced pieces, labels
+// and buttons with the game's look. Every call returns the new object or component.
+#include <functional>
+#include <string>
+
+#include "platform/math/Vec2.h"
+#include "platform/render/Color.h"
+
+class Button;
+class GameObject;
+class Image;
+class Label;
+
+class UiBuild {
+ public:
+  static constexpr const char* Font = "Quicksand-Bold";
+  static constexpr Color Ink{0.231f, 0.227f, 0.290f, 1};     // #3B3A4A
+  static constexpr Color Cream{1.0f, 0.965f, 0.894f, 1};     // #FFF6E4
+
+  // A fixed-size object at `anchor` of the parent, its `pivot` at `position` from there.
+  static GameObject* Place(const std::string& name, GameObject* parent, Vec2 anchor, Vec2 pivot, Vec2 position, Vec2 size);
+  // An object that fills its parent.
+  static GameObject* Fill(const std::string& name, GameObject* parent);
+  // Art on an object; nine-sliced when the art is one of the interface pieces.
+  static Image* Art(GameObject* object, const std::string& sprite, bool preserveAspect = false);
+  static Image* Solid(GameObject* object, Color color);
+  static Label* Text(GameObject* object, const std::string& text, float size, Color color = Ink);
+  // A labelled (or iconed) button; the action runs on a click.
+  static Button* MakeButton(GameObject* object, const std::string& sprite, std::function<void()> onClick);
+  // A label child filling the object.
+  static Label* Caption(GameObject* object, const std::string& text, float size, Color color = Color::White());
+};

@@ -1,0 +1,64 @@
+// Draws a grown board under gold rain into an off-screen window and keeps the picture in the
+// build folder (board_gold_rain.png) for a look; checks that the effects are drawn on screen.
+#include <SDL.h>
+#include <gtest/gtest.h>
+
+#include "board/BoardItemSlot.h"
+#include "board/PlantTree.h"
+#include "board/Pool.h"
+#include "board/view/BoardViewWorld.h"
+#include "platform/render/Renderer.h"
+#include "platform/resources/Resources.h"
+
+namespace {
+
+class BoardLookTest : public BoardViewWorld {
+ protected:
+  void SetUp() override {
+    ASSERT_EQ(SDL_InitSubSystem(SDL_INIT_VIDEO), 0) << SDL_GetError();
+    window = SDL_CreateWindow("board look", 0, 0, 540, 960, SDL_WINDOW_HIDDEN);
+    native = SDL_CreateRenderer(window, -1, SDL_RENDERER_SOFTWARE | SDL_RENDERER_TARGETTEXTURE);
+    renderer = std::make_unique<Renderer>(native, Resources::Root());
+    Renderer::SetCurrent(renderer.get());
+    BoardViewWorld::SetUp();
+  }
+  void TearDown() override {
+    BoardViewWorld::TearDown();
+    Renderer::SetCurrent(nullptr);
+    renderer.reset();
+    SDL_DestroyRenderer(native);
+    SDL_DestroyWindow(window);
+    SDL_QuitSubSystem(SDL_INIT_VIDEO);
+  }
+  void DrawFrames(int count) {
+    for (int i = 0; i < count; ++i) {
+      clock->Advance(Frame);
+      renderer->BeginFrame();
+      renderer->Clear(Color::FromHex("#87C5E8"));
+      Engine::Instance().Step(Frame);
+      renderer->EndFrame();
+    }
+  }
+  SDL_Window* window = nullptr;
+  SDL_Renderer* native = nullptr;
+  std::unique_ptr<Renderer> renderer;
+};
+
+TEST_F(BoardLookTest, GoldRainOverAGrownBoard) {
+  for (Tree* type : TreeManager::Instance()->Trees()) type->Plant();
+  for (int floor = 0; floor < 2; ++floor)
+    for (int slot = 0; slot < 4; ++slot) {
+      Tree& type = Type(floor * 4 + slot);
+      BoardItemSlot& model = BoardManager::Instance()->BoardItems()[floor]->Slots()[slot];
+      model.AddTree(std::make_shared<PlantTree>(&type, type.Seed()));
+      SlotView(floor, slot).Init(&model);
+      board->AddAutoTapView(&TreeView(floor, slot));
+    }
+  BoardManager::Instance()->BoardItems()[2]->UnLocked(false);
+  board->StartAutoTapOptimize();
+  DrawFrames(90);
+  EXPECT_GT(ObjectPoolManager::instance->GetPool(ObjectPoolManager::Oxigen)->ActiveCount(), 40u);
+  EXPECT_TRUE(renderer->SavePng("board_gold_rain.png"));
+}
+
+}  // namespace

@@ -1,0 +1,163 @@
+#include <gtest/gtest.h>
+
+#include "board/BoardItemSlot.h"
+#include "board/PlantTree.h"
+#include "board/Pool.h"
+#include "platform/ui/Image.h"
+#include "core/Timer.h"
+#include "board/view/BoardViewWorld.h"
+
+namespace {
+
+class PlantTreeViewTest : public BoardViewWorld {
+ protected:
+  // Coin credits (AddCoin calls) from now on.
+  std::shared_ptr<int> CountCoinCredits() {
+    auto count = std::make_shared<int>(0);
+    EventDispacher<double>::AddListener(EventName::On_Coin_Changed, Callback<double>(this, [count](double) { ++*count; }));
+    return count;
+  }
+  size_t NumbersInFlight() { return ObjectPoolManager::instance->GetPool(ObjectPoolManager::Oxigen)->ActiveCount(); }
+};
+
+TEST_F(PlantTreeViewTest, FirstPlantingGrowsForOneSecondAndIgnoresTapsMeanwhile) {
+  Tree& oak = Type(0);
+  Plant(oak, 0, 0);
+  PlantTreeView& view = TreeView(0, 0);
+  ASSERT_TRUE(view.GetPlantWaitting()->Owner().ActiveSelf()) << "the countdown shows while the tree grows";
+  EXPECT_FALSE(view.avatar->Enabled());
+  EXPECT_FALSE(view.ProductionRunning());
+
+  const double coins = Coins();
+  const double oxygen = LevelManager::Instance()->CurrentLevel().CurrentOxigen();
+  view.OnTap({540, 500});
+  EXPECT_EQ(Coins(), coins) << "a tap on a growing tree does nothing";
+  EXPECT_EQ(LevelManager::Instance()->CurrentLevel().CurrentOxigen(), oxygen);
+
+  Seconds(0.5);
+  EXPECT_TRUE(view.GetPlantWaitting()->Owner().ActiveSelf());
+  Seconds(1.1);
+  EXPECT_FALSE(view.GetPlantWaitting()->Owner().ActiveSelf()) << "grown after its second";
+  EXPECT_TRUE(view.avatar->Enabled());
+  EXPECT_TRUE(view.ProductionRunning());
+  EXPECT_EQ(oak.Seed(), 1);
+  EXPECT_EQ(oak.CurrentLevel(), 1);
+  EXPECT_FALSE(oak.Plantting());
+  const std::string event = "NORMAL_PLANT_S1_" + oak.Name();
+  EXPECT_NE(std::find(analytics.events.begin(), analytics.events.end(), event), analytics.events.end());
+  EXPECT_EQ(board->ListPlantTreeViews().size(), 1u) << "a grown tree joins the auto-tap list";
+  // The type's next generation grows for six seconds.
+  EXPECT_EQ(static_cast<int>(oak.TimePlant()), 6);
+}
+
+TEST_F(PlantTreeViewTest, TapCreditsCoinsAndOxygenByTheSameAmount) {
+  LevelManager::Instance()->GetLevelData().JumpToLevel(40);  // room on the meter
+  PlantGrown(Type(0), 0, 0);
+  PlantTreeView& view = TreeView(0, 0);
+  view.StopAllRoutines();  // only the tap produces here
+  const double coins = Coins();
+  const double oxygen = LevelManager::Instance()->CurrentLevel().CurrentOxigen();
+  view.OnTap({540, 500});
+  const double gained = Coins() - coins;
+  EXPECT_GT(gained, 0);
+  EXPECT_DOUBLE_EQ(LevelManager::Instance()->CurrentLevel().CurrentOxigen() - oxygen, gained);
+  EXPECT_EQ(NumbersInFlight(), 1u);
+  EXPECT_TRUE(view.jumping);
+
+  BoardHooks::isMoveMode = [] { return true; };
+  view.OnTap({540, 500});
+  EXPECT_EQ(Coins() - coins, gained) << "no taps in move mode";
+}
+
+TEST_F(PlantTreeViewTest, GrownTreeProducesOncePerSecondWithoutDrift) {
+  PlantGrown(Type(0), 0, 0);
+  auto credits = CountCoinCredits();
+  Seconds(20.5);
+  // Twenty or twenty-one productions, depending on the tree's own phase; never fewer.
+  EXPECT_GE(*credits, 20);
+  EXPECT_LE(*credits, 21);
+}
+
+TEST_F(PlantTreeViewTest, VideoEndsGrowthOnceAndDeletesTheCountdown) {
+  Tree& oak = Type(0);
+  PlantGrown(oak, 0, 0);
+  Plant(oak, 0, 1);  // the next generation: six seconds
+  PlantTreeView& view = TreeView(0, 1);
+  const std::string key = std::string(PlantWaitting::KeyPrefix) + oak.idString;
+  ASSERT_TRUE(prefs->HasKey(key));
+  view.GetPlantWaitting()->isVideoCompleted = true;  // as the reward callback leaves it
+  Frames(1);
+  EXPECT_FALSE(prefs->HasKey(key)) << "the stored countdown is gone";
+  EXPECT_EQ(oak.Seed(), 2);
+  EXPECT_EQ(std::count(analytics.events.begin(), analytics.events.end(), "WATCH_VIDEO_ACCELERATE"), 1);
+  // A late timer end for the same planting changes nothing.
+  view.OnPlantProgressCompleted();
+  Seconds(7);
+  EXPECT_EQ(oak.Seed(), 2);
+}
+
+TEST_F(PlantTreeViewTest, CountdownShowsHoursMinutesSecondsWithoutDays) {
+  struct Case { long long seconds; const char* text; };
+  for (const Case& c : {Case{3725, "01:02:05"}, Case{90000, "01:00:00"}, Case{59, "00:00:59"}, Case{0, "00:00:00"}})
+    EXPECT_EQ(PlantWaitting::FormatRemaining(c.seconds), c.text) << c.seconds;
+}
+
+TEST_F(PlantTreeViewTest, GrowthEndedWhileAwayCompletesOnTheFirstTick) {
+  Tree& oak = Type(0);
+  PlantGrown(oak, 0, 0);
+  Plant(oak, 0, 1);
+  // The app closes; the stored end passes while it is away.
+  clock->Advance(60);
+  Frames(2);
+  EXPECT_EQ(oak.Seed(), 2);
+  EXPECT_TRUE(TreeView(0, 1).ProductionRunning());
+}
+
+TEST_F(PlantTreeViewTest, CulledFloorCreditsButShowsNothingAndComesBack) {
+  PlantGrown(Type(0), 0, 0);
+  PlantTreeView& view = TreeView(0, 0);
+  bool onScreen = false;
+  UIOptimizeHolder::viewCamera = [&onScreen](Vec2) { return onScreen; };
+  Seconds(0.12);
+  EXPECT_FALSE(view.AvatarObj()->ActiveSelf()) << "switched off within 0.1 s";
+  EXPECT_TRUE(view.hideByOptimize);
+  const double coins = Coins();
+  Frames(1);  // let numbers of earlier productions run out
+  Seconds(1.5);
+  EXPECT_GT(Coins(), coins) << "production is still credited";
+  EXPECT_EQ(NumbersInFlight(), 0u) << "but spawns no number";
+  EXPECT_EQ(ObjectPoolManager::instance->GetPool(ObjectPoolManager::Bubble)->ActiveCount(), 0u);
+  view.OnTap({540, 500});
+  EXPECT_EQ(NumbersInFlight(), 1u) << "a tap always shows its number";
+
+  onScreen = true;
+  Seconds(0.12);
+  EXPECT_TRUE(view.AvatarObj()->ActiveSelf()) << "back within 0.1 s";
+  EXPECT_FALSE(view.hideByOptimize);
+}
+
+TEST_F(PlantTreeViewTest, UnchangedVisibilityCostsOneTestPerTenthOfASecond) {
+  UIOptimizeHolder& holder = *Floor(0).uiOptimizeHolder;
+  const int before = holder.VisibilityTests();
+  Seconds(1.0);
+  EXPECT_NEAR(holder.VisibilityTests() - before, 10, 1);
+}
+
+TEST_F(PlantTreeViewTest, GoldRainTapsEveryTreeTenTimesASecondWithOneCoinCreditPerTick) {
+  PlantGrown(Type(0), 0, 0);
+  PlantGrown(Type(0), 0, 1);
+  for (PlantTreeView* view : board->ListPlantTreeViews()) view->StopAllRoutines();  // auto-taps only
+  const double oxygen = LevelManager::Instance()->CurrentLevel().CurrentOxigen();
+  auto credits = CountCoinCredits();
+  board->StartAutoTapOptimize();
+  Seconds(1.0);
+  board->StopAutoTapOptimize();
+  EXPECT_NEAR(*credits, 10, 1) << "one AddCoin per tick, not one per tree";
+  EXPECT_GT(LevelManager::Instance()->CurrentLevel().CurrentOxigen(), oxygen);
+  EXPECT_FALSE(TreeView(0, 0).isAutoTap);
+  const int after = *credits;
+  Seconds(0.5);
+  EXPECT_EQ(*credits, after) << "stopped";
+}
+
+}  // namespace

@@ -1,0 +1,58 @@
+#pragma once
+// A clean engine, store, buses and tweens for scene tests of the menus and popups.
+#include <gtest/gtest.h>
+
+#include <memory>
+
+#include "board/BoardManager.h"
+#include "core/EventDispacher.h"
+#include "core/SectionSettings.h"
+#include "economy/Formula.h"
+#include "economy/LevelManager.h"
+#include "economy/TreeManager.h"
+#include "platform/automation/ScriptCommands.h"
+#include "platform/automation/StateDump.h"
+#include "platform/input/EventSystem.h"
+#include "platform/prefs/MemoryPreferences.h"
+#include "platform/prefs/Preferences.h"
+#include "platform/scene/Engine.h"
+#include "platform/time/Clock.h"
+#include "platform/tween/TweenManager.h"
+#include "ui/BoardControls.h"
+#include "ui/TutorialGate.h"
+
+class MenuSceneTest : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    Reset();
+    Preferences::SetInstance(std::make_unique<MemoryPreferences>());
+    Clock::SetInstance(std::make_unique<ManualClock>(DateTime::FromCivil(2026, 6, 1, 12, 0, 0)));
+  }
+  void TearDown() override {
+    Reset();
+    Clock::SetInstance(nullptr);
+  }
+  static void Reset() {
+    Engine::Instance().Reset();
+    BoardManager::ReleaseInstance();
+    LevelManager::ReleaseInstance();
+    TreeManager::ReleaseInstance();
+    TweenManager::Clear();
+    EventSystem::Reset();
+    EventDispacher<>::Clear();
+    EventDispacher<double>::Clear();
+    EventDispacher<int>::Clear();
+    EventDispacher<std::string>::Clear();
+    StateDump::Clear();
+    ScriptCommands::Clear();
+    BoardControls::Disconnect();
+    TutorialGate::Disconnect();
+    Formula::ResetStatics();
+    SectionSettings::ResetBoosterFlags();
+  }
+  static void Frames(int count, float delta = 1.0f / 60) {
+    for (int i = 0; i < count; ++i) Engine::Instance().Step(delta);
+  }
+  // Frames of 1/60 s until `seconds` of frame time have passed.
+  static void RunSeconds(double seconds) { Frames(static_cast<int>(seconds * 60 + 0.5)); }
+};
