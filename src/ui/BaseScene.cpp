@@ -6,6 +6,7 @@
 #include "platform/scene/GameObject.h"
 #include "platform/time/Time.h"
 #include "platform/ui/Canvas.h"
+#include "platform/ui/GraphicRaycaster.h"
 #include "platform/ui/Image.h"
 
 namespace {
@@ -50,6 +51,8 @@ Routine BaseScene::OpenPopupAsync(std::string popupName, std::function<void(Popu
   panel->Transform().Stretch();
   auto* panelImage = panel->AddComponent<Image>();
   panelImage->SetColor(Color::Black().WithAlpha(0));
+  // Its own raycaster and sorting canvas: the panel swallows touches meant for what is behind.
+  panel->AddComponent<GraphicRaycaster>();
   panel->AddComponent<Canvas>()->SetSorting(SortingLayer::PanelPopup);
   currentPanels.emplace_back(panel);
   StartRoutine(FadeIn(panelImage, PanelFadeSeconds, nullptr));
@@ -57,6 +60,7 @@ Routine BaseScene::OpenPopupAsync(std::string popupName, std::function<void(Popu
   GameObject* object = Resources::Instantiate(popupName, parent);
   if (!object) co_return;
   object->SetParent(parent, false);
+  if (!object->GetComponent<GraphicRaycaster>()) object->AddComponent<GraphicRaycaster>();
   if (!object->GetComponent<Canvas>()) object->AddComponent<Canvas>();
   object->GetComponent<Canvas>()->SetSorting(SortingLayer::Popup);
   auto* popup = object->GetComponent<Popup>();

@@ -70,6 +70,10 @@ void Menu::OpenLevelUpBonusPopup() {
 }
 
 void Menu::OnMoveButtonClick() {
+  Tab* open = tabBar.Get();
+  // An open bar that refuses to close (a slide, the wheel spinning) would leave move mode half
+  // entered with every tab press ignored; the press is ignored instead.
+  if (open && open->tabState != TabState::Hide && (open->IsAnimated() || !open->CanClose())) return;
   isMovingTreeAnimated = true;
   BoardControls::ActivateMover();
   BoardControls::ResetWhenEndMoveTree();

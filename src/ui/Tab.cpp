@@ -21,6 +21,9 @@ namespace {
 constexpr float HighlightFadeSeconds = 0.1f;
 constexpr float HighlightMoveSeconds = 0.3f;
 constexpr float HighlightDelayInMoveMode = 0.5f;
+constexpr float TutorialStepDelay = 0.1f;
+constexpr const char* TapHereToPlant = "TapHereToPlant";
+constexpr const char* TapToActiveBooster = "TapToActiveBooster";
 
 double Coins() { return GameController::instance ? GameController::instance->GetCoin() : 0.0; }
 
@@ -63,6 +66,12 @@ void Tab::OnClick(TabState newState) {
   } else {
     PlaySoundClickTab();
     HideAllTab();
+    if (!TutorialGate::TutorialDone()) {
+      if (newState == TabState::Tree && TutorialGate::CanActivate(TapHereToPlant, false, false))
+        TutorialGate::Activate(TapHereToPlant, TutorialStepDelay);
+      else if (newState == TabState::PowerUp && TutorialGate::CanActivate(TapToActiveBooster, true, false))
+        TutorialGate::Activate(TapToActiveBooster, TutorialStepDelay);
+    }
   }
   ShowPanel(newState);
 }
@@ -84,10 +93,15 @@ void Tab::SlideOpen(TabState newState) {
     isAnimated = false;
     return;
   }
-  Tweens::MoveAnchored(container, shownPos, SectionSettings::TabAnimOpenAndClose)->OnComplete([this] {
+  Tweens::MoveAnchored(container, shownPos, SectionSettings::TabAnimOpenAndClose)->OnComplete([this, newState] {
     isAnimated = false;
     if (auto* close = closeButton.Get()) close->SetActive(true);
     canClose = true;
+    if (TutorialGate::TutorialDone()) return;
+    if (newState == TabState::PowerUp && TutorialGate::CanActivate(TapToActiveBooster, true, false))
+      TutorialGate::Activate(TapToActiveBooster);
+    else if (newState == TabState::Tree && TutorialGate::CanActivate(TapHereToPlant, false, false))
+      TutorialGate::Activate(TapHereToPlant);
   });
 }
 
@@ -144,6 +158,7 @@ void Tab::OnCloseButtonClick() {
   if (Bootstrap::instance && !Bootstrap::instance->TryGuardedClick("Close tab")) return;
   Close(nullptr);
   if (auto* close = closeButton.Get()) close->SetActive(false);
+  if (!TutorialGate::TutorialDone()) TutorialGate::HideCurrent();
 }
 
 void Tab::OpenTab(TabState tab) {

@@ -40,7 +40,7 @@ void TabButtonClick::OnClick() {
   if (state == TabState::Move) {
     bar->PlaySoundClickTab();
     bar->OnMoveButtonClick();
-    bar->MovePressButton(&Owner(), barClosed);
+    if (!Menu::instance || Menu::instance->IsMovingTreeAnimated()) bar->MovePressButton(&Owner(), barClosed);
     return;
   }
   if (state == bar->tabState) {

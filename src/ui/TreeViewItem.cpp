@@ -23,6 +23,7 @@
 #include "ui/Tab.h"
 #include "ui/TreeUnlockButton.h"
 #include "ui/TreeUpgradeTypeButton.h"
+#include "ui/TutorialGate.h"
 
 namespace {
 constexpr int MultiLevelMax = 10;
@@ -178,6 +179,12 @@ void TreeViewItem::OnPlant() {
   Log::Info("HightLight");
   if (PlantManager::instance) PlantManager::instance->Highlight(*tree);
   BoardControls::MoveToFloorUnlockItem();
+  if (TutorialGate::IsShowing("TapHereToPlant")) {
+    TutorialGate::Deactivate("TapHereToPlant");
+    TutorialGate::Activate("TapToSelectSlotToPlant", 0.5f);
+  } else if (TutorialGate::IsShowing("TapToSelectSlotToPlant")) {
+    TutorialGate::Activate("TapToSelectSlotToPlant", 0.5f);
+  }
 }
 
 void TreeViewItem::OnWatchVideo() {

@@ -45,6 +45,24 @@ class RestartTest : public ::testing::Test {
   fs::path folder;
 };
 
+TEST_F(RestartTest, TappingTheFirstTreeRaisesCoinsAndOxygenByTheSameAmount) {
+  // Nothing is spent on the free oak, so every production so far shows in both.
+  const std::string script =
+      "wait 2.5\n"
+      "tap treeTabButton\nwait 0.7\n"
+      "tap TreeRow0/unlockButton\nwait 0.6\n"
+      "tap 0/slot0/plantButton\nwait 1.3\n"
+      "dump " + (folder / "grown.json").string() + "\n"
+      "tap 0/slot0/tree\nframes 1\n"
+      "dump " + (folder / "tapped.json").string() + "\n";
+  ASSERT_EQ(Run("tap", script), 0) << Output("tap");
+  const nlohmann::json grown = Dump("grown.json");
+  const nlohmann::json tapped = Dump("tapped.json");
+  EXPECT_EQ(grown["coins"], grown["level"]["oxygen"]);
+  EXPECT_EQ(tapped["coins"], tapped["level"]["oxygen"]);
+  EXPECT_GT(tapped["coins"].get<double>(), grown["coins"].get<double>());
+}
+
 TEST_F(RestartTest, EverythingComesBackAfterQuit) {
   const std::string first =
       "wait 2.5\n"

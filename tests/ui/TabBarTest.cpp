@@ -145,6 +145,20 @@ TEST_F(TabBarTest, MoveModeSlidesTheBarOutAndTheDoneButtonInAndBack) {
   EXPECT_NEAR(done->Transform().LocalPosition().y, doneRest.y, 0.01f);
 }
 
+TEST_F(TabBarTest, MoveIsIgnoredWhileTheOpenBarCannotClose) {
+  Button("shopTabButton")->OnClick();
+  RunSeconds(0.6);
+  tab->CanClose(false);  // the wheel spins
+  Button("moveTabButton")->OnClick();
+  RunSeconds(1.0);
+  EXPECT_FALSE(BoardControls::IsMover());
+  EXPECT_FALSE(Menu::instance->IsMovingTreeAnimated());
+  EXPECT_EQ(tab->tabState, TabState::Shop);
+  tab->CanClose(true);
+  Button("powerUpTabButton")->OnClick();
+  EXPECT_EQ(tab->tabState, TabState::PowerUp);
+}
+
 TEST_F(TabBarTest, MoveFromAnOpenPanelClosesItFirst) {
   Button("treeTabButton")->OnClick();
   RunSeconds(0.6);
@@ -155,5 +169,28 @@ TEST_F(TabBarTest, MoveFromAnOpenPanelClosesItFirst) {
   EXPECT_EQ(tab->tabState, TabState::Hide);
   EXPECT_TRUE(BoardControls::IsMover());
   EXPECT_FALSE(Menu::instance->IsMovingTreeAnimated());
+}
+}  // namespace
+
+namespace {
+TEST_F(TabBarTest, DuringTheTutorialOpeningPanelsStartTheirStepsAndClosingHidesTheCurrentOne) {
+  std::vector<std::string> steps;
+  int hidden = 0;
+  TutorialGate::Answers answers;
+  answers.tutorialDone = [] { return false; };
+  answers.canActivate = [](const std::string&, bool, bool) { return true; };
+  answers.activate = [&steps](const std::string& step, float delay) {
+    steps.push_back(step + "@" + std::to_string(static_cast<int>(delay * 10)));
+  };
+  answers.hideCurrent = [&hidden] { ++hidden; };
+  TutorialGate::Connect(answers);
+
+  Button("treeTabButton")->OnClick();
+  EXPECT_TRUE(steps.empty());  // only once the panel is up
+  RunSeconds(0.6);
+  Button("powerUpTabButton")->OnClick();
+  EXPECT_EQ(steps, (std::vector<std::string>{"TapHereToPlant@0", "TapToActiveBooster@1"}));
+  tab->OnCloseButtonClick();
+  EXPECT_EQ(hidden, 1);
 }
 }  // namespace

@@ -2,10 +2,12 @@
 
 #include <string>
 
+#include "platform/effects/AnimationPlayer.h"
 #include "platform/effects/ParticleEmitter.h"
 #include "platform/render/Renderer.h"
 #include "platform/scene/GameObject.h"
 #include "platform/scene/SceneManager.h"
+#include "platform/tween/Tweens.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/Canvas.h"
 #include "platform/ui/CanvasGroup.h"
@@ -152,6 +154,16 @@ void BuildLayers(GameObject* canvas) {
   lifted->Owner().AddComponent<Canvas>()->SetSorting(SortingLayer::Default, 2);
   Text(&lifted->Owner(), "Caption", 0, 0, 200, 120, "lifted", 36, "#263238");
   Rect(canvas, "coverAfter", 700, 1400, 320, 40, "#6D4C41");
+
+  // A named animation: a scripted pulse, looping.
+  Image* pulse = Rect(canvas, "pulsingBadge", 720, 1560, 90, 90, "#EC407A");
+  auto* player = pulse->Owner().AddComponent<AnimationPlayer>();
+  player->AddScripted("pulse", [](GameObject& owner) -> TweenPtr {
+    auto sequence = Tweens::NewSequence(&owner);
+    sequence->Append(Tweens::ScaleTo(&owner, 1.3f, 0.4f)).Append(Tweens::ScaleTo(&owner, 1.0f, 0.4f));
+    return sequence;
+  });
+  player->Play("pulse", true);
 
   GameObject* sparks = Box(canvas, "sparks", 860, 1700, 10, 10);
   auto* emitter = sparks->AddComponent<ParticleEmitter>();

@@ -140,6 +140,28 @@ TEST_F(ScrollFixture, DragStartedOnAButtonScrollsTheViewAndCancelsTheClick) {
   EXPECT_EQ(clicks, 1);
 }
 
+TEST_F(ScrollFixture, AViewThatTakesDragsItselfCanPassThemOnToTheScrollView) {
+  Build(ScrollRect::MovementType::Clamped);
+  // As a board tree does outside move mode: it takes the drag and hands it to the board.
+  class Forwarder : public Component, public IBeginDragHandler, public IDragHandler, public IEndDragHandler {
+   public:
+    explicit Forwarder(ScrollRect* scroll) : scroll(scroll) {}
+    void OnBeginDrag(PointerEventData& data) override { scroll->OnBeginDrag(data); }
+    void OnDrag(PointerEventData& data) override { scroll->OnDrag(data); }
+    void OnEndDrag(PointerEventData& data) override { scroll->OnEndDrag(data); }
+    ScrollRect* scroll;
+  };
+  Image* tree = MakeImage(content, "Tree", {100, 300}, {150, 150});
+  tree->Owner().AddComponent<Forwarder>(scroll);
+  const Vec2 start = tree->Owner().Transform().Position();
+  EventSystem::PointerDown(EventSystem::MouseId, start);
+  EventSystem::PointerMove(EventSystem::MouseId, start + Vec2{0, -100});
+  EventSystem::PointerMove(EventSystem::MouseId, start + Vec2{0, -250});
+  EventSystem::PointerUp(EventSystem::MouseId, start + Vec2{0, -250});
+  EXPECT_FLOAT_EQ(ContentY(), -250);
+  EXPECT_FALSE(scroll->IsDragging());
+}
+
 struct ClampCase {
   std::string name;
   ScrollRect::MovementType movement;
