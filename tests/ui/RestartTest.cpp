@@ -2,6 +2,9 @@
 // oak with its level, the level reached, the opened floor, the balance and the x10 choice.
 #include <gtest/gtest.h>
 
+#include <sys/wait.h>
+#include <unistd.h>
+
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
