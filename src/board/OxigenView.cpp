@@ -40,7 +40,9 @@ GameObject* OxigenView::Build(GameObject* parent) {
 
 void OxigenView::Init(double oxigen, bool isCritical) {
   GameObject& object = Owner();
-  Tweens::KillTarget(&object);
+  // The number's own tweens are killed by handle: a search through every running tween for each
+  // of the many numbers a second would cost more than the numbers themselves.
+  StopTweens();
   const std::string text = "+" + StringExtension::ToCurrency(oxigen);
   if (oxigenText) {
     oxigenText->SetColor(isCritical ? criticalTextColor : nonCriticalTextColor);
@@ -53,11 +55,20 @@ void OxigenView::Init(double oxigen, bool isCritical) {
   sequence->Append(Tweens::ScaleTo(&object, peak, GrowSeconds));
   sequence->AppendInterval(HoldSeconds);
   sequence->Append(Tweens::ScaleTo(&object, 0.0f, ShrinkSeconds));
-  Handle<GameObject> self(&object);
-  Tweens::MoveWorldBy(&object, {0, RiseHeight}, RiseSeconds)->OnComplete([self] {
-    if (GameObject* o = self.Get(); o && ObjectPoolManager::instance) {
-      Tweens::KillTarget(o);
-      ObjectPoolManager::instance->DeSpawn(ObjectPoolManager::Oxigen, o);
-    }
+  scaleTween = sequence;
+  Handle<OxigenView> self(this);
+  riseTween = Tweens::MoveWorldBy(&object, {0, RiseHeight}, RiseSeconds);
+  riseTween->OnComplete([self] {
+    OxigenView* view = self.Get();
+    if (!view || !ObjectPoolManager::instance) return;
+    view->StopTweens();
+    ObjectPoolManager::instance->DeSpawn(ObjectPoolManager::Oxigen, &view->Owner());
   });
+}
+
+void OxigenView::StopTweens() {
+  if (scaleTween && scaleTween->IsActive()) scaleTween->Kill();
+  if (riseTween && riseTween->IsActive()) riseTween->Kill();
+  scaleTween.reset();
+  riseTween.reset();
 }

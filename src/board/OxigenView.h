@@ -3,6 +3,7 @@
 // its rise.
 #include "platform/render/Color.h"
 #include "platform/scene/Component.h"
+#include "platform/tween/Tween.h"
 
 class GameObject;
 class Label;
@@ -16,4 +17,8 @@ class OxigenView : public Component {
   Label* shadowText = nullptr;
   Color nonCriticalTextColor = Color::FromHex("#FFFFFF");
   Color criticalTextColor = Color::FromHex("#FFD23F");
+
+ private:
+  void StopTweens();
+  TweenPtr scaleTween, riseTween;
 };

@@ -19,6 +19,7 @@
 #include "core/GameController.h"
 #include "core/SectionSettings.h"
 #include "core/TaskUtil.h"
+#include "core/Timer.h"
 #include "economy/IAnalyticsSink.h"
 #include "economy/LevelManager.h"
 #include "economy/Tree.h"
@@ -196,7 +197,12 @@ void PlantTreeView::OnPlantProgressCompleted() {
   // A growth end that arrives twice (timer and video together) is ignored the second time.
   if (!tree->Plantting() || !plantTree->Planting()) return;
   tree->Plant();
-  if (plantWaitting) plantWaitting->Owner().SetActive(false);
+  // The growth is over however it ended: a countdown still running would end the type's next
+  // planting early.
+  if (plantWaitting) {
+    if (Timer* timer = plantWaitting->GetTimer(); timer && timer->IsActive()) timer->Invalidate();
+    plantWaitting->Owner().SetActive(false);
+  }
   StopProduction();
   EventDispacher<std::string>::Dispatch(EventName::On_Stop_Plant_Waitting, tree->idString);
   EventDispacher<PlantTreeView*>::Dispatch(EventName::On_Stop_Plant_Tree_Particle, this);

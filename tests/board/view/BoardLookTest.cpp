@@ -9,6 +9,8 @@
 #include "board/view/BoardViewWorld.h"
 #include "platform/render/Renderer.h"
 #include "platform/resources/Resources.h"
+#include "platform/ui/Image.h"
+#include "ui/LongPress.h"
 
 namespace {
 
@@ -59,6 +61,24 @@ TEST_F(BoardLookTest, GoldRainOverAGrownBoard) {
   DrawFrames(90);
   EXPECT_GT(ObjectPoolManager::instance->GetPool(ObjectPoolManager::Oxigen)->ActiveCount(), 40u);
   EXPECT_TRUE(renderer->SavePng("board_gold_rain.png"));
+}
+
+}  // namespace
+
+namespace {
+
+TEST_F(BoardLookTest, LongPressRingFillsBesideTheFinger) {
+  PlantGrown(Type(0), 0, 1);
+  DrawFrames(30);
+  const Vec2 point = TreeView(0, 1).Transform().Position();
+  EventSystem::PointerDown(EventSystem::MouseId, point);
+  DrawFrames(90);  // the hold time, then a third of the fill
+  EXPECT_TRUE(LongPress::instance->IndicatorVisible());
+  EXPECT_GT(LongPress::instance->processImage->FillAmount(), 0.2f);
+  EXPECT_TRUE(renderer->SavePng("board_long_press.png"));
+  EventSystem::PointerUp(EventSystem::MouseId, point);
+  DrawFrames(2);
+  EXPECT_FALSE(LongPress::instance->IndicatorVisible());
 }
 
 }  // namespace

@@ -43,10 +43,14 @@ class BoardViewWorld : public EconomyTestWorld {
     GameObject::Create("Excute")->AddComponent<Excute>();
     TreeManager::InitInstance();
     EventDispacher<std::string>::AddListener(EventName::On_Start_Plant_Waitting, Callback<std::string>(this, [](std::string id) {
-      TreeManager::Instance()->GetTree(id)->Plantting(true);
+      Tree* tree = TreeManager::Instance()->GetTree(id);
+      tree->Plantting(true);
+      TreeManager::Instance()->SetDataDirty(*tree);
     }));
     EventDispacher<std::string>::AddListener(EventName::On_Stop_Plant_Waitting, Callback<std::string>(this, [](std::string id) {
-      TreeManager::Instance()->GetTree(id)->Plantting(false);
+      Tree* tree = TreeManager::Instance()->GetTree(id);
+      tree->Plantting(false);
+      TreeManager::Instance()->SetDataDirty(*tree);
     }));
     canvas = GameObject::Create("Canvas");
     canvas->AddComponent<Canvas>();

@@ -113,6 +113,38 @@ TEST_F(PlantTreeViewTest, GrowthEndedWhileAwayCompletesOnTheFirstTick) {
   EXPECT_TRUE(TreeView(0, 1).ProductionRunning());
 }
 
+TEST_F(PlantTreeViewTest, RestartDuringGrowthResumesTheCountdownAndEndsItOnTime) {
+  Tree& oak = Type(0);
+  PlantGrown(oak, 0, 0);
+  Plant(oak, 1, 2);  // six seconds
+  Seconds(2);
+  // The app closes: everything is saved and torn down, then built again from the store.
+  ASSERT_TRUE(oak.Plantting()) << "the first growth's countdown must not end the second one";
+  TreeManager::Instance()->Save();
+  BoardManager::Instance()->Save();
+  ReleaseModels();
+  Engine::Instance().Reset();
+  TweenManager::Clear();
+  controller = GameObject::Create("GameController")->AddComponent<GameController>();
+  GameObject::Create("Excute")->AddComponent<Excute>();
+  TreeManager::InitInstance();
+  canvas = GameObject::Create("Canvas");
+  canvas->AddComponent<Canvas>();
+  board = BoardView::Create(canvas);
+  Frames(2);
+  Tree& again = Type(0);
+  ASSERT_TRUE(again.Plantting());
+  EXPECT_TRUE(TreeView(0, 0).IsGrown());
+  EXPECT_TRUE(TreeView(1, 2).GetPlantWaitting()->Owner().ActiveSelf()) << "still growing";
+  EXPECT_EQ(board->ListPlantTreeViews().size(), 1u);
+  Seconds(3.5);
+  EXPECT_EQ(again.Seed(), 1) << "the stored end is kept, not restarted";
+  Seconds(1);
+  EXPECT_EQ(again.Seed(), 2);
+  EXPECT_TRUE(TreeView(1, 2).IsGrown());
+  EXPECT_EQ(board->ListPlantTreeViews().size(), 2u);
+}
+
 TEST_F(PlantTreeViewTest, CulledFloorCreditsButShowsNothingAndComesBack) {
   PlantGrown(Type(0), 0, 0);
   PlantTreeView& view = TreeView(0, 0);
