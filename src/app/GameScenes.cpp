@@ -1,7 +1,9 @@
 #include "app/GameScenes.h"
 
 #include "core/GameScene.h"
+#include "platform/automation/ScriptCommands.h"
 #include "platform/scene/SceneManager.h"
+#include "platform/ui/UiGallery.h"
 #include "services/StartScene.h"
 #include "ui/GameScreen.h"
 
@@ -19,4 +21,12 @@ void RegisterGameScenes() {
   // "GameScene" when its two seconds are up.
   StartScene::Register();
   SceneManager::Register(GameScene::Name, BuildGameScene);
+
+  // The developer's gallery of every interface control, opened from a script.
+  UiGallery::Register();
+  ScriptCommands::Register("dev gallery", [](const std::vector<std::string>& args) -> std::string {
+    if (!args.empty()) return "dev gallery takes no arguments";
+    SceneManager::LoadScene(UiGallery::SceneName);
+    return "";
+  });
 }

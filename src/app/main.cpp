@@ -1,10 +1,12 @@
 // Oxygrove: reads the command line, then hands over to the app.
 #include <iostream>
 
+#include "app/AnalyticsLink.h"
 #include "app/GameScenes.h"
 #include "platform/app/App.h"
 #include "platform/app/CommandLine.h"
 #include "platform/scene/SceneManager.h"
+#include "platform/ui/EngineHooks.h"
 #include "services/ServicesSetup.h"
 
 int main(int argc, char** argv) {
@@ -37,9 +39,14 @@ int main(int argc, char** argv) {
   services.offline = parsed.config.offline;
   services.desktopReminders = !parsed.config.headless;
   ServicesSetup::Configure(services);
+  // Pointer input and script commands exist from the first frame, before any control is made.
+  EngineHooks::Ensure();
+  static AnalyticsLink analytics;
+  IAnalyticsSink::SetInstance(&analytics);
   RegisterGameScenes();
   SceneManager::LoadScene("Start");
   const int exitCode = app.Run();
   ServicesSetup::Shutdown();
+  IAnalyticsSink::SetInstance(nullptr);
   return exitCode;
 }

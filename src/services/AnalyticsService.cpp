@@ -114,14 +114,27 @@ void AnalyticsService::GetRemoteConfigValue() {
   Log::Info("\n===============Get Remote Config Value===============\n");
   std::string text = Client().GetString(GameConfig::Remote_GameConfig_Key);
   if (GameConfigManager::Instance) {
-    try {
-      GameConfigManager::Instance->ApplyDataFromRemoteConfig(text);
-    } catch (const std::invalid_argument& error) {
-      // A document from outside that does not parse changes nothing.
-      Log::Error("Remote configuration document ignored: {}", error.what());
-    }
+    ApplyRemoteText(text);
   } else {
-    Log::Error("No configuration manager to apply the remote configuration to");
+    Log::Info("Remote configuration kept until the game configuration is loaded");
+    pendingRemoteText = std::move(text);
   }
   Log::Info("\n===============END===============\n");
+}
+
+void AnalyticsService::Update() {
+  if (pendingRemoteText && GameConfigManager::Instance) {
+    const std::string text = std::move(*pendingRemoteText);
+    pendingRemoteText.reset();
+    ApplyRemoteText(text);
+  }
+}
+
+void AnalyticsService::ApplyRemoteText(const std::string& text) {
+  try {
+    GameConfigManager::Instance->ApplyDataFromRemoteConfig(text);
+  } catch (const std::invalid_argument& error) {
+    // A document from outside that does not parse changes nothing.
+    Log::Error("Remote configuration document ignored: {}", error.what());
+  }
 }

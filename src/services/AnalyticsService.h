@@ -4,6 +4,7 @@
 // fetches the remote configuration once per start, handing its text to the game configuration.
 #include <atomic>
 #include <memory>
+#include <optional>
 #include <string>
 
 #include "platform/analytics/AnalyticsDependencyStatus.h"
@@ -26,11 +27,17 @@ class AnalyticsService : public Component {
   void Awake() override;
   void Start() override;
   void OnDestroy() override;
+  void Update() override;
   void OnApplicationPause(bool paused) override;
 
  private:
   void InitializeAnalytics();
   static RemoteConfigClient& Client();
+  static void ApplyRemoteText(const std::string& text);
+
+  // A document that arrived before the game scene made its configuration manager (the fetch
+  // starts with the loading screen); applied as soon as the manager exists.
+  std::optional<std::string> pendingRemoteText;
 
   std::atomic<bool> isReady{false};
   AnalyticsDependencyStatus dependencyStatus = AnalyticsDependencyStatus::UnavailableOther;

@@ -117,6 +117,21 @@ TEST_F(AnalyticsServiceTest, CompletedFetchAppliesTheDocumentBeforeTheSuccessLin
   EXPECT_LT(end, loaded);
 }
 
+TEST_F(AnalyticsServiceTest, ADocumentFetchedBeforeTheGameSceneIsAppliedWhenItsConfigurationLoads) {
+  // The fetch starts with the loading screen; the configuration manager comes with the game scene.
+  GameObject::DestroyImmediate(&config->Owner());
+  config = nullptr;
+  UseRemote("/config");
+  MakeService();
+  Settle();
+  EXPECT_EQ(GameConfigManager::Current().levelAds, 4);  // the shipped value meanwhile
+
+  config = GameObject::Create("GameConfigManager")->AddComponent<GameConfigManager>();
+  Engine::Instance().Step(1.0f / 60);
+  EXPECT_EQ(GameConfigManager::Current().levelAds, 9);
+  EXPECT_EQ(GameConfigManager::Current().dayToSendNotification, 2);
+}
+
 TEST_F(AnalyticsServiceTest, FailedFetchesLeaveTheConfigurationAsItWas) {
   struct Case {
     const char* path;

@@ -1,5 +1,5 @@
 // Draws a grown board under gold rain into an off-screen window and keeps the picture in the
-// build folder (board_gold_rain.png) for a look; checks that the effects are drawn on screen.
+// test temp folder (board_gold_rain.png) for a look; checks that the effects are drawn on screen.
 #include <SDL.h>
 #include <gtest/gtest.h>
 
@@ -60,7 +60,7 @@ TEST_F(BoardLookTest, GoldRainOverAGrownBoard) {
   board->StartAutoTapOptimize();
   DrawFrames(90);
   EXPECT_GT(ObjectPoolManager::instance->GetPool(ObjectPoolManager::Oxigen)->ActiveCount(), 40u);
-  EXPECT_TRUE(renderer->SavePng("board_gold_rain.png"));
+  EXPECT_TRUE(renderer->SavePng(::testing::TempDir() + "board_gold_rain.png"));
 }
 
 }  // namespace
@@ -75,7 +75,7 @@ TEST_F(BoardLookTest, LongPressRingFillsBesideTheFinger) {
   DrawFrames(90);  // the hold time, then a third of the fill
   EXPECT_TRUE(LongPress::instance->IndicatorVisible());
   EXPECT_GT(LongPress::instance->processImage->FillAmount(), 0.2f);
-  EXPECT_TRUE(renderer->SavePng("board_long_press.png"));
+  EXPECT_TRUE(renderer->SavePng(::testing::TempDir() + "board_long_press.png"));
   EventSystem::PointerUp(EventSystem::MouseId, point);
   DrawFrames(2);
   EXPECT_FALSE(LongPress::instance->IndicatorVisible());
