@@ -59,9 +59,7 @@ void BuiltInAdNetwork::StartLoad(double delaySeconds, LoadDone done) {
   bool filled = Random::Value() < settings.fillRate || settings.fillRate >= 1.0;
   auto delay = std::chrono::duration<double>(std::max(0.0, delaySeconds));
   loadsInFlight++;
-  ReapFinishedWorkers();
-  auto finished = std::make_shared<std::atomic<bool>>(false);
-  std::thread thread([this, state = shared, filled, delay, done, finished] {
+  workers.Start([this, state = shared, filled, delay, done] {
     bool stopped;
     {
       std::unique_lock wait(state->mutex);
@@ -72,18 +70,6 @@ void BuiltInAdNetwork::StartLoad(double delaySeconds, LoadDone done) {
         if (!state->alive) return;
         CompleteLoad(filled, done);
       });
-    *finished = true;
-  });
-  std::lock_guard lock(workersMutex);
-  workers.push_back({std::move(thread), std::move(finished)});
-}
-
-void BuiltInAdNetwork::ReapFinishedWorkers() {
-  std::lock_guard lock(workersMutex);
-  std::erase_if(workers, [](Worker& worker) {
-    if (!*worker.finished) return false;
-    worker.thread.join();
-    return true;
   });
 }
 
@@ -150,15 +136,7 @@ void BuiltInAdNetwork::AfterShowing() {
   if (settings.autoLoad) Load(lastUnitId, nullptr);
 }
 
-void BuiltInAdNetwork::WaitForLoads() {
-  std::vector<Worker> finishing;
-  {
-    std::lock_guard lock(workersMutex);
-    finishing.swap(workers);
-  }
-  for (Worker& worker : finishing)
-    if (worker.thread.joinable()) worker.thread.join();
-}
+void BuiltInAdNetwork::WaitForLoads() { workers.JoinAll(); }
 
 AdsTestMode BuiltInAdNetwork::Mode() { return ModeSlot(); }
 

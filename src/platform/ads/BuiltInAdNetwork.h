@@ -12,6 +12,7 @@
 #include "platform/ads/AdsTestMode.h"
 #include "platform/ads/BuiltInAdSettings.h"
 #include "platform/ads/RewardedVideoNetwork.h"
+#include "platform/threading/WorkerThreads.h"
 
 class BuiltInAdNetwork : public RewardedVideoNetwork {
  public:
@@ -58,13 +59,5 @@ class BuiltInAdNetwork : public RewardedVideoNetwork {
   int loadCount = 0;
   std::string lastUnitId;
   std::shared_ptr<Shared> shared = std::make_shared<Shared>();
-  struct Worker {
-    std::thread thread;
-    std::shared_ptr<std::atomic<bool>> finished;
-  };
-  // Joins the workers whose wait is over, so a long run does not pile up ended threads.
-  void ReapFinishedWorkers();
-
-  std::mutex workersMutex;
-  std::vector<Worker> workers;
+  WorkerThreads workers;
 };

@@ -60,9 +60,7 @@ void RemoteConfigClient::Fetch(double cacheExpirationSeconds, Completion done) {
 
   status = LastFetchStatus::Pending;
   shared->cancelled = false;
-  ReapFinishedWorkers();
-  auto finished = std::make_shared<std::atomic<bool>>(false);
-  std::thread thread([this, request, done, state = shared, finished]() mutable {
+  workers.Start([this, request, done, state = shared]() mutable {
     request.cancelled = &state->cancelled;
     HttpResponse response = request.Perform();
     FetchResult result;
@@ -83,18 +81,6 @@ void RemoteConfigClient::Fetch(double cacheExpirationSeconds, Completion done) {
         if (!state->alive) return;
         Finish(outcome, std::move(result), done);
       });
-    *finished = true;
-  });
-  std::lock_guard lock(workersMutex);
-  workers.push_back({std::move(thread), std::move(finished)});
-}
-
-void RemoteConfigClient::ReapFinishedWorkers() {
-  std::lock_guard lock(workersMutex);
-  std::erase_if(workers, [](Worker& worker) {
-    if (!*worker.finished) return false;
-    worker.thread.join();
-    return true;
   });
 }
 
@@ -148,15 +134,7 @@ std::string RemoteConfigClient::GetString(const std::string& key) const {
 
 bool RemoteConfigClient::HasValue(const std::string& key) const { return active.count(key) > 0; }
 
-void RemoteConfigClient::WaitForWorkers() {
-  std::vector<Worker> finishing;
-  {
-    std::lock_guard lock(workersMutex);
-    finishing.swap(workers);
-  }
-  for (Worker& worker : finishing)
-    if (worker.thread.joinable()) worker.thread.join();
-}
+void RemoteConfigClient::WaitForWorkers() { workers.JoinAll(); }
 
 RemoteConfigClient* RemoteConfigClient::Instance() { return Current().get(); }
 

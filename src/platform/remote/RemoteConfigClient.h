@@ -14,6 +14,7 @@
 
 #include "platform/remote/RemoteConfigSettings.h"
 #include "platform/time/DateTime.h"
+#include "platform/threading/WorkerThreads.h"
 
 class RemoteConfigClient {
  public:
@@ -73,14 +74,7 @@ class RemoteConfigClient {
 
   RemoteConfigSettings settings;
   std::shared_ptr<Shared> shared = std::make_shared<Shared>();
-  struct Worker {
-    std::thread thread;
-    std::shared_ptr<std::atomic<bool>> finished;
-  };
-  void ReapFinishedWorkers();
-
-  std::mutex workersMutex;
-  std::vector<Worker> workers;
+  WorkerThreads workers;
 
   std::map<std::string, std::string> fetched;
   bool hasUnactivated = false;
