@@ -40,8 +40,9 @@ class EconomyTestWorld : public ::testing::Test {
   static constexpr double StartCoins = 1e9;
 
   void SetUp() override {
-    ReleaseModels();
+    // Views go before the models they point at, as when the game ends.
     Engine::Instance().Reset();
+    ReleaseModels();
     auto store = std::make_unique<MemoryPreferences>();
     prefs = store.get();
     Preferences::SetInstance(std::move(store));
@@ -57,8 +58,9 @@ class EconomyTestWorld : public ::testing::Test {
   }
 
   void TearDown() override {
-    ReleaseModels();
+    // Views go before the models they point at, as when the game ends.
     Engine::Instance().Reset();
+    ReleaseModels();
     IAnalyticsSink::SetInstance(nullptr);
     ILevelUpPopupOpener::SetInstance(nullptr);
     EventDispacher<PlantTreeData>::Clear();

@@ -122,8 +122,8 @@ TEST_F(PlantTreeViewTest, RestartDuringGrowthResumesTheCountdownAndEndsItOnTime)
   ASSERT_TRUE(oak.Plantting()) << "the first growth's countdown must not end the second one";
   TreeManager::Instance()->Save();
   BoardManager::Instance()->Save();
-  ReleaseModels();
   Engine::Instance().Reset();
+  ReleaseModels();
   TweenManager::Clear();
   controller = GameObject::Create("GameController")->AddComponent<GameController>();
   GameObject::Create("Excute")->AddComponent<Excute>();
