@@ -247,7 +247,7 @@ GameObject* EmptyPanel(GameObject* container, const std::string& name, const std
 
 // ---- Tab bar ------------------------------------------------------------------------------
 
-struct TabSpec {
+struct TabButtonLook {
   const char* name;
   const char* icon;
   const char* caption;
@@ -287,30 +287,30 @@ void BuildTabBar(GameObject* root, Menu* menu) {
   UiBuild::Art(highlight, "ui/tab_button_selected")->SetRaycastTarget(false);
   tab->pressButtonImageObj = highlight;
 
-  const TabSpec specs[] = {{"treeTabButton", "icons/tab_trees", "Trees", TabState::Tree},
+  const TabButtonLook looks[] = {{"treeTabButton", "icons/tab_trees", "Trees", TabState::Tree},
                            {"powerUpTabButton", "icons/tab_boosters", "Boosters", TabState::PowerUp},
                            {"shopTabButton", "icons/tab_shop", "Shop", TabState::Shop},
                            {"moveTabButton", "icons/tab_move", "Move", TabState::Move}};
   auto* notifications = root->AddComponent<NotificationCenter>();
   for (int i = 0; i < 4; ++i) {
-    const TabSpec& spec = specs[i];
-    GameObject* object = UiBuild::Place(spec.name, bar, {0, 0.5f}, {0.5f, 0.5f}, {135.0f + 270.0f * i, 0}, {250, 166});
+    const TabButtonLook& look = looks[i];
+    GameObject* object = UiBuild::Place(look.name, bar, {0, 0.5f}, {0.5f, 0.5f}, {135.0f + 270.0f * i, 0}, {250, 166});
     UiBuild::Solid(object, Color::White().WithAlpha(0));
     auto* button = object->AddComponent<Button>();
     GameObject* icon = UiBuild::Place("icon", object, {0.5f, 1}, {0.5f, 1}, {0, -6}, {108, 108});
-    UiBuild::Art(icon, spec.icon, true)->SetRaycastTarget(false);
-    UiBuild::Text(UiBuild::Place("label", object, {0.5f, 0}, {0.5f, 0}, {0, 6}, {250, 50}), spec.caption, 38,
+    UiBuild::Art(icon, look.icon, true)->SetRaycastTarget(false);
+    UiBuild::Text(UiBuild::Place("label", object, {0.5f, 0}, {0.5f, 0}, {0, 6}, {250, 50}), look.caption, 38,
                   Color::FromHex("#5A3E2B"));
     auto* click = object->AddComponent<TabButtonClick>();
     click->tab = tab;
     click->button = button;
-    click->state = spec.state;
-    if (spec.state == TabState::Tree || spec.state == TabState::PowerUp) {
-      GameObject* badge = UiBuild::Place(spec.state == TabState::Tree ? "treeNotificationObject" : "powerupNotificationObject",
+    click->state = look.state;
+    if (look.state == TabState::Tree || look.state == TabState::PowerUp) {
+      GameObject* badge = UiBuild::Place(look.state == TabState::Tree ? "treeNotificationObject" : "powerupNotificationObject",
                                          object, {0.5f, 1}, {0.5f, 0.5f}, {58, -22}, {60, 60});
       UiBuild::Art(badge, "icons/badge", true)->SetRaycastTarget(false);
       badge->SetActive(false);
-      if (spec.state == TabState::Tree) notifications->treeNotificationObject = badge;
+      if (look.state == TabState::Tree) notifications->treeNotificationObject = badge;
       else notifications->powerupNotificationObject = badge;
     }
   }
