@@ -53,9 +53,11 @@ BoardItemView* BoardItemView::Build(GameObject* parent) {
   GameObject* lockIcon = MakeImage(plate, "lockIcon", "icons/lock", {0, 0.5f}, {0.5f, 0.5f}, {92, -6}, {96, 96});
   (void)lockIcon;
   GameObject* text = GameObject::Create("requireLevelText", plate);
-  text->Transform().Place({0.5f, 0.5f}, {0.5f, 0.5f}, {44, -6}, {440, 130});
+  // One line beside the lock: only the plate's lower part may be in view under the floor above.
+  text->Transform().Place({0.5f, 0.5f}, {0.5f, 0.5f}, {60, -6}, {476, 130});
   auto* label = text->AddComponent<Label>();
-  label->SetFontSize(50);
+  label->SetFontSize(46);
+  label->SetWrap(false);
   label->SetColor(Color::FromHex("#FFF6E0"));
   label->SetRaycastTarget(false);
   GameObject* button = MakeImage(locked, "unlockedButton", "ui/button_green", {0.5f, 0}, {0.5f, 0}, {0, 20}, {420, 130}, true);
