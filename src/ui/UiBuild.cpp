@@ -1,7 +1,12 @@
 #include "ui/UiBuild.h"
 
+#include <fstream>
 #include <map>
 
+#include <nlohmann/json.hpp>
+
+#include "platform/log/Log.h"
+#include "platform/resources/Resources.h"
 #include "platform/scene/GameObject.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/Image.h"
@@ -13,27 +18,33 @@ struct Slice {
   float left, top, right, bottom;
 };
 
-// The interface pieces' design sizes and insets (left, top, right, bottom), as in the art guide.
-const std::map<std::string, Slice>& Slices() {
-  static const std::map<std::string, Slice> slices = [] {
-    std::map<std::string, Slice> s;
-    for (const char* colour : {"green", "blue", "orange", "red", "purple"}) {
-      s[std::string("ui/button_") + colour] = {{192, 96}, 36, 30, 36, 42};
-      s[std::string("ui/button_") + colour + "_pressed"] = {{192, 96}, 36, 36, 36, 36};
+// The interface pieces' design sizes and insets, from the table the art generator writes beside
+// them (art/ui/nine_slice.json, keyed by the name under ui/). Read once; a missing or unreadable
+// table leaves every piece unsliced.
+std::map<std::string, Slice> ReadSlices() {
+  std::map<std::string, Slice> slices;
+  const std::string path = Resources::Root() + "/art/ui/nine_slice.json";
+  std::ifstream file(path);
+  const nlohmann::json table = nlohmann::json::parse(file, nullptr, false);
+  if (!table.is_object()) {
+    Log::Error("UiBuild: no nine-slice table at {}; interface pieces are drawn unsliced", path);
+    return slices;
+  }
+  for (const auto& [name, piece] : table.items()) {
+    try {
+      const auto& size = piece.at("size");
+      slices["ui/" + name] = {{size.at(0).get<float>(), size.at(1).get<float>()}, piece.at("left").get<float>(),
+                              piece.at("top").get<float>(), piece.at("right").get<float>(),
+                              piece.at("bottom").get<float>()};
+    } catch (const nlohmann::json::exception& error) {
+      Log::Error("UiBuild: nine-slice entry {} skipped: {}", name, error.what());
     }
-    s["ui/button_disabled"] = {{192, 96}, 36, 30, 36, 42};
-    s["ui/panel"] = {{128, 128}, 40, 40, 40, 44};
-    s["ui/panel_row"] = {{256, 96}, 32, 32, 32, 36};
-    s["ui/popup_frame"] = {{256, 256}, 64, 64, 64, 72};
-    s["ui/popup_header"] = {{320, 96}, 64, 30, 64, 40};
-    s["ui/oxygen_bar_back"] = {{256, 40}, 24, 20, 24, 20};
-    s["ui/oxygen_bar_fill"] = {{256, 32}, 20, 16, 20, 16};
-    s["ui/hud_pill"] = {{256, 72}, 40, 34, 40, 34};
-    s["ui/tab_bar"] = {{256, 180}, 48, 52, 48, 16};
-    s["ui/tab_button"] = {{200, 170}, 44, 44, 44, 52};
-    s["ui/tab_button_selected"] = {{200, 170}, 44, 44, 44, 52};
-    return s;
-  }();
+  }
+  return slices;
+}
+
+const std::map<std::string, Slice>& Slices() {
+  static const std::map<std::string, Slice> slices = ReadSlices();
   return slices;
 }
 }  // namespace
