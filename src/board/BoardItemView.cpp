@@ -19,6 +19,7 @@
 #include "platform/ui/Label.h"
 #include "services/SoundManager.h"
 #include "ui/UIOptimizeHolder.h"
+#include "ui/UiBuild.h"
 
 namespace {
 constexpr float UnlockSlideX = 1300;
@@ -26,11 +27,8 @@ constexpr float UnlockSeconds = 0.5f;
 
 GameObject* MakeImage(GameObject* parent, const char* name, const char* sprite, Vec2 anchor, Vec2 pivot, Vec2 position,
                       Vec2 size, bool raycast = false) {
-  GameObject* object = GameObject::Create(name, parent);
-  object->Transform().Place(anchor, pivot, position, size);
-  auto* image = object->AddComponent<Image>();
-  image->SetSprite(sprite);
-  image->SetRaycastTarget(raycast);
+  GameObject* object = UiBuild::Place(name, parent, anchor, pivot, position, size);
+  UiBuild::Art(object, sprite)->SetRaycastTarget(raycast);
   return object;
 }
 }  // namespace
