@@ -8,7 +8,7 @@
 
 #include "board/BoardManager.h"
 #include "core/GameController.h"
-#include "core/GameScene.h"
+#include "session/GameScene.h"
 #include "economy/LevelManager.h"
 #include "economy/TreeManager.h"
 #include "platform/prefs/MemoryPreferences.h"
@@ -17,7 +17,7 @@
 #include "platform/scene/GameObject.h"
 #include "platform/time/Clock.h"
 #include "platform/tween/TweenManager.h"
-#include "ui/GameScreen.h"
+#include "app/GameScreen.h"
 #include "ui/Tab.h"
 #include "ui/TreeViewItem.h"
 #include "ui/TreeViewManager.h"

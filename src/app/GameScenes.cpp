@@ -1,11 +1,11 @@
 #include "app/GameScenes.h"
 
-#include "core/GameScene.h"
+#include "session/GameScene.h"
 #include "platform/automation/ScriptCommands.h"
 #include "platform/scene/SceneManager.h"
 #include "platform/ui/UiGallery.h"
 #include "services/StartScene.h"
-#include "ui/GameScreen.h"
+#include "app/GameScreen.h"
 
 namespace {
 // The game scene: the core objects first (configuration, timers, currencies, catalogues), then

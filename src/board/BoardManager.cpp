@@ -112,6 +112,8 @@ int BoardManager::GetHighestSeed(const std::string& key) const {
   return highest;
 }
 
+void BoardManager::SellTree(Tree& type) const { type.SellTreeToGeneration(GetHighestSeed(type.idString)); }
+
 void BoardManager::Save() {
   for (const auto& floor : boardItems) storage->Set(floor->Key(), floor->GetPersistentData());
   storage->Save();

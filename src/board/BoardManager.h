@@ -10,6 +10,8 @@
 #include "board/BoardItem.h"
 #include "core/BoardStorage.h"
 
+class Tree;
+
 class BoardManager {
  public:
   using NewFloorHandler = std::function<void(BoardItem&)>;
@@ -36,6 +38,9 @@ class BoardManager {
   double TotalPlantTreeDps() const;
   // Highest generation among the planted trees of the type, growing ones included; 0 for none.
   int GetHighestSeed(const std::string& key) const;
+  // A planted tree of the type left the board: the type falls back to the highest generation
+  // still standing, or locks again when none is left.
+  void SellTree(Tree& type) const;
   void Save();
 
   // The board view adds the floor view of each new floor.

@@ -2,8 +2,7 @@
 
 #include <algorithm>
 
-#include "board/BoardManager.h"
-#include "board/PlantTreeData.h"
+#include "economy/PlantTreeData.h"
 #include "core/EventDispacher.h"
 #include "core/EventName.h"
 #include "core/GameController.h"
@@ -100,10 +99,6 @@ double Tree::Upgrade(int total) {
 }
 
 double Tree::UpgradeX10(int total) { return Upgrade(total); }
-
-void Tree::SellTree(const std::string& key) {
-  SellTreeToGeneration(BoardManager::Instance()->GetHighestSeed(key));
-}
 
 void Tree::SellTreeToGeneration(int highestSeed) {
   if (highestSeed <= 0) {

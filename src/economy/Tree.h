@@ -77,8 +77,7 @@ class Tree : public IDataPersistent {
   double Upgrade(int total);
   double UpgradeX10(int total);
   // A planted tree of this type left the board: fall back to the highest generation still
-  // standing, or lock the type when none is left.
-  void SellTree(const std::string& key);
+  // standing (the board says which), or lock the type when none is left.
   void SellTreeToGeneration(int highestSeed);
 
   std::string name;

@@ -4,7 +4,7 @@
 
 #include <fmt/format.h>
 
-#include "board/PlantTreeData.h"
+#include "economy/PlantTreeData.h"
 #include "core/EventDispacher.h"
 #include "core/EventName.h"
 #include "platform/automation/ScriptCommands.h"

@@ -1,11 +1,11 @@
 #include "ui/Menu.h"
 
 #include "board/PlantManager.h"
-#include "core/Bootstrap.h"
+#include "session/Bootstrap.h"
 #include "core/EventDispacher.h"
 #include "core/EventName.h"
 #include "economy/LevelManager.h"
-#include "economy/LevelUpBonusPopUp.h"
+#include "ui/LevelUpBonusPopUp.h"
 #include "economy/TreeManager.h"
 #include "platform/automation/StateDump.h"
 #include "platform/log/Log.h"

@@ -1,7 +1,7 @@
 #include "ui/Tab.h"
 
 #include "board/PlantManager.h"
-#include "core/Bootstrap.h"
+#include "session/Bootstrap.h"
 #include "core/GameController.h"
 #include "core/SectionSettings.h"
 #include "platform/automation/StateDump.h"

@@ -1,5 +1,6 @@
 #include "ui/TreeViewItem.h"
 
+#include "board/BoardManager.h"
 #include "board/PlantManager.h"
 #include "core/EventDispacher.h"
 #include "core/EventName.h"
@@ -91,7 +92,7 @@ void TreeViewItem::OnStopPlantWaitting(std::string key) {
 
 void TreeViewItem::OnSellTree(std::string key) {
   if (!tree || key != tree->idString) return;
-  tree->SellTree(key);
+  BoardManager::Instance()->SellTree(*tree);
   UpdateUI();
 }
 

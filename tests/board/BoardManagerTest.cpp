@@ -214,11 +214,11 @@ TEST_F(BoardManagerTest, SellingFallsBackToTheTreesLeftOnTheBoard) {
   SlotAt(0, 0).AddTree(std::make_shared<PlantTree>(&oak, 1));
   SlotAt(0, 1).AddTree(std::make_shared<PlantTree>(&oak, 2));
   SlotAt(0, 1).RemoveTree();
-  oak.SellTree(oak.idString);
+  BoardManager::Instance()->SellTree(oak);
   EXPECT_EQ(oak.Seed(), 1);
   EXPECT_EQ(oak.CurrentLevel(), 3000);
   SlotAt(0, 0).RemoveTree();
-  oak.SellTree(oak.idString);
+  BoardManager::Instance()->SellTree(oak);
   EXPECT_EQ(oak.Seed(), 0);
   EXPECT_EQ(oak.CurrentLevel(), 0);
   EXPECT_EQ(oak.baseDpsValue, 0);

@@ -1,4 +1,4 @@
-#include "core/GameScene.h"
+#include "session/GameScene.h"
 
 #include <gtest/gtest.h>
 
@@ -6,7 +6,7 @@
 #include <string>
 #include <vector>
 
-#include "core/Bootstrap.h"
+#include "session/Bootstrap.h"
 #include "core/CoreSceneFixture.h"
 #include "core/EventName.h"
 #include "core/Excute.h"

@@ -8,7 +8,7 @@
 #include <vector>
 
 #include "board/BoardManager.h"
-#include "board/PlantTreeData.h"
+#include "economy/PlantTreeData.h"
 #include "core/EventDispacher.h"
 #include "core/EventName.h"
 #include "core/GameController.h"

@@ -2,8 +2,8 @@
 // next start brings all three back.
 #include <gtest/gtest.h>
 
-#include "core/Bootstrap.h"
-#include "core/GameScene.h"
+#include "session/Bootstrap.h"
+#include "session/GameScene.h"
 #include "core/SectionSettings.h"
 #include "economy/EconomyTestWorld.h"
 

@@ -2,9 +2,9 @@
 // The real game scene (core objects, board, HUD, tab bar, shop) built on an in-memory store.
 #include "MenuTestSupport.h"
 #include "core/GameController.h"
-#include "core/GameScene.h"
+#include "session/GameScene.h"
 #include "platform/scene/GameObject.h"
-#include "ui/GameScreen.h"
+#include "app/GameScreen.h"
 #include "ui/Menu.h"
 #include "ui/Tab.h"
 

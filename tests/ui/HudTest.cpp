@@ -6,10 +6,10 @@
 
 #include "GameScreenTestSupport.h"
 #include "core/StringExtension.h"
-#include "economy/FlyViewManager.h"
+#include "ui/FlyViewManager.h"
 #include "economy/IRatePromptCheck.h"
-#include "economy/LevelUpBonusPopUp.h"
-#include "economy/LevelView.h"
+#include "ui/LevelUpBonusPopUp.h"
+#include "ui/LevelView.h"
 #include "platform/ui/Label.h"
 #include "ui/BaseScene.h"
 

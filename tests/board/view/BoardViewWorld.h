@@ -5,14 +5,14 @@
 #include <memory>
 #include <string>
 
-#include "board/BoardHooks.h"
-#include "board/BoardItemSlotView.h"
-#include "board/BoardItemView.h"
-#include "board/BoardView.h"
-#include "board/ObjectPoolManager.h"
+#include "board/view/BoardHooks.h"
+#include "board/view/BoardItemSlotView.h"
+#include "board/view/BoardItemView.h"
+#include "board/view/BoardView.h"
+#include "board/view/ObjectPoolManager.h"
 #include "board/PlantManager.h"
-#include "board/PlantTreeView.h"
-#include "board/PlantWaitting.h"
+#include "board/view/PlantTreeView.h"
+#include "board/view/PlantWaitting.h"
 #include "core/Excute.h"
 #include "economy/EconomyTestWorld.h"
 #include "economy/Tree.h"
@@ -23,7 +23,7 @@
 #include "platform/tween/TweenManager.h"
 #include "platform/ui/Canvas.h"
 #include "platform/ui/ScrollRect.h"
-#include "ui/UIOptimizeHolder.h"
+#include "board/view/UIOptimizeHolder.h"
 
 class BoardViewWorld : public EconomyTestWorld {
  protected:

@@ -1,7 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "board/view/BoardViewWorld.h"
-#include "ui/LongPress.h"
+#include "board/view/LongPress.h"
 
 namespace {
 

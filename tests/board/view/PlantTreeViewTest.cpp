@@ -2,7 +2,7 @@
 
 #include "board/BoardItemSlot.h"
 #include "board/PlantTree.h"
-#include "board/Pool.h"
+#include "board/view/Pool.h"
 #include "platform/ui/Image.h"
 #include "core/Timer.h"
 #include "board/view/BoardViewWorld.h"

@@ -1,9 +1,9 @@
 #include <gtest/gtest.h>
 
 #include "../../core/LogCapture.h"
-#include "board/BubbleView.h"
-#include "board/CloudItemMoved.h"
-#include "board/Pool.h"
+#include "board/view/BubbleView.h"
+#include "board/view/CloudItemMoved.h"
+#include "board/view/Pool.h"
 #include "board/view/BoardViewWorld.h"
 
 namespace {

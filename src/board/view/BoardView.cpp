@@ -1,19 +1,19 @@
-#include "board/BoardView.h"
+#include "board/view/BoardView.h"
 
 #include <algorithm>
 
-#include "board/BoardHooks.h"
+#include "board/view/BoardHooks.h"
 #include "board/BoardItem.h"
 #include "board/BoardItemSlot.h"
-#include "board/BoardItemSlotView.h"
-#include "board/BoardItemView.h"
+#include "board/view/BoardItemSlotView.h"
+#include "board/view/BoardItemView.h"
 #include "board/BoardManager.h"
-#include "board/CloudItemMoved.h"
-#include "board/ObjectPoolManager.h"
+#include "board/view/CloudItemMoved.h"
+#include "board/view/ObjectPoolManager.h"
 #include "board/PlantManager.h"
 #include "board/PlantTree.h"
-#include "board/PlantTreeView.h"
-#include "board/PlantWaitting.h"
+#include "board/view/PlantTreeView.h"
+#include "board/view/PlantWaitting.h"
 #include "core/GameController.h"
 #include "economy/Tree.h"
 #include "platform/automation/ScriptCommands.h"
@@ -27,7 +27,7 @@
 #include "platform/ui/Mask.h"
 #include "platform/ui/ScrollRect.h"
 #include "platform/ui/WorldCamera.h"
-#include "ui/LongPress.h"
+#include "board/view/LongPress.h"
 #include "ui/ScrollRectExtension.h"
 
 namespace {

@@ -1,6 +1,6 @@
-#include "board/BubbleView.h"
+#include "board/view/BubbleView.h"
 
-#include "board/ObjectPoolManager.h"
+#include "board/view/ObjectPoolManager.h"
 #include "platform/random/Random.h"
 #include "platform/scene/GameObject.h"
 #include "platform/tween/Tweens.h"

@@ -1,9 +1,9 @@
-#include "economy/LevelUpBonusPopUp.h"
+#include "ui/LevelUpBonusPopUp.h"
 
 #include "core/SectionSettings.h"
 #include "core/StringExtension.h"
 #include "core/TaskUtil.h"
-#include "economy/FlyViewManager.h"
+#include "ui/FlyViewManager.h"
 #include "economy/IRatePromptCheck.h"
 #include "economy/LevelManager.h"
 #include "platform/log/Log.h"

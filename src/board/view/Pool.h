@@ -3,7 +3,7 @@
 // advance when the pool is created and reused; a pool asked while empty grows by one.
 #include <string>
 #include <vector>
-#include "board/PoolOptions.h"
+#include "board/view/PoolOptions.h"
 #include "platform/math/Vec2.h"
 #include "platform/scene/Component.h"
 

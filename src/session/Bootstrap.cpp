@@ -1,4 +1,4 @@
-#include "core/Bootstrap.h"
+#include "session/Bootstrap.h"
 
 #include "board/BoardManager.h"
 #include "core/GameController.h"

@@ -1,6 +1,6 @@
-#include "board/Pool.h"
+#include "board/view/Pool.h"
 
-#include "board/ObjectPoolManager.h"
+#include "board/view/ObjectPoolManager.h"
 #include "platform/log/Log.h"
 #include "platform/scene/GameObject.h"
 

@@ -1,7 +1,7 @@
-#include "ui/BoardScreenLink.h"
+#include "board/view/BoardScreenLink.h"
 
-#include "board/BoardHooks.h"
-#include "board/BoardView.h"
+#include "board/view/BoardHooks.h"
+#include "board/view/BoardView.h"
 #include "platform/scene/GameObject.h"
 #include "ui/BoardControls.h"
 #include "ui/Tab.h"

@@ -1,4 +1,4 @@
-#include "board/CloudItemMoved.h"
+#include "board/view/CloudItemMoved.h"
 
 #include "platform/random/Random.h"
 #include "platform/scene/GameObject.h"

@@ -1,6 +1,6 @@
-#include "ui/UIOptimizeHolder.h"
+#include "board/view/UIOptimizeHolder.h"
 
-#include "board/PlantTreeView.h"
+#include "board/view/PlantTreeView.h"
 #include "platform/scene/GameObject.h"
 #include "platform/ui/WorldCamera.h"
 

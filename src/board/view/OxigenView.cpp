@@ -1,6 +1,6 @@
-#include "board/OxigenView.h"
+#include "board/view/OxigenView.h"
 
-#include "board/ObjectPoolManager.h"
+#include "board/view/ObjectPoolManager.h"
 #include "core/StringExtension.h"
 #include "platform/scene/GameObject.h"
 #include "platform/tween/Tweens.h"

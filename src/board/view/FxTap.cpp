@@ -1,6 +1,6 @@
-#include "board/FxTap.h"
+#include "board/view/FxTap.h"
 
-#include "board/ObjectPoolManager.h"
+#include "board/view/ObjectPoolManager.h"
 #include "platform/effects/AnimationPlayer.h"
 #include "platform/scene/GameObject.h"
 #include "platform/tween/Tweens.h"

@@ -1,9 +1,9 @@
-#include "economy/LevelView.h"
+#include "ui/LevelView.h"
 
 #include <algorithm>
 #include <cmath>
 
-#include "core/Bootstrap.h"
+#include "session/Bootstrap.h"
 #include "economy/LevelManager.h"
 #include "platform/scene/GameObject.h"
 #include "platform/tween/Tweens.h"

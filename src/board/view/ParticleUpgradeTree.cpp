@@ -1,6 +1,6 @@
-#include "board/ParticleUpgradeTree.h"
+#include "board/view/ParticleUpgradeTree.h"
 
-#include "board/ObjectPoolManager.h"
+#include "board/view/ObjectPoolManager.h"
 #include "platform/effects/AnimationPlayer.h"
 #include "platform/scene/GameObject.h"
 #include "platform/ui/Image.h"

@@ -5,7 +5,7 @@
 #include <string>
 #include <vector>
 
-#include "economy/ObjectFlyType.h"
+#include "ui/ObjectFlyType.h"
 #include "platform/math/Vec2.h"
 #include "platform/scene/Component.h"
 #include "platform/scene/Handle.h"

@@ -3,7 +3,7 @@
 // grown tree produce - once a second at a phase of its own, on every tap, and ten times a second
 // under gold rain (driven by the board's auto-tap loop).
 #include <string>
-#include "board/PlantTreeAnimState.h"
+#include "board/view/PlantTreeAnimState.h"
 #include "platform/input/IBeginDragHandler.h"
 #include "platform/input/IDragHandler.h"
 #include "platform/input/IEndDragHandler.h"

@@ -6,7 +6,7 @@
 #include "platform/math/Vec2.h"
 #include "platform/scene/Component.h"
 #include "platform/scene/Routine.h"
-#include "ui/UIOptimizeContainerGroup.h"
+#include "board/view/UIOptimizeContainerGroup.h"
 
 class UIOptimizeHolder : public Component {
  public:

@@ -1,6 +1,6 @@
-#include "core/GameScene.h"
+#include "session/GameScene.h"
 
-#include "core/Bootstrap.h"
+#include "session/Bootstrap.h"
 #include "core/Excute.h"
 #include "core/GameConfigManager.h"
 #include "core/GameController.h"

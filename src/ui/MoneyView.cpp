@@ -1,4 +1,4 @@
-#include "economy/MoneyView.h"
+#include "ui/MoneyView.h"
 
 #include "core/EventDispacher.h"
 #include "core/EventName.h"

@@ -1,10 +1,10 @@
-#include "board/BoardItemSlotView.h"
+#include "board/view/BoardItemSlotView.h"
 
-#include "board/BoardHooks.h"
+#include "board/view/BoardHooks.h"
 #include "board/BoardItemSlot.h"
 #include "board/PlantManager.h"
 #include "board/PlantTree.h"
-#include "board/PlantTreeView.h"
+#include "board/view/PlantTreeView.h"
 #include "core/EventDispacher.h"
 #include "core/EventName.h"
 #include "core/SectionSettings.h"

@@ -1,9 +1,9 @@
-#include "economy/FlyViewManager.h"
+#include "ui/FlyViewManager.h"
 
 #include <cmath>
 
 #include "core/GameController.h"
-#include "economy/ObjFly.h"
+#include "ui/ObjFly.h"
 #include "platform/input/EventSystem.h"
 #include "platform/log/Log.h"
 #include "platform/random/Random.h"

@@ -1,7 +1,7 @@
-#include "ui/LongPress.h"
+#include "board/view/LongPress.h"
 
-#include "board/BoardItemView.h"
-#include "board/BoardView.h"
+#include "board/view/BoardItemView.h"
+#include "board/view/BoardView.h"
 #include "core/TaskUtil.h"
 #include "economy/TreeManager.h"
 #include "platform/scene/GameObject.h"

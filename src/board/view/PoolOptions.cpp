@@ -1,4 +1,4 @@
-#include "board/PoolOptions.h"
+#include "board/view/PoolOptions.h"
 
 #include <algorithm>
 

@@ -1,19 +1,19 @@
-#include "board/PlantTreeView.h"
+#include "board/view/PlantTreeView.h"
 
 #include <algorithm>
 
-#include "board/BoardHooks.h"
+#include "board/view/BoardHooks.h"
 #include "board/BoardItemSlot.h"
-#include "board/BoardItemView.h"
-#include "board/BoardView.h"
-#include "board/BubbleView.h"
-#include "board/FxTap.h"
-#include "board/ObjectPoolManager.h"
-#include "board/OxigenView.h"
-#include "board/ParticleUpgradeTree.h"
+#include "board/view/BoardItemView.h"
+#include "board/view/BoardView.h"
+#include "board/view/BubbleView.h"
+#include "board/view/FxTap.h"
+#include "board/view/ObjectPoolManager.h"
+#include "board/view/OxigenView.h"
+#include "board/view/ParticleUpgradeTree.h"
 #include "board/PlantTree.h"
-#include "board/PlantTreeData.h"
-#include "board/PlantWaitting.h"
+#include "economy/PlantTreeData.h"
+#include "board/view/PlantWaitting.h"
 #include "core/EventDispacher.h"
 #include "core/EventName.h"
 #include "core/GameController.h"
@@ -36,7 +36,7 @@
 #include "platform/ui/WorldCamera.h"
 #include "services/AnalyticsEventName.h"
 #include "services/SoundManager.h"
-#include "ui/LongPress.h"
+#include "board/view/LongPress.h"
 
 namespace {
 constexpr float JumpHeight = 15;

@@ -1,4 +1,4 @@
-#include "economy/ObjFly.h"
+#include "ui/ObjFly.h"
 
 #include <algorithm>
 

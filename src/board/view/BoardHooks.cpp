@@ -1,4 +1,4 @@
-#include "board/BoardHooks.h"
+#include "board/view/BoardHooks.h"
 
 void BoardHooks::Reset() {
   isTabHidden = [] { return true; };

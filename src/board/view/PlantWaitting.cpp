@@ -1,9 +1,9 @@
-#include "board/PlantWaitting.h"
+#include "board/view/PlantWaitting.h"
 
 #include <chrono>
 #include <cstdio>
 
-#include "board/PlantTreeView.h"
+#include "board/view/PlantTreeView.h"
 #include "core/Timer.h"
 #include "economy/IAnalyticsSink.h"
 #include "services/AnalyticsEventName.h"

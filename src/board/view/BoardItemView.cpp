@@ -1,11 +1,11 @@
-#include "board/BoardItemView.h"
+#include "board/view/BoardItemView.h"
 
-#include "board/BoardHooks.h"
+#include "board/view/BoardHooks.h"
 #include "board/BoardItem.h"
-#include "board/BoardItemSlotView.h"
-#include "board/BoardView.h"
+#include "board/view/BoardItemSlotView.h"
+#include "board/view/BoardView.h"
 #include "board/PlantManager.h"
-#include "board/PlantTreeView.h"
+#include "board/view/PlantTreeView.h"
 #include "core/EventDispacher.h"
 #include "core/EventName.h"
 #include "core/StringExtension.h"
@@ -18,7 +18,7 @@
 #include "platform/ui/Image.h"
 #include "platform/ui/Label.h"
 #include "services/SoundManager.h"
-#include "ui/UIOptimizeHolder.h"
+#include "board/view/UIOptimizeHolder.h"
 #include "ui/UiBuild.h"
 
 namespace {
