@@ -17,9 +17,10 @@
 #include "board/view/BoardView.h"
 #include "board/view/ObjectPoolManager.h"
 #include "board/PlantTree.h"
-#include "core/EventDispacher.h"
+#include "session/GameEvents.h"
 #include "core/EventName.h"
-#include "core/Excute.h"
+#include "session/GameSession.h"
+#include "session/SessionTicker.h"
 #include "core/GameController.h"
 #include "core/SectionSettings.h"
 #include "economy/Formula.h"
@@ -66,8 +67,6 @@ class StressScene {
     TweenManager::Clear();
     Preferences::SetInstance(std::make_unique<MemoryPreferences>());
     Clock::SetInstance(std::make_unique<ManualClock>(DateTime::FromUnixSeconds(1'700'000'000)));
-    Formula::ResetStatics();
-    SectionSettings::ResetBoosterFlags();
     SDL_InitSubSystem(SDL_INIT_VIDEO);
     window = SDL_CreateWindow("board stress", 0, 0, 540, 960, SDL_WINDOW_HIDDEN);
     native = SDL_CreateRenderer(window, -1, SDL_RENDERER_SOFTWARE | SDL_RENDERER_TARGETTEXTURE);
@@ -75,9 +74,9 @@ class StressScene {
     renderer = std::make_unique<Renderer>(native, AssetsRoot());
     Renderer::SetCurrent(renderer.get());
 
-    GameObject::Create("Excute")->AddComponent<Excute>();
-    GameObject::Create("GameController")->AddComponent<GameController>();
-    TreeManager::InitInstance();
+    session = std::make_unique<GameSession>();
+    GameObject::Create("Excute")->AddComponent<SessionTicker>()->Host(session.get());
+    session->CreateTreeCatalogue();
     if (fullBoard) FillBoard();
     GameObject* canvas = GameObject::Create("Canvas");
     canvas->AddComponent<Canvas>();
@@ -85,19 +84,15 @@ class StressScene {
     Frames(2);
     if (fullBoard) {
       SectionSettings::goldRainActivate = true;
-      BoardView::instance->StartAutoTapOptimize();
+      BoardView::Instance()->StartAutoTapOptimize();
     }
-    EventDispacher<double>::AddListener(EventName::On_Coin_Changed, Callback<double>(this, [this](double) { ++coinCredits; }));
+    GameEvents::AddListener(EventName::On_Coin_Changed, Callback<double>(this, [this](double) { ++coinCredits; }));
   }
 
   ~StressScene() {
-    EventDispacher<double>::Clear();
     Engine::Instance().Reset();
     TweenManager::Clear();
-    BoardManager::ReleaseInstance();
-    LevelManager::ReleaseInstance();
-    TreeManager::ReleaseInstance();
-    SectionSettings::ResetBoosterFlags();
+    session.reset();
     Renderer::SetCurrent(nullptr);
     renderer.reset();
     SDL_DestroyRenderer(native);
@@ -135,6 +130,7 @@ class StressScene {
     }
   }
 
+  std::unique_ptr<GameSession> session;
   SDL_Window* window = nullptr;
   SDL_Renderer* native = nullptr;
   std::unique_ptr<Renderer> renderer;
@@ -143,14 +139,14 @@ class StressScene {
 void RunStress(benchmark::State& state, bool fullBoard) {
   StressScene scene(fullBoard);
   scene.Frames(kWarmUpFrames);
-  const size_t pooledAfterWarmUp = ObjectPoolManager::instance->TotalPooledObjects();
+  const size_t pooledAfterWarmUp = ObjectPoolManager::Instance()->TotalPooledObjects();
   const long creditsBefore = scene.coinCredits;
   for (auto _ : state) scene.Frame();
   const double simulatedSeconds = static_cast<double>(state.iterations()) * kFrame;
-  state.counters["pooled"] = static_cast<double>(ObjectPoolManager::instance->TotalPooledObjects());
+  state.counters["pooled"] = static_cast<double>(ObjectPoolManager::Instance()->TotalPooledObjects());
   state.counters["pooledAfterWarmUp"] = static_cast<double>(pooledAfterWarmUp);
-  state.counters["madeOnDemand"] = ObjectPoolManager::instance->CreatedOnDemand();
-  state.counters["autoTapTrees"] = static_cast<double>(BoardView::instance->ListPlantTreeViews().size());
+  state.counters["madeOnDemand"] = ObjectPoolManager::Instance()->CreatedOnDemand();
+  state.counters["autoTapTrees"] = static_cast<double>(BoardView::Instance()->ListPlantTreeViews().size());
   state.counters["coinCreditsPerSec"] = static_cast<double>(scene.coinCredits - creditsBefore) / simulatedSeconds;
   state.counters["peakMemoryMB"] = static_cast<double>(PeakMemoryKb()) / 1024.0;
 }

@@ -7,7 +7,11 @@
 
 #include "board/BoardManager.h"
 #include "board/PlantTree.h"
+#include "core/EventBus.h"
+#include "core/GameController.h"
 #include "core/SectionSettings.h"
+#include "economy/LevelData.h"
+#include "economy/LevelManager.h"
 #include "economy/Tree.h"
 #include "economy/TreeResources.h"
 #include "platform/prefs/MemoryPreferences.h"
@@ -30,15 +34,26 @@ Catalogue& Trees() {
   return catalogue;
 }
 
+// A board with the wallet and level it pays with and waits for.
+struct BoardWorld {
+  EventBus events;
+  GameController wallet{events};
+  LevelManager level{std::make_unique<LevelData>(3000, events)};
+  std::unique_ptr<BoardManager> board;
+};
+
 // A board of `floors` unlocked floors with a grown tree in every slot.
-std::unique_ptr<BoardManager> FullBoard(int floors) {
+std::unique_ptr<BoardWorld> FullBoard(int floors) {
   auto prefs = std::make_unique<MemoryPreferences>();
   prefs->SetString(SectionSettings::KEY_BoardData, "{}");  // an empty board document, read quietly
   Preferences::SetInstance(std::move(prefs));
   auto data = std::make_unique<BoardData>();
   data->currentBoardCount = floors;
   data->Board_First_Init = true;
-  auto board = std::make_unique<BoardManager>(std::make_unique<BoardStorage>(), std::move(data));
+  auto world = std::make_unique<BoardWorld>();
+  world->board = std::make_unique<BoardManager>(std::make_unique<BoardStorage>(), std::move(data), world->wallet,
+                                                world->level, nullptr);
+  BoardManager* board = world->board.get();
   board->Load();
   auto& types = Trees().resources->trees;
   int next = 0;
@@ -49,7 +64,7 @@ std::unique_ptr<BoardManager> FullBoard(int floors) {
       slot.AddTree(std::make_shared<PlantTree>(type, 1 + next % 2));
     }
   }
-  return board;
+  return world;
 }
 
 void BM_PlantTreeGetOxigen(benchmark::State& state) {
@@ -60,7 +75,7 @@ BENCHMARK(BM_PlantTreeGetOxigen);
 
 void BM_TotalPlantTreeDps(benchmark::State& state) {
   auto board = FullBoard(static_cast<int>(state.range(0)));
-  for (auto _ : state) benchmark::DoNotOptimize(board->TotalPlantTreeDps());
+  for (auto _ : state) benchmark::DoNotOptimize(board->board->TotalPlantTreeDps());
   state.counters["perFloor"] =
       benchmark::Counter(static_cast<double>(state.range(0)), benchmark::Counter::kIsIterationInvariantRate |
                                                                    benchmark::Counter::kInvert);
@@ -69,7 +84,7 @@ BENCHMARK(BM_TotalPlantTreeDps)->Arg(5)->Arg(300)->Arg(3000);
 
 void BM_BoardManagerSave(benchmark::State& state) {
   auto board = FullBoard(static_cast<int>(state.range(0)));
-  for (auto _ : state) board->Save();
+  for (auto _ : state) board->board->Save();
   state.counters["perFloor"] =
       benchmark::Counter(static_cast<double>(state.range(0)), benchmark::Counter::kIsIterationInvariantRate |
                                                                    benchmark::Counter::kInvert);

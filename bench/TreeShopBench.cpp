@@ -31,12 +31,12 @@ void BM_CoinChangeWithTreeShopOpen(benchmark::State& state) {
   GameScene::Build();
   GameScreen::Build();
   for (int i = 0; i < 2; ++i) Engine::Instance().Step(1.0f / 60);
-  Tab::instance->OnClick(TabState::Tree);
+  Tab::Instance()->OnClick(TabState::Tree);
   for (int i = 0; i < 40; ++i) Engine::Instance().Step(1.0f / 60);
 
   const bool everyRow = state.range(0) == 1;
   int shown = 0;
-  for (auto& handle : TreeViewManager::instance->listTreeViews) {
+  for (auto& handle : TreeViewManager::Instance()->listTreeViews) {
     TreeViewItem* row = handle.Get();
     if (everyRow) {
       row->showInUI = true;
@@ -49,14 +49,11 @@ void BM_CoinChangeWithTreeShopOpen(benchmark::State& state) {
     tree->upgrader.seed = 1;
     tree->upgrader.CurrentLevel(100);
   }
-  GameController* coins = GameController::instance;
+  GameController* coins = GameController::Instance();
   for (auto _ : state) coins->AddCoin(1);
   state.counters["rows_refreshed"] = shown;
 
   Engine::Instance().Reset();
-  BoardManager::ReleaseInstance();
-  LevelManager::ReleaseInstance();
-  TreeManager::ReleaseInstance();
   TweenManager::Clear();
   Clock::SetInstance(nullptr);
 }

@@ -7,20 +7,16 @@
 #include "services/StartScene.h"
 #include "app/GameScreen.h"
 
-namespace {
-// The game scene: the core objects first (configuration, timers, currencies, catalogues), then
-// the screen that shows them.
-void BuildGameScene() {
-  GameScene::Build();
-  GameScreen::Build();
-}
-}  // namespace
-
-void RegisterGameScenes() {
+void RegisterGameScenes(GameSession::Seams seams) {
   // "Start" is the loading screen with the services that live for the whole run; it loads
   // "GameScene" when its two seconds are up.
   StartScene::Register();
-  SceneManager::Register(GameScene::Name, BuildGameScene);
+  // The game scene: its session and core objects first (configuration, timers, currencies,
+  // catalogues), then the screen that shows them.
+  SceneManager::Register(GameScene::Name, [seams] {
+    GameScene::Build(seams);
+    GameScreen::Build();
+  });
 
   // The developer's gallery of every interface control, opened from a script.
   UiGallery::Register();

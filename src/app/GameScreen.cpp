@@ -121,7 +121,7 @@ void BuildHud(GameObject* root, Menu* menu) {
   BuildLevelView(hud);
   GameObject* settings = UiBuild::Place("settingButton", hud, {1, 1}, {1, 1}, {-24, -30}, {136, 136});
   menu->settingButton = PressButton(settings, "icons/settings", [] {
-    if (Menu::instance) Menu::instance->OnSettingButtonClick();
+    if (Menu::Instance()) Menu::Instance()->OnSettingButtonClick();
   });
   // The press animation runs the action; the menu does not listen to the button itself.
 }
@@ -207,7 +207,7 @@ void BuildTreePanel(GameObject* panel) {
   GameObject* toggle = UiBuild::Place("upgradeTypeButton", header, {1, 0.5f}, {1, 0.5f}, {-180, 0}, {220, 124});
   auto* typeButton = toggle->AddComponent<TreeUpgradeTypeButton>();
   PressButton(toggle, "ui/button_orange", [] {
-    if (TreeUpgradeTypeButton::instance) TreeUpgradeTypeButton::instance->OnUpgradeTypeButtonClick();
+    if (TreeUpgradeTypeButton::Instance()) TreeUpgradeTypeButton::Instance()->OnUpgradeTypeButtonClick();
   });
   typeButton->currentUpgradeTypeText = UiBuild::Caption(toggle, "X1", 60);
 
@@ -324,7 +324,7 @@ void BuildDoneButton(GameObject* root, Menu* menu) {
   // Rests below the screen edge; move mode lifts it by 146 units.
   GameObject* done = UiBuild::Place("doneButton", root, {0.5f, 0}, {0.5f, 0}, {0, -136}, {420, 132});
   PressButton(done, "ui/button_green", [] {
-    if (Menu::instance) Menu::instance->OnDoneButtonClick();
+    if (Menu::Instance()) Menu::Instance()->OnDoneButtonClick();
   });
   GameObject* icon = UiBuild::Place("icon", done, {0, 0.5f}, {0, 0.5f}, {30, 6}, {90, 90});
   UiBuild::Art(icon, "icons/done", true)->SetRaycastTarget(false);
@@ -364,7 +364,6 @@ void GameScreen::Build() {
   boardArea->Transform().SetSizeDelta({0, -(bottom + HudHeight)});
   boardArea->Transform().SetAnchoredPosition({0, (bottom - HudHeight) / 2});
   BoardScreenLink::BuildBoard(boardArea);
-  if (!PlantManager::instance) GameObject::Create("PlantManager", root)->AddComponent<PlantManager>();
 
   GameObject* menuObject = GameObject::Create("Menu", root);
   auto* menu = menuObject->AddComponent<Menu>();

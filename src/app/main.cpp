@@ -41,12 +41,10 @@ int main(int argc, char** argv) {
   ServicesSetup::Configure(services);
   // Pointer input and script commands exist from the first frame, before any control is made.
   EngineHooks::Ensure();
-  static AnalyticsLink analytics;
-  IAnalyticsSink::SetInstance(&analytics);
-  RegisterGameScenes();
+  AnalyticsLink analytics;
+  RegisterGameScenes({.analytics = &analytics});
   SceneManager::LoadScene("Start");
   const int exitCode = app.Run();
   ServicesSetup::Shutdown();
-  IAnalyticsSink::SetInstance(nullptr);
   return exitCode;
 }

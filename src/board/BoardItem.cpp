@@ -11,7 +11,7 @@
 #include "economy/LevelManager.h"
 #include "platform/log/Log.h"
 
-BoardItem::BoardItem(int index) : index(index), unLocked(index < 2) {
+BoardItem::BoardItem(int index, BoardManager* board) : index(index), unLocked(index < 2), board(board) {
   for (int i = 0; i < SlotCount; ++i) slots.emplace_back(i);
 }
 
@@ -23,8 +23,8 @@ double BoardItem::UnlockedCost() const {
 
 bool BoardItem::CanUnlock() const {
   if (unLocked) return false;
-  double coin = GameController::instance ? GameController::instance->GetCoin() : 0.0;
-  return coin >= UnlockedCost() && LevelManager::Instance()->CurrentLevel().Index() >= LevelUnlocked();
+  if (!board) return false;
+  return board->Wallet().GetCoin() >= UnlockedCost() && board->Level().CurrentLevel().Index() >= LevelUnlocked();
 }
 
 BoardItemSlot* BoardItem::GetSlot(const std::string& key) {
@@ -38,9 +38,13 @@ void BoardItem::UnlockedItem() {
     Log::Error("Board Item {}has been unlocked", index);
     return;
   }
+  if (!board) {
+    Log::Error("Board Item {} unlock refused: no board to pay it", index);
+    return;
+  }
   unLocked = true;
-  if (GameController::instance) GameController::instance->SpendCoin(UnlockedCost());
-  if (BoardManager* board = BoardManager::Instance()) board->CreateNewBoardItem();
+  board->Wallet().SpendCoin(UnlockedCost());
+  board->CreateNewBoardItem();
   IAnalyticsSink::Instance().SendLogEvent(fmt::format("OPEN_BOARD_{:04d}", index + 1));
 }
 
@@ -62,6 +66,6 @@ void BoardItem::BindPersistentData(std::shared_ptr<AbstractPersistentData> data)
   unLocked = record->unlocked;
   for (auto& slot : slots) {
     auto member = record->slots.find(slot.Key());
-    if (member != record->slots.end() && member->second) slot.BindPersistentData(member->second);
+    if (member != record->slots.end() && member->second) slot.BindPersistentData(member->second, board ? board->Trees() : nullptr);
   }
 }

@@ -10,6 +10,8 @@
 #include "core/IDataPersistent.h"
 #include "core/PersistentRecord.h"
 
+class BoardManager;
+
 class BoardItem : public IDataPersistent {
  public:
   class PersistentData : public PersistentRecord<PersistentData> {
@@ -27,8 +29,9 @@ class BoardItem : public IDataPersistent {
 
   static constexpr int SlotCount = 4;
 
-  // Four empty slots; the lowest two floors start unlocked.
-  explicit BoardItem(int index);
+  // Four empty slots; the lowest two floors start unlocked. The board that owns the floor pays
+  // for its unlock; a floor without one can't be unlocked.
+  explicit BoardItem(int index, BoardManager* board = nullptr);
 
   int Index() const { return index; }
   void Index(int value) { index = value; }
@@ -44,7 +47,8 @@ class BoardItem : public IDataPersistent {
   bool CanUnlock() const;
 
   BoardItemSlot* GetSlot(const std::string& key);
-  // Unlocks the floor, pays for it and adds a locked floor on top.
+  // Unlocks the floor, pays for it and adds a locked floor on top. Refused (and logged) without
+  // a board and its wallet: an unlock is never free.
   void UnlockedItem();
 
   std::shared_ptr<AbstractPersistentData> GetPersistentData() override;
@@ -54,4 +58,5 @@ class BoardItem : public IDataPersistent {
   int index;
   bool unLocked;
   std::vector<BoardItemSlot> slots;
+  BoardManager* board;
 };

@@ -22,9 +22,8 @@ std::shared_ptr<AbstractPersistentData> BoardItemSlot::GetPersistentData() const
   return record;
 }
 
-void BoardItemSlot::BindPersistentData(std::shared_ptr<AbstractPersistentData> data) {
+void BoardItemSlot::BindPersistentData(std::shared_ptr<AbstractPersistentData> data, const TreeManager* catalogue) {
   auto record = AbstractPersistentData::Cast<PersistentData>(data);
-  TreeManager* catalogue = TreeManager::Instance();
   for (const auto& [treeId, treeRecord] : record->plantTree) {
     Tree* type = catalogue ? catalogue->GetTree(treeId) : nullptr;
     auto planted = std::make_shared<PlantTree>(type);

@@ -8,6 +8,8 @@
 #include "core/AbstractPersistentData.h"
 #include "core/PersistentRecord.h"
 
+class TreeManager;
+
 class BoardItemSlot {
  public:
   class PersistentData : public PersistentRecord<PersistentData> {
@@ -33,7 +35,8 @@ class BoardItemSlot {
   void ChangedIndex(const std::string& newIndex);
 
   std::shared_ptr<AbstractPersistentData> GetPersistentData() const;
-  void BindPersistentData(std::shared_ptr<AbstractPersistentData> data);
+  // The planted tree's type is looked up in `catalogue`; without one the tree has no type.
+  void BindPersistentData(std::shared_ptr<AbstractPersistentData> data, const TreeManager* catalogue);
 
  private:
   int index;

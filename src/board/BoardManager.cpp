@@ -30,32 +30,24 @@ nlohmann::json BoardSection(const std::vector<std::unique_ptr<BoardItem>>& floor
 
 }  // namespace
 
-BoardManager* BoardManager::Instance() {
-  if (!instance) {
-    auto storage = std::make_unique<BoardStorage>();
-    auto data = BoardData::Load();
-    instance = std::make_unique<BoardManager>(std::move(storage), std::move(data));
-    instance->Load();
-    instance->RegisterAutomation();
-  }
-  return instance.get();
+std::unique_ptr<BoardManager> BoardManager::Create(GameController& wallet, LevelManager& level, TreeManager* trees) {
+  auto board = std::make_unique<BoardManager>(std::make_unique<BoardStorage>(), BoardData::Load(), wallet, level, trees);
+  board->Load();
+  board->RegisterAutomation();
+  return board;
 }
 
-void BoardManager::ReleaseInstance() {
-  if (instance) instance->UnregisterAutomation();
-  instance.reset();
-}
+BoardManager::BoardManager(std::unique_ptr<BoardStorage> storage, std::unique_ptr<BoardData> boardData,
+                           GameController& wallet, LevelManager& level, TreeManager* trees)
+    : storage(std::move(storage)), boardData(std::move(boardData)), wallet(wallet), level(level), trees(trees) {}
 
-BoardManager::BoardManager(std::unique_ptr<BoardStorage> storage, std::unique_ptr<BoardData> boardData)
-    : storage(std::move(storage)), boardData(std::move(boardData)) {}
-
-BoardManager::~BoardManager() = default;
+BoardManager::~BoardManager() { UnregisterAutomation(); }
 
 void BoardManager::Load() {
   boardItems.clear();
   int count = boardData->currentBoardCount;
   for (int i = 0; i < count; ++i) {
-    auto floor = std::make_unique<BoardItem>(i);
+    auto floor = std::make_unique<BoardItem>(i, this);
     if (!boardData->Board_First_Init) {
       if (auto record = (*storage)[floor->Key()]) {
         try {
@@ -73,7 +65,7 @@ void BoardManager::Load() {
 void BoardManager::CreateNewBoardItem() {
   int index = static_cast<int>(boardItems.size());
   boardData->UnlockedNewItem();
-  boardItems.push_back(std::make_unique<BoardItem>(index));
+  boardItems.push_back(std::make_unique<BoardItem>(index, this));
   if (newFloorHandler) newFloorHandler(*boardItems.back());
 }
 

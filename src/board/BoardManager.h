@@ -10,21 +10,30 @@
 #include "board/BoardItem.h"
 #include "core/BoardStorage.h"
 
+class GameController;
+class LevelManager;
 class Tree;
+class TreeManager;
 
 class BoardManager {
  public:
   using NewFloorHandler = std::function<void(BoardItem&)>;
 
-  // Created on first use; loads the floor count and the floor records.
+  // The board of the running game session, made on first use; null when no game runs.
   static BoardManager* Instance();
   // Whether the board has been used this run (no creation).
-  static bool HasInstance() { return instance != nullptr; }
-  // Drops the board (tests); the next use loads it again from the store.
-  static void ReleaseInstance();
+  static bool HasInstance();
 
-  BoardManager(std::unique_ptr<BoardStorage> storage, std::unique_ptr<BoardData> boardData);
+  // The stored board: the floor count and the floor records, their trees from `trees`.
+  static std::unique_ptr<BoardManager> Create(GameController& wallet, LevelManager& level, TreeManager* trees);
+  BoardManager(std::unique_ptr<BoardStorage> storage, std::unique_ptr<BoardData> boardData, GameController& wallet,
+               LevelManager& level, TreeManager* trees);
   ~BoardManager();
+
+  // What the floors pay with and the level they wait for.
+  GameController& Wallet() const { return wallet; }
+  LevelManager& Level() const { return level; }
+  TreeManager* Trees() const { return trees; }
 
   int CurrentBoardCount() const { return boardData->currentBoardCount; }
   BoardData& GetBoardData() { return *boardData; }
@@ -47,8 +56,6 @@ class BoardManager {
   void SetNewFloorHandler(NewFloorHandler handler) { newFloorHandler = std::move(handler); }
 
  private:
-  static inline std::unique_ptr<BoardManager> instance;
-
   void RegisterAutomation();
   void UnregisterAutomation();
 
@@ -56,4 +63,7 @@ class BoardManager {
   std::unique_ptr<BoardData> boardData;
   std::vector<std::unique_ptr<BoardItem>> boardItems;
   NewFloorHandler newFloorHandler;
+  GameController& wallet;
+  LevelManager& level;
+  TreeManager* trees;
 };

@@ -6,13 +6,13 @@
 #include <memory>
 
 #include "board/PlantTree.h"
-#include "platform/scene/Component.h"
 
 class Tree;
 
-class PlantManager : public Component {
+class PlantManager {
  public:
-  static inline PlantManager* instance = nullptr;
+  // The planting of the running game session; null when no game runs.
+  static PlantManager* Instance();
 
   // The held planting; null (and logged) when nothing is held.
   std::shared_ptr<PlantTree> GetPlantTree() const;
@@ -29,12 +29,6 @@ class PlantManager : public Component {
   std::function<void()> closeTabBar;
   std::function<void()> highlightBoard;
   std::function<void()> normalBoard;
-
- protected:
-  void Awake() override { instance = this; }
-  void OnDestroy() override {
-    if (instance == this) instance = nullptr;
-  }
 
  private:
   std::shared_ptr<PlantTree> plantTree;

@@ -1,7 +1,6 @@
 #pragma once
-// The process-wide event bus, one per payload signature: EventDispacher<> (no payload),
-// EventDispacher<T> and EventDispacher<T, U>. Each signature has its own table, so the same name
-// on two buses names two independent events.
+// The handler lists of one payload signature, by event name: EventDispacher<> (no payload),
+// EventDispacher<T> and EventDispacher<T, U>. The game reaches them through its typed EventBus.
 //
 // Adding and removing replace a name's handler list with a new one; a dispatch calls the list that
 // was current when it began, so handlers may add or remove handlers (themselves included) while it
@@ -15,23 +14,26 @@
 
 #include "core/Callback.h"
 
+class EventDispacherBase {
+ public:
+  virtual ~EventDispacherBase() = default;
+};
+
 template <class... Args>
-class EventDispacher {
+class EventDispacher : public EventDispacherBase {
  public:
   using Handler = Callback<Args...>;
 
-  static void AddListener(const std::string& eventType, Handler handler) {
-    std::lock_guard lock(Mutex());
-    auto& lists = Table();
+  void AddListener(const std::string& eventType, Handler handler) {
+    std::lock_guard lock(mutex);
     auto found = lists.find(eventType);
     auto next = found == lists.end() ? std::make_shared<List>() : std::make_shared<List>(*found->second);
     next->push_back(std::move(handler));
     lists[eventType] = std::move(next);
   }
 
-  static void RemoveListener(const std::string& eventType, const Handler& handler) {
-    std::lock_guard lock(Mutex());
-    auto& lists = Table();
+  void RemoveListener(const std::string& eventType, const Handler& handler) {
+    std::lock_guard lock(mutex);
     auto found = lists.find(eventType);
     if (found == lists.end()) return;
     const List& current = *found->second;
@@ -48,39 +50,27 @@ class EventDispacher {
     }
   }
 
-  static void Dispatch(const std::string& eventType, Args... args) {
+  void Dispatch(const std::string& eventType, Args... args) const {
     std::shared_ptr<const List> handlers = Snapshot(eventType);
     if (!handlers) return;
     for (const Handler& handler : *handlers) handler(args...);
   }
 
-  static bool HasEntry(const std::string& eventType) { return Snapshot(eventType) != nullptr; }
-  static size_t ListenerCount(const std::string& eventType) {
+  bool HasEntry(const std::string& eventType) const { return Snapshot(eventType) != nullptr; }
+  size_t ListenerCount(const std::string& eventType) const {
     auto handlers = Snapshot(eventType);
     return handlers ? handlers->size() : 0;
-  }
-  // Tests: forget every handler of this bus.
-  static void Clear() {
-    std::lock_guard lock(Mutex());
-    Table().clear();
   }
 
  private:
   using List = std::vector<Handler>;
-  using Lists = std::unordered_map<std::string, std::shared_ptr<const List>>;
 
-  static std::shared_ptr<const List> Snapshot(const std::string& eventType) {
-    std::lock_guard lock(Mutex());
-    auto& lists = Table();
+  std::shared_ptr<const List> Snapshot(const std::string& eventType) const {
+    std::lock_guard lock(mutex);
     auto found = lists.find(eventType);
     return found == lists.end() ? nullptr : found->second;
   }
-  static Lists& Table() {
-    static Lists lists;
-    return lists;
-  }
-  static std::mutex& Mutex() {
-    static std::mutex mutex;
-    return mutex;
-  }
+
+  mutable std::mutex mutex;
+  std::unordered_map<std::string, std::shared_ptr<const List>> lists;
 };

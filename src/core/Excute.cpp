@@ -4,14 +4,6 @@
 
 #include "core/Timer.h"
 
-void Excute::Awake() {
-  if (instance == nullptr) instance = this;
-}
-
-void Excute::OnDestroy() {
-  if (instance == this) instance = nullptr;
-}
-
 void Excute::AddExcuteTimerItem(Timer* item) { timer.push_back(item); }
 
 void Excute::RemoveExcuteTimerItem(Timer* item) {

@@ -1,16 +1,15 @@
 #pragma once
-// Ticks every registered Timer once per frame, from its first frame on. The pass works on a copy
+// Ticks every registered Timer once per frame. The pass works on a copy
 // of the list taken at its start and walks it from last to first, so timers registered or removed
 // by a handler take part from the next frame on.
 #include <vector>
 
-#include "platform/scene/Component.h"
-
 class Timer;
 
-class Excute : public Component {
+class Excute {
  public:
-  static inline Excute* instance = nullptr;
+  // The ticker of the running game session; null when no game runs.
+  static Excute* Instance();
 
   // A timer may be registered more than once.
   void AddExcuteTimerItem(Timer* item);
@@ -21,10 +20,8 @@ class Excute : public Component {
 
   const std::vector<Timer*>& Timers() const { return timer; }
 
- protected:
-  void Awake() override;
-  void Update() override;
-  void OnDestroy() override;
+  // One pass over every registered timer; the game session runs it once per frame.
+  void Update();
 
  private:
   std::vector<Timer*> timer;

@@ -4,25 +4,19 @@
 #include <cmath>
 
 #include "core/DecimalText.h"
-#include "core/EventDispacher.h"
+#include "core/EventBus.h"
 #include "core/EventName.h"
 #include "core/SectionSettings.h"
 #include "platform/automation/ScriptCommands.h"
 #include "platform/automation/StateDump.h"
-#include "platform/prefs/Preferences.h"
 
-void GameController::Awake() {
-  instance = this;
+GameController::GameController(EventBus& events) : events(events) {
   currentCoin = SectionSettings::GetCoin();
   currentRelics = SectionSettings::GetRelics();
   RegisterAutomation();
 }
 
-void GameController::Start() { StartRoutine(AutoSaveCoin()); }
-
-void GameController::OnDestroy() {
-  if (instance != this) return;
-  instance = nullptr;
+GameController::~GameController() {
   StateDump::Unregister("coins");
   StateDump::Unregister("relics");
   ScriptCommands::Unregister("dev coins");
@@ -32,25 +26,25 @@ void GameController::OnDestroy() {
 void GameController::AddCoin(double coin) {
   if (coin < 0) return;
   currentCoin += coin;
-  EventDispacher<double>::Dispatch(EventName::On_Coin_Changed, currentCoin);
+  events.Dispatch(EventName::On_Coin_Changed, currentCoin);
 }
 
 void GameController::AddRelics(double relics) {
   if (relics < 0) return;
   currentRelics += relics;
-  EventDispacher<double>::Dispatch(EventName::On_Relics_Changed, currentRelics);
+  events.Dispatch(EventName::On_Relics_Changed, currentRelics);
 }
 
 void GameController::SpendCoin(double coin) {
   if (currentCoin < 0) return;
   currentCoin = std::max(currentCoin - coin, 0.0);
-  EventDispacher<double>::Dispatch(EventName::On_Coin_Changed, currentCoin);
+  events.Dispatch(EventName::On_Coin_Changed, currentCoin);
 }
 
 void GameController::SpendRelics(double relics) {
   if (currentRelics < 0) return;
   currentRelics = std::max(currentRelics - relics, 0.0);
-  EventDispacher<double>::Dispatch(EventName::On_Relics_Changed, currentRelics);
+  events.Dispatch(EventName::On_Relics_Changed, currentRelics);
 }
 
 void GameController::SetCoin() { SectionSettings::SetCoin(currentCoin); }
@@ -61,28 +55,18 @@ void GameController::Save() {
   SetRelics();
 }
 
-Routine GameController::AutoSaveCoin() {
-  while (true) {
-    co_await WaitForSeconds(static_cast<float>(timeDelayToSaveCoin));
-    SetCoin();
-    // A light commit, so the balance survives a kill between save points.
-    Preferences::Instance().Flush(Preferences::Durability::Normal);
-  }
-}
-
 void GameController::RegisterAutomation() {
-  StateDump::Register("coins", [] { return instance ? nlohmann::json(instance->currentCoin) : nlohmann::json(); });
-  StateDump::Register("relics", [] { return instance ? nlohmann::json(instance->currentRelics) : nlohmann::json(); });
-  auto amountCommand = [](bool coins) {
-    return [coins](const std::vector<std::string>& args) -> std::string {
+  StateDump::Register("coins", [this] { return nlohmann::json(currentCoin); });
+  StateDump::Register("relics", [this] { return nlohmann::json(currentRelics); });
+  auto amountCommand = [this](bool coins) {
+    return [this, coins](const std::vector<std::string>& args) -> std::string {
       if (args.size() != 1) return "expects one amount";
       auto amount = DecimalText::Parse(args[0]);
       if (!amount || !std::isfinite(*amount)) return "not a number: " + args[0];
-      if (!instance) return "no game running";
       if (coins) {
-        *amount >= 0 ? instance->AddCoin(*amount) : instance->SpendCoin(-*amount);
+        *amount >= 0 ? AddCoin(*amount) : SpendCoin(-*amount);
       } else {
-        *amount >= 0 ? instance->AddRelics(*amount) : instance->SpendRelics(-*amount);
+        *amount >= 0 ? AddRelics(*amount) : SpendRelics(-*amount);
       }
       return "";
     };

@@ -1,14 +1,21 @@
 #pragma once
-// Holds the two currencies. Every change is announced on the double bus ("On_Coin_Changed",
-// "On_Relics_Changed") with the new balance; coins are written to the store every
-// timeDelayToSaveCoin seconds, relics at the full save.
+// The player's wallet: the two currencies. Every change is announced ("On_Coin_Changed",
+// "On_Relics_Changed") with the new balance. The game session owns it; the session's save cycle
+// writes the coins every timeDelayToSaveCoin seconds, relics at the full save.
 #include <cstdint>
 
-#include "platform/scene/Component.h"
+class EventBus;
 
-class GameController : public Component {
+class GameController {
  public:
-  static inline GameController* instance = nullptr;
+  // The wallet of the running game session; null when no game runs.
+  static GameController* Instance();
+
+  // Reads both balances from the store.
+  explicit GameController(EventBus& events);
+  ~GameController();
+  GameController(const GameController&) = delete;
+  GameController& operator=(const GameController&) = delete;
 
   double GetCoin() const { return currentCoin; }
   double GetRelics() const { return currentRelics; }
@@ -30,12 +37,8 @@ class GameController : public Component {
   double currentRelics = 0;
   int32_t timeDelayToSaveCoin = 10;
 
- protected:
-  void Awake() override;
-  void Start() override;
-  void OnDestroy() override;
-
  private:
-  Routine AutoSaveCoin();
   void RegisterAutomation();
+
+  EventBus& events;
 };

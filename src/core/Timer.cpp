@@ -35,7 +35,7 @@ Timer::Timer(std::string initkey, bool forceInit) : key(std::move(initkey)) {
 
 Timer::~Timer() {
   *alive = false;
-  if (Excute::instance) Excute::instance->Forget(this);
+  if (Excute* ticker = Excute::Instance()) ticker->Forget(this);
 }
 
 bool Timer::DecodeInstant(int64_t stored, DateTime& instant) {
@@ -85,8 +85,8 @@ void Timer::DeleteStored() {
 }
 
 void Timer::Register() {
-  if (Excute::instance) {
-    Excute::instance->AddExcuteTimerItem(this);
+  if (Excute* ticker = Excute::Instance()) {
+    ticker->AddExcuteTimerItem(this);
   } else {
     Log::Error("Timer {}: no Excute to tick it", key);
   }
@@ -131,7 +131,7 @@ float Timer::GetPercentage() const {
 void Timer::Invalidate() {
   DeleteStored();
   isActive = false;
-  if (Excute::instance) Excute::instance->RemoveExcuteTimerItem(this);
+  if (Excute* ticker = Excute::Instance()) ticker->RemoveExcuteTimerItem(this);
   Preferences::Instance().Flush(Preferences::Durability::Full);
 }
 

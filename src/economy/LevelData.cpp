@@ -3,7 +3,7 @@
 #include <fmt/format.h>
 
 #include "core/DecimalText.h"
-#include "core/EventDispacher.h"
+#include "core/EventBus.h"
 #include "core/EventName.h"
 #include "economy/IAnalyticsSink.h"
 #include "economy/ILevelUpPopupOpener.h"
@@ -11,22 +11,18 @@
 #include "platform/prefs/Preferences.h"
 #include "platform/resources/Resources.h"
 
-LevelData* LevelData::Instance() {
-  if (!instance) {
-    int levelMax = 3000;
-    if (auto asset = Resources::LoadJson(Path); asset && asset->is_object()) {
-      auto found = asset->find("levelMax");
-      if (found != asset->end() && found->is_number_integer()) levelMax = found->get<int>();
-    }
-    instance = std::make_unique<LevelData>(levelMax);
-    instance->Restore();
+std::unique_ptr<LevelData> LevelData::Load(EventBus& events) {
+  int levelMax = 3000;
+  if (auto asset = Resources::LoadJson(Path); asset && asset->is_object()) {
+    auto found = asset->find("levelMax");
+    if (found != asset->end() && found->is_number_integer()) levelMax = found->get<int>();
   }
-  return instance.get();
+  auto level = std::make_unique<LevelData>(levelMax, events);
+  level->Restore();
+  return level;
 }
 
-void LevelData::ReleaseInstance() { instance.reset(); }
-
-LevelData::LevelData(int levelMax) : levelMax(levelMax) {}
+LevelData::LevelData(int levelMax, EventBus& events) : levelMax(levelMax), events(events) {}
 
 void LevelData::Restore() {
   if (Preferences::Instance().HasKey(CurrentLevelIndexKey)) {
@@ -49,7 +45,7 @@ Level* LevelData::NextLevel() {
     Log::Info("Level-up bonus popup not connected");
   ++currentLevelIndex;
   currentLevel = Level(currentLevelIndex);
-  EventDispacher<int>::Dispatch(EventName::On_Level_Changed, currentLevelIndex);
+  events.Dispatch(EventName::On_Level_Changed, currentLevelIndex);
   IAnalyticsSink::Instance().SendLogEvent(fmt::format("UNLOCK_LEVEL_{:04d}", currentLevelIndex));
   Preferences::Instance().SetInt(CurrentLevelIndexKey, currentLevelIndex);
   return &currentLevel;
@@ -59,7 +55,7 @@ void LevelData::JumpToLevel(int index) {
   currentLevelIndex = index;
   currentLevel = Level(index);
   Preferences::Instance().SetInt(CurrentLevelIndexKey, currentLevelIndex);
-  EventDispacher<int>::Dispatch(EventName::On_Level_Changed, currentLevelIndex);
+  events.Dispatch(EventName::On_Level_Changed, currentLevelIndex);
 }
 
 void LevelData::Save() {

@@ -5,17 +5,18 @@
 
 #include "economy/Level.h"
 
+class EventBus;
+
 class LevelData {
  public:
   static constexpr const char* Path = "LevelData";
   static constexpr const char* CurrentLevelIndexKey = "currentLevelIndexKey";
   static constexpr const char* CurrentLevelOxigenKey = "currentLevelOxigenKey";
 
-  // Created on first access from the asset and the stored keys.
-  static LevelData* Instance();
-  static void ReleaseInstance();
+  // The level of the asset's ceiling and the stored keys, announced on `events`.
+  static std::unique_ptr<LevelData> Load(EventBus& events);
 
-  explicit LevelData(int levelMax);
+  LevelData(int levelMax, EventBus& events);
 
   Level& CurrentLevel() { return currentLevel; }
   const Level& CurrentLevel() const { return currentLevel; }
@@ -35,11 +36,10 @@ class LevelData {
   static void SetDoubleData(const std::string& key, double number);
 
  private:
-  static inline std::unique_ptr<LevelData> instance;
-
   void Restore();
 
   int levelMax;
   int currentLevelIndex = 1;
   Level currentLevel{1};
+  EventBus& events;
 };

@@ -7,23 +7,9 @@
 #include "platform/automation/ScriptCommands.h"
 #include "platform/automation/StateDump.h"
 
-LevelManager* LevelManager::Instance() {
-  if (!instance) {
-    instance = std::make_unique<LevelManager>(LevelData::Instance());
-    instance->RegisterAutomation();
-  }
-  return instance.get();
-}
+LevelManager::LevelManager(std::unique_ptr<LevelData> data) : levelData(std::move(data)) { RegisterAutomation(); }
 
-void LevelManager::ReleaseInstance() {
-  if (instance) instance->UnregisterAutomation();
-  instance.reset();
-  LevelData::ReleaseInstance();
-}
-
-LevelManager::LevelManager(LevelData* levelData) : levelData(levelData) {}
-
-LevelManager::~LevelManager() = default;
+LevelManager::~LevelManager() { UnregisterAutomation(); }
 
 void LevelManager::RegisterAutomation() {
   StateDump::Register("level", [this] {

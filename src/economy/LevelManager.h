@@ -6,13 +6,12 @@
 
 class LevelManager {
  public:
+  // The level of the running game session, made on first use; null when no game runs.
   static LevelManager* Instance();
   // Whether the level has been used this run (no creation).
-  static bool HasInstance() { return instance != nullptr; }
-  // Drops the manager and its level data (tests); the next access reads the store again.
-  static void ReleaseInstance();
+  static bool HasInstance();
 
-  explicit LevelManager(LevelData* levelData);
+  explicit LevelManager(std::unique_ptr<LevelData> levelData);
   ~LevelManager();
 
   LevelData& GetLevelData() { return *levelData; }
@@ -23,10 +22,8 @@ class LevelManager {
   void Save() { levelData->Save(); }
 
  private:
-  static inline std::unique_ptr<LevelManager> instance;
-
   void RegisterAutomation();
   void UnregisterAutomation();
 
-  LevelData* levelData;
+  std::unique_ptr<LevelData> levelData;
 };

@@ -3,11 +3,12 @@
 #include <algorithm>
 
 #include "economy/PlantTreeData.h"
-#include "core/EventDispacher.h"
+#include "core/EventBus.h"
 #include "core/EventName.h"
 #include "core/GameController.h"
 #include "economy/Formula.h"
 #include "economy/LevelManager.h"
+#include "platform/log/Log.h"
 
 void Tree::Wakeup() {
   upgrader.CurrentLevel(0);
@@ -42,13 +43,29 @@ double Tree::UnlockedCost() const { return unlockedFree ? 0.0 : upgrader.GetCost
 
 double Tree::PlantCost() const { return upgrader.seed <= 0 ? UnlockedCost() : 0.0; }
 
+void Tree::Connect(GameController* payer, EventBus* bus) {
+  wallet = payer;
+  events = bus;
+  upgrader.wallet = payer;
+}
+
 bool Tree::CanUnlocked() const {
-  double coin = GameController::instance ? GameController::instance->GetCoin() : 0.0;
+  double coin = wallet ? wallet->GetCoin() : 0.0;
   return LevelManager::Instance()->CurrentLevel().Index() >= levelUnlocked && coin >= UnlockedCost();
 }
 
 bool Tree::CanUpgrade(int levels, double coin) const {
   return upgrader.CurrentLevel() < upgrader.maxLevel && coin >= upgrader.GetTotalCost(levels);
+}
+
+bool Tree::StartPlanting() {
+  if (!wallet) {
+    Log::Error("Planting {} refused: no wallet to pay it", name);
+    return false;
+  }
+  plantting = true;
+  wallet->SpendCoin(PlantCost());
+  return true;
 }
 
 double Tree::TimePlant() const {
@@ -112,7 +129,8 @@ void Tree::SellTreeToGeneration(int highestSeed) {
 }
 
 void Tree::DispatchUpgradeTree(bool upgradeX10) {
-  EventDispacher<PlantTreeData>::Dispatch(
+  if (!events) return;
+  events->Dispatch(
       EventName::On_Upgrade_Tree,
       PlantTreeData(idString, PlantTreeIcon(upgrader.CurrentLevel()), upgrader.seed, upgradeX10));
 }

@@ -11,6 +11,9 @@
 #include "economy/TreeAvatar.h"
 #include "economy/TreeUpgrader.h"
 
+class EventBus;
+class GameController;
+
 class Tree : public IDataPersistent {
  public:
   class PersistentData : public PersistentRecord<PersistentData> {
@@ -38,6 +41,8 @@ class Tree : public IDataPersistent {
 
   // Level 0, generation 0, skins counted. Needs at least one skin.
   void Wakeup();
+  // The wallet that pays for the type and the bus its upgrades are announced on.
+  void Connect(GameController* wallet, EventBus* events);
 
   const std::string& Name() const { return name; }
   int LevelUnlocked() const { return levelUnlocked; }
@@ -61,6 +66,9 @@ class Tree : public IDataPersistent {
   double UnlockedCost() const;
   double PlantCost() const;
   bool CanUnlocked() const;
+  // The first planting of a locked type starts: it is marked planting and its unlock price is
+  // paid (nothing for a type already unlocked). Refused, and false, without a wallet.
+  bool StartPlanting();
   bool CanUpgrade(int levels, double coin) const;
   // Growth seconds of the next planting.
   double TimePlant() const;
@@ -93,4 +101,7 @@ class Tree : public IDataPersistent {
   const TreeAvatar& AvatarForLevel(int level) const;
   void OnUpgraded();
   void DispatchUpgradeTree(bool upgradeX10);
+
+  GameController* wallet = nullptr;
+  EventBus* events = nullptr;
 };

@@ -5,15 +5,13 @@
 #include <fmt/format.h>
 
 #include "economy/PlantTreeData.h"
-#include "core/EventDispacher.h"
+#include "core/EventBus.h"
 #include "core/EventName.h"
 #include "platform/automation/ScriptCommands.h"
 #include "platform/automation/StateDump.h"
 #include "platform/log/Log.h"
 
 namespace {
-
-TreeManager::HighLightHandler highLightHandler;
 
 bool ParseInt(const std::string& text, int& value) {
   auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), value);
@@ -39,32 +37,27 @@ nlohmann::json TreeSection(const std::vector<Tree*>& trees) {
 
 }  // namespace
 
-void TreeManager::InitInstance() {
-  if (instance) {
-    Log::Error("Instance already existed");
-    return;
-  }
-  auto resource = TreeResources::Load(TreeResources::PATH);
-  instance = std::make_unique<TreeManager>(std::move(resource), std::make_unique<TreeStorage>());
-  instance->Load();
-  instance->RegisterAutomation();
+std::unique_ptr<TreeManager> TreeManager::Create(GameController& wallet, EventBus& events) {
+  auto catalogue = std::make_unique<TreeManager>(TreeResources::Load(TreeResources::PATH),
+                                                 std::make_unique<TreeStorage>(), wallet, events);
+  catalogue->Load();
+  catalogue->RegisterAutomation();
+  return catalogue;
 }
 
-void TreeManager::ReleaseInstance() {
-  if (!instance) return;
-  instance->UnregisterAutomation();
-  instance.reset();
-}
+TreeManager::TreeManager(std::unique_ptr<TreeResources> resource, std::unique_ptr<TreeStorage> storage,
+                         GameController& wallet, EventBus& events)
+    : resource(std::move(resource)), storage(std::move(storage)), wallet(wallet), events(events) {}
 
-TreeManager::TreeManager(std::unique_ptr<TreeResources> resource, std::unique_ptr<TreeStorage> storage)
-    : resource(std::move(resource)), storage(std::move(storage)) {}
-
-TreeManager::~TreeManager() = default;
+TreeManager::~TreeManager() { UnregisterAutomation(); }
 
 void TreeManager::Load() {
   if (loaded) Log::Error("TreeManager is + loaded");
   trees.clear();
-  for (auto& tree : resource->trees) trees.push_back(tree.get());
+  for (auto& tree : resource->trees) {
+    tree->Connect(&wallet, &events);
+    trees.push_back(tree.get());
+  }
   for (Tree* tree : trees) {
     auto record = (*storage)[tree->idString];
     if (!record) continue;
@@ -136,8 +129,6 @@ void TreeManager::HighLight(const std::string& treeKey) {
   }
 }
 
-void TreeManager::SetHighLightHandler(HighLightHandler handler) { highLightHandler = std::move(handler); }
-
 void TreeManager::RegisterAutomation() {
   StateDump::Register("trees", [this] { return TreeSection(trees); });
   ScriptCommands::Register("dev tree", [this](const std::vector<std::string>& args) -> std::string {
@@ -153,7 +144,7 @@ void TreeManager::RegisterAutomation() {
     tree.upgrader.seed = seed;
     tree.upgrader.CurrentLevel(level);
     tree.baseDpsValue = tree.CalculateDps(level);
-    EventDispacher<PlantTreeData>::Dispatch(
+    events.Dispatch(
         EventName::On_Upgrade_Tree, PlantTreeData(tree.idString, tree.PlantTreeIcon(level), seed, true));
     return "";
   });

@@ -9,15 +9,20 @@
 #include "core/TreeStorage.h"
 #include "economy/TreeResources.h"
 
+class EventBus;
+class GameController;
+
 class TreeManager {
  public:
   using HighLightHandler = std::function<void(Tree&)>;
 
-  static void InitInstance();
-  static TreeManager* Instance() { return instance.get(); }
-  static void ReleaseInstance();
+  // The catalogue of the running game session; null before the start-up has made it.
+  static TreeManager* Instance();
 
-  TreeManager(std::unique_ptr<TreeResources> resource, std::unique_ptr<TreeStorage> storage);
+  // The shipped catalogue with its saved records, paying through `wallet`.
+  static std::unique_ptr<TreeManager> Create(GameController& wallet, EventBus& events);
+  TreeManager(std::unique_ptr<TreeResources> resource, std::unique_ptr<TreeStorage> storage, GameController& wallet,
+              EventBus& events);
   ~TreeManager();
 
   void Load();
@@ -33,13 +38,11 @@ class TreeManager {
   Tree* LastUnlockedTree() const;
   // Shows the type in the tree shop; the main menu connects the handler.
   void HighLight(const std::string& treeKey);
-  static void SetHighLightHandler(HighLightHandler handler);
+  void SetHighLightHandler(HighLightHandler handler) { highLightHandler = std::move(handler); }
 
   TreeStorage& Storage() { return *storage; }
 
  private:
-  static inline std::unique_ptr<TreeManager> instance;
-
   void RegisterAutomation();
   void UnregisterAutomation();
 
@@ -47,4 +50,7 @@ class TreeManager {
   std::unique_ptr<TreeStorage> storage;
   std::vector<Tree*> trees;
   bool loaded = false;
+  GameController& wallet;
+  EventBus& events;
+  HighLightHandler highLightHandler;
 };

@@ -4,6 +4,7 @@
 
 #include "core/GameController.h"
 #include "economy/Formula.h"
+#include "platform/log/Log.h"
 
 double TreeUpgrader::RawCost(int level, int s) const {
   int shifted = Formula::Shifted(level, s, maxLevel, LevelsPerGeneration());
@@ -27,13 +28,21 @@ double TreeUpgrader::GetTotalCostFromLevelOne(int level, int s) const {
 }
 
 double TreeUpgrader::Upgrade() {
+  if (!wallet) {
+    Log::Error("Tree upgrade {} refused: no wallet to pay it", id);
+    return 0.0;
+  }
   double price = Upgrader::Upgrade();
-  if (GameController::instance) GameController::instance->SpendCoin(price);
+  wallet->SpendCoin(price);
   return price;
 }
 
 double TreeUpgrader::Upgrade(int total) {
+  if (!wallet) {
+    Log::Error("Tree upgrade {} refused: no wallet to pay it", id);
+    return 0.0;
+  }
   double price = Upgrader::Upgrade(total);
-  if (GameController::instance) GameController::instance->SpendCoin(price);
+  wallet->SpendCoin(price);
   return price;
 }

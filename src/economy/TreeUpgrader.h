@@ -2,6 +2,8 @@
 // The level, generation and price curve of one tree type. Its upgrades pay in coins.
 #include "economy/Upgrader.h"
 
+class GameController;
+
 class TreeUpgrader : public Upgrader {
  public:
   class TreePersistentData : public Upgrader::PersistentData {
@@ -31,7 +33,8 @@ class TreeUpgrader : public Upgrader {
   // Levels per generation: skinCount * stepInLevel.
   int LevelsPerGeneration() const { return skinCount * stepInLevel; }
 
-  // Upgrades that also take the price from the coin balance.
+  // Upgrades that also take the price from the wallet. Without a wallet nothing is upgraded
+  // (and the refusal logged): an upgrade is never free.
   double Upgrade() override;
   double Upgrade(int total) override;
   using Upgrader::Upgrade;
@@ -39,6 +42,8 @@ class TreeUpgrader : public Upgrader {
   int index = 0;
   int seed = 0;
   int skinCount = 5;
+  // The wallet that pays the upgrades; the tree catalogue connects it.
+  GameController* wallet = nullptr;
   int stepInLevel = 10;
 
  private:

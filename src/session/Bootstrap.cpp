@@ -4,24 +4,28 @@
 #include "core/GameController.h"
 #include "economy/LevelManager.h"
 #include "economy/TreeManager.h"
+#include "session/GameSession.h"
 #include "platform/log/Log.h"
 #include "platform/prefs/Preferences.h"
 #include "platform/scene/Engine.h"
 
 void Bootstrap::Awake() {
-  instance = this;
+  BindInstance(this);
   CreateTreeCatalogue();
   CreateBoosterCatalogue();
   CreateArtifactCatalogue();
 }
 
-void Bootstrap::OnDestroy() {
-  if (instance == this) instance = nullptr;
-}
+void Bootstrap::OnDestroy() { UnbindInstance(this); }
 
 // ---- Catalogue steps -------------------------------------------------------------------------
 
-void Bootstrap::CreateTreeCatalogue() { TreeManager::InitInstance(); }
+void Bootstrap::CreateTreeCatalogue() {
+  if (GameSession* session = GameSession::Current())
+    session->CreateTreeCatalogue();
+  else
+    Log::Error("Bootstrap: no game session to create the tree catalogue in");
+}
 
 void Bootstrap::CreateBoosterCatalogue() {
   // Empty step: the booster catalogue is created here.
@@ -67,10 +71,7 @@ void Bootstrap::SaveGame() {
   SaveLevel();
   SaveBoosters();
   SaveArtifacts();
-  if (GameController::instance) {
-    GameController::instance->SetCoin();
-    GameController::instance->SetRelics();
-  }
+  if (GameController* wallet = GameController::Instance()) wallet->Save();
   if (!Preferences::Instance().Flush(Preferences::Durability::Full)) Log::Error("SaveGame: the store did not commit");
 }
 

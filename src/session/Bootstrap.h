@@ -7,10 +7,10 @@
 #include "platform/scene/Component.h"
 #include "platform/scene/Routine.h"
 
-class Bootstrap : public Component {
- public:
-  static inline Bootstrap* instance = nullptr;
+#include "session/SessionInstance.h"
 
+class Bootstrap : public Component, public SessionInstance<Bootstrap> {
+ public:
   // Trees, board, level, boosters, artifacts, then both balances, then a durable flush.
   void SaveGame();
   // SaveGame, then quit the app.

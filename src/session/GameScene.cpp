@@ -1,17 +1,24 @@
 #include "session/GameScene.h"
 
-#include "session/Bootstrap.h"
-#include "core/Excute.h"
-#include "core/GameConfigManager.h"
-#include "core/GameController.h"
-#include "platform/scene/GameObject.h"
+#include <memory>
 
-void GameScene::Build() {
-  // The configuration comes first: every formula reads it. Timers restored while the catalogues
-  // load register with Excute at once, and binding artifact records announces the coin balance,
-  // so Excute and GameController exist before Bootstrap creates the catalogues.
+#include "core/GameConfigManager.h"
+#include "platform/scene/GameObject.h"
+#include "platform/scene/Scene.h"
+#include "session/Bootstrap.h"
+#include "session/CoinAutosave.h"
+#include "session/SessionTicker.h"
+
+GameSession& GameScene::Build(GameSession::Seams seams) {
+  // The configuration comes first: every formula reads it. The session's ticker and wallet exist
+  // before Bootstrap creates the catalogues: timers restored while they load register with the
+  // ticker at once, and binding artifact records announces the coin balance.
   if (!GameConfigManager::Instance) GameObject::Create("GameConfigManager")->AddComponent<GameConfigManager>();
-  GameObject::Create("Excute")->AddComponent<Excute>();
-  GameObject::Create("GameController")->AddComponent<GameController>();
+  auto session = std::make_shared<GameSession>(seams);
+  // The scene drops the session after its last object: views go before the models they show.
+  Scene::Current().KeepUntilUnload(session);
+  GameObject::Create("Excute")->AddComponent<SessionTicker>()->Host(session.get());
+  GameObject::Create("GameController")->AddComponent<CoinAutosave>()->Host(session.get());
   GameObject::Create("Bootstrap")->AddComponent<Bootstrap>();
+  return *session;
 }

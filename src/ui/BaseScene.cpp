@@ -20,15 +20,15 @@ Handle<GameObject> PopTop(std::vector<Handle<GameObject>>& stack) {
 }  // namespace
 
 void BaseScene::Awake() {
-  instance = this;
+  BindInstance(this);
   StateDump::Register("popups", [] {
-    return instance ? nlohmann::json(instance->OpenPopupPaths()) : nlohmann::json::array();
+    return Instance() ? nlohmann::json(Instance()->OpenPopupPaths()) : nlohmann::json::array();
   });
 }
 
 void BaseScene::OnDestroy() {
-  if (instance != this) return;
-  instance = nullptr;
+  if (Instance() != this) return;
+  UnbindInstance(this);
   StateDump::Unregister("popups");
 }
 

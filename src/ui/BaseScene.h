@@ -8,17 +8,16 @@
 #include "platform/scene/Component.h"
 #include "platform/scene/Handle.h"
 #include "ui/Popup.h"
+#include "session/SessionInstance.h"
 
 class GameObject;
 class Image;
 
-class BaseScene : public Component {
+class BaseScene : public Component, public SessionInstance<BaseScene> {
  public:
   static constexpr const char* popUpSortinglayer = "Popup";
   static constexpr const char* panelSortinglayer = "PanelPopup";
   static constexpr float PanelAlpha = 200.0f / 255.0f;
-
-  static inline BaseScene* instance = nullptr;
 
   // Parent of panels and popups.
   Handle<GameObject> canvas;

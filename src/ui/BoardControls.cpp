@@ -1,30 +1,47 @@
 #include "ui/BoardControls.h"
 
+#include "session/GameSession.h"
+
+BoardControls::Links& BoardControls::Current() {
+  if (GameSession* session = GameSession::Current()) return session->Views().Own<Links>();
+  static Links outsideAGame;
+  outsideAGame = Links{};
+  return outsideAGame;
+}
+
 namespace {
-// Stands in for the tree mover until the board connects its own.
-bool moverActive = false;
+void Call(const std::function<void()>& operation) {
+  if (operation) operation();
+}
 }  // namespace
 
+void BoardControls::SetScrollEnabled(bool enabled) {
+  if (auto& set = Current().setScrollEnabled) set(enabled);
+}
+void BoardControls::MoveToFloorUnlockItem() { Call(Current().moveToFloorUnlockItem); }
+void BoardControls::ResetWhenEndMoveTree() { Call(Current().resetWhenEndMoveTree); }
+void BoardControls::ApplyNewOptimizeUIGroupItem() { Call(Current().applyNewOptimizeUIGroupItem); }
+void BoardControls::EndMoveTree() { Call(Current().endMoveTree); }
+
 void BoardControls::ActivateMover() {
-  if (activateMover) activateMover();
-  else moverActive = true;
+  Links& links = Current();
+  if (links.activateMover)
+    links.activateMover();
+  else
+    links.moverActive = true;
 }
 
 void BoardControls::DeactivateMover() {
-  if (deactivateMover) deactivateMover();
-  else moverActive = false;
+  Links& links = Current();
+  if (links.deactivateMover)
+    links.deactivateMover();
+  else
+    links.moverActive = false;
 }
 
-bool BoardControls::IsMover() { return isMover ? isMover() : moverActive; }
-
-void BoardControls::Disconnect() {
-  setScrollEnabled = nullptr;
-  moveToFloorUnlockItem = nullptr;
-  resetWhenEndMoveTree = nullptr;
-  applyNewOptimizeUIGroupItem = nullptr;
-  endMoveTree = nullptr;
-  activateMover = nullptr;
-  deactivateMover = nullptr;
-  isMover = nullptr;
-  moverActive = false;
+bool BoardControls::IsMover() {
+  Links& links = Current();
+  return links.isMover ? links.isMover() : links.moverActive;
 }
+
+void BoardControls::Disconnect() { Current() = Links{}; }

@@ -19,10 +19,10 @@ constexpr float PulseHalfSeconds = 0.25f;
 constexpr int IconsPerSpray = 10;
 }  // namespace
 
-void FlyViewManager::Awake() { instance = this; }
+void FlyViewManager::Awake() { BindInstance(this); }
 
 void FlyViewManager::OnDestroy() {
-  if (instance == this) instance = nullptr;
+  UnbindInstance(this);
 }
 
 Label* FlyViewManager::StoreSth() const { return storeSth.Get(); }
@@ -107,7 +107,7 @@ void FlyViewManager::LaunchIcon(double value, int index, Vec2 position, ObjectFl
 }
 
 void FlyViewManager::Arrive(Handle<ObjFly> icon, double value, ObjectFlyType objectFlyType) {
-  if (auto* controller = GameController::instance) {
+  if (auto* controller = GameController::Instance()) {
     if (objectFlyType == ObjectFlyType::Relics) controller->AddRelics(value);
     else controller->AddCoin(value);
   }

@@ -9,15 +9,15 @@
 #include "platform/math/Vec2.h"
 #include "platform/scene/Component.h"
 #include "platform/scene/Handle.h"
+#include "session/SessionInstance.h"
 
 class GameObject;
 class Label;
 class ObjFly;
 
-class FlyViewManager : public Component {
+class FlyViewManager : public Component, public SessionInstance<FlyViewManager> {
  public:
   using Callback = std::function<void()>;
-  static inline FlyViewManager* instance = nullptr;
   static constexpr float SprayInterval = 0.03f;
   static constexpr float ScatterSeconds = 0.5f;
   static constexpr float HomeSeconds = 0.5f;

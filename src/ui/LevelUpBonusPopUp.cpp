@@ -29,8 +29,8 @@ std::string EarningLabel(double amount) { return "<sprite=0> " + StringExtension
 
 // The rating follow-up runs on a host that outlives the popup.
 Component* FollowUpHost() {
-  if (Menu::instance) return Menu::instance;
-  return FlyViewManager::instance;
+  if (Menu::Instance()) return Menu::Instance();
+  return FlyViewManager::Instance();
 }
 }  // namespace
 
@@ -103,12 +103,12 @@ Routine LevelUpBonusPopUp::CountUpAndCollect() {
 }
 
 void LevelUpBonusPopUp::FlyCoins(double amount) {
-  FlyViewManager* flyer = FlyViewManager::instance;
+  FlyViewManager* flyer = FlyViewManager::Instance();
   if (!flyer) {
     Log::Error("No fly manager: the level-up bonus is lost");
     return;
   }
-  if (Menu* menu = Menu::instance) {
+  if (Menu* menu = Menu::Instance()) {
     flyer->StoreSth(menu->coinFlyTargetText.Get());
     flyer->SetTargetTran(menu->coinFlyTargetObject.Get());
   }

@@ -69,7 +69,7 @@ void LevelView::Refresh() {
 }
 
 void LevelView::OnLevelUpButtonClick() {
-  if (Bootstrap::instance && !Bootstrap::instance->TryGuardedClick("Level up")) return;
+  if (Bootstrap::Instance() && !Bootstrap::Instance()->TryGuardedClick("Level up")) return;
   if (!levelManager) levelManager = LevelManager::Instance();
   if (levelManager->CurrentLevel().CurrentOxigen() >= levelManager->CurrentLevel().MaxOxigen()) {
     levelManager->NextLevel();

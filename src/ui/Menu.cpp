@@ -2,7 +2,7 @@
 
 #include "board/PlantManager.h"
 #include "session/Bootstrap.h"
-#include "core/EventDispacher.h"
+#include "session/GameEvents.h"
 #include "core/EventName.h"
 #include "economy/LevelManager.h"
 #include "ui/LevelUpBonusPopUp.h"
@@ -26,26 +26,27 @@ GameObject* TabBarObject(const Handle<Tab>& tab) { return tab ? &tab->Owner() : 
 }  // namespace
 
 void Menu::Awake() {
-  instance = this;
+  BindInstance(this);
   ILevelUpPopupOpener::SetInstance(this);
-  TreeManager::SetHighLightHandler([](Tree& tree) {
-    if (Tab::instance && Tab::instance->tabState != TabState::Tree) Tab::instance->OpenTab(TabState::Tree);
-    if (TreeViewManager::instance) TreeViewManager::instance->HightLight(tree);
-  });
+  if (TreeManager* catalogue = TreeManager::Instance())
+    catalogue->SetHighLightHandler([](Tree& tree) {
+      if (Tab::Instance() && Tab::Instance()->tabState != TabState::Tree) Tab::Instance()->OpenTab(TabState::Tree);
+      if (TreeViewManager::Instance()) TreeViewManager::Instance()->HightLight(tree);
+    });
   StateDump::Register("moveMode", [] { return BoardControls::IsMover(); });
 }
 
 void Menu::Start() {
   OnButtonShow();
-  EventDispacher<>::AddListener(EventName::On_Button_Show, Callback<>(this, &Menu::OnButtonShow));
+  GameEvents::AddListener(EventName::On_Button_Show, Callback<>(this, &Menu::OnButtonShow));
 }
 
 void Menu::OnDestroy() {
-  EventDispacher<>::RemoveListener(EventName::On_Button_Show, Callback<>(this, &Menu::OnButtonShow));
+  GameEvents::RemoveListener(EventName::On_Button_Show, Callback<>(this, &Menu::OnButtonShow));
   if (ILevelUpPopupOpener::Instance() == this) ILevelUpPopupOpener::SetInstance(nullptr);
-  if (instance != this) return;
-  instance = nullptr;
-  TreeManager::SetHighLightHandler(nullptr);
+  if (Instance() != this) return;
+  UnbindInstance(this);
+  if (TreeManager* catalogue = TreeManager::Instance()) catalogue->SetHighLightHandler(nullptr);
   StateDump::Unregister("moveMode");
 }
 
@@ -54,7 +55,7 @@ void Menu::OnButtonShow() {
 }
 
 void Menu::OnSettingButtonClick() {
-  if (Bootstrap::instance && !Bootstrap::instance->TryGuardedClick("Setting")) return;
+  if (Bootstrap::Instance() && !Bootstrap::Instance()->TryGuardedClick("Setting")) return;
   // The settings popup calls its own OnOpen once it is made; until it exists the request is logged.
   if (auto* scene = baseScene.Get()) scene->OpenPopupByPath(SettingsPopupPath, nullptr, true);
 }
@@ -77,7 +78,7 @@ void Menu::OnMoveButtonClick() {
   isMovingTreeAnimated = true;
   BoardControls::ActivateMover();
   BoardControls::ResetWhenEndMoveTree();
-  if (PlantManager::instance) PlantManager::instance->Normal();
+  if (PlantManager::Instance()) PlantManager::Instance()->Normal();
   Tab* bar = tabBar.Get();
   if (!bar || bar->tabState == TabState::Hide) {
     Tweens::DelayedCall(this, SlideDelayWhenClosed, [this] { SlideIntoMoveMode(); });
@@ -115,6 +116,6 @@ void Menu::OnDoneButtonClick() {
   if (auto* done = doneButton.Get()) Tweens::BlendMoveLocalBy(done, {0, -DoneButtonRise}, timeAnimMoveTree);
   BoardControls::ApplyNewOptimizeUIGroupItem();
   BoardControls::EndMoveTree();
-  EventDispacher<>::Dispatch(EventName::On_Stop_Move_Tree);
+  GameEvents::Dispatch(EventName::On_Stop_Move_Tree);
   BoardControls::SetScrollEnabled(true);
 }

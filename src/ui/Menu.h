@@ -8,15 +8,16 @@
 #include "platform/scene/Component.h"
 #include "platform/scene/Handle.h"
 #include "ui/BaseScene.h"
+#include "session/SessionInstance.h"
 
 class Button;
 class GameObject;
 class Label;
 class Tab;
 
-class Menu : public Component, public ILevelUpPopupOpener {
+class Menu : public Component, public SessionInstance<Menu>, public ILevelUpPopupOpener {
  public:
-  static inline Menu* instance = nullptr;
+  using SessionInstance<Menu>::Instance;
   static constexpr float DoneButtonRise = 146;
   static constexpr float TabBarDrop = 300;
 

@@ -1,25 +1,25 @@
 #include "ui/MoneyView.h"
 
-#include "core/EventDispacher.h"
+#include "session/GameEvents.h"
 #include "core/EventName.h"
 #include "core/GameController.h"
 #include "core/StringExtension.h"
 #include "platform/ui/Label.h"
 
 namespace {
-const char* EventOf(bool relics) { return relics ? EventName::On_Relics_Changed : EventName::On_Coin_Changed; }
+Event<double> EventOf(bool relics) { return relics ? EventName::On_Relics_Changed : EventName::On_Coin_Changed; }
 }  // namespace
 
 void MoneyView::Start() {
-  EventDispacher<double>::AddListener(EventOf(showRelics), Callback<double>(this, &MoneyView::OnBalanceChanged));
+  GameEvents::AddListener(EventOf(showRelics), Callback<double>(this, &MoneyView::OnBalanceChanged));
   listening = true;
-  if (auto* controller = GameController::instance)
+  if (auto* controller = GameController::Instance())
     OnBalanceChanged(showRelics ? controller->GetRelics() : controller->GetCoin());
 }
 
 void MoneyView::OnDestroy() {
   if (!listening) return;
-  EventDispacher<double>::RemoveListener(EventOf(showRelics), Callback<double>(this, &MoneyView::OnBalanceChanged));
+  GameEvents::RemoveListener(EventOf(showRelics), Callback<double>(this, &MoneyView::OnBalanceChanged));
   listening = false;
 }
 

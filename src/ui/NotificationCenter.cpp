@@ -5,10 +5,10 @@
 #include "ui/TreeViewManager.h"
 #include "ui/TutorialGate.h"
 
-void NotificationCenter::Awake() { instance = this; }
+void NotificationCenter::Awake() { BindInstance(this); }
 
 void NotificationCenter::OnDestroy() {
-  if (instance == this) instance = nullptr;
+  UnbindInstance(this);
 }
 
 void NotificationCenter::UpdateNotification(bool show, NotificationType notificationType) {
@@ -16,7 +16,7 @@ void NotificationCenter::UpdateNotification(bool show, NotificationType notifica
   if (notificationType == NotificationType::TreeNotification) {
     if (auto* badge = treeNotificationObject.Get()) badge->SetActive(show);
     isShowTreeNotification = show;
-    if (TreeViewManager::instance) TreeViewManager::instance->OnTreeNotificationShow();
+    if (TreeViewManager::Instance()) TreeViewManager::Instance()->OnTreeNotificationShow();
   } else {
     if (auto* badge = powerupNotificationObject.Get()) badge->SetActive(show);
     isShowBoosterNotification = show;

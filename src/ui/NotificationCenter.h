@@ -3,13 +3,13 @@
 // bought.
 #include "platform/scene/Component.h"
 #include "platform/scene/Handle.h"
+#include "session/SessionInstance.h"
 
 class GameObject;
 
-class NotificationCenter : public Component {
+class NotificationCenter : public Component, public SessionInstance<NotificationCenter> {
  public:
   enum class NotificationType { TreeNotification = 0, PowerupNotification = 1 };
-  static inline NotificationCenter* instance = nullptr;
 
   Handle<GameObject> treeNotificationObject;
   Handle<GameObject> powerupNotificationObject;

@@ -25,7 +25,7 @@ constexpr float TutorialStepDelay = 0.1f;
 constexpr const char* TapHereToPlant = "TapHereToPlant";
 constexpr const char* TapToActiveBooster = "TapToActiveBooster";
 
-double Coins() { return GameController::instance ? GameController::instance->GetCoin() : 0.0; }
+double Coins() { return GameController::Instance() ? GameController::Instance()->GetCoin() : 0.0; }
 
 Image* HighlightImage(const Handle<GameObject>& object) {
   return object ? object->GetComponent<Image>() : nullptr;
@@ -33,15 +33,15 @@ Image* HighlightImage(const Handle<GameObject>& object) {
 }  // namespace
 
 void Tab::Awake() {
-  instance = this;
-  StateDump::Register("tab", [] { return std::string(TabStateName(instance ? instance->tabState : TabState::Hide)); });
+  BindInstance(this);
+  StateDump::Register("tab", [] { return std::string(TabStateName(Instance() ? Instance()->tabState : TabState::Hide)); });
 }
 
 void Tab::OnDestroy() {
-  if (instance != this) return;
-  instance = nullptr;
+  if (Instance() != this) return;
+  UnbindInstance(this);
   StateDump::Unregister("tab");
-  if (PlantManager::instance) PlantManager::instance->closeTabBar = nullptr;
+  if (PlantManager::Instance()) PlantManager::Instance()->closeTabBar = nullptr;
 }
 
 void Tab::Start() {
@@ -51,15 +51,15 @@ void Tab::Start() {
   if (auto* container = containerRect.Get()) originPos = container->Transform().AnchoredPosition();
   tabButtons.clear();
   for (auto* button : Owner().GetComponentsInChildren<TabButtonClick>(true)) tabButtons.emplace_back(button);
-  if (PlantManager::instance) PlantManager::instance->closeTabBar = [this] { Close(nullptr); };
+  if (PlantManager::Instance()) PlantManager::Instance()->closeTabBar = [this] { Close(nullptr); };
   // The panels' own start steps (the tree list is built there) run before they are switched off.
   Tweens::DelayedCall(this, 0, [this] { HideAllTab(); });
 }
 
 void Tab::OnClick(TabState newState) {
   if (isAnimated) return;
-  if (newState == TabState::Tree && TreeViewManager::instance) TreeViewManager::instance->OnCoinChangedPublic(Coins());
-  if (PlantManager::instance) PlantManager::instance->Normal();
+  if (newState == TabState::Tree && TreeViewManager::Instance()) TreeViewManager::Instance()->OnCoinChangedPublic(Coins());
+  if (PlantManager::Instance()) PlantManager::Instance()->Normal();
 
   if (tabState == TabState::Hide) {
     SlideOpen(newState);
@@ -83,8 +83,8 @@ void Tab::SlideOpen(TabState newState) {
   isAnimated = true;
   if (newState == TabState::Tree) {
     openTabTreeFirstTime = true;
-    if (TreeViewManager::instance)
-      if (auto* scroll = TreeViewManager::instance->GetScrollRect()) scroll->SetEnabled(TutorialGate::TutorialDone());
+    if (TreeViewManager::Instance())
+      if (auto* scroll = TreeViewManager::Instance()->GetScrollRect()) scroll->SetEnabled(TutorialGate::TutorialDone());
   } else {
     openTabTreeFirstTime = false;
   }
@@ -110,7 +110,7 @@ void Tab::ShowPanel(TabState newState) {
   switch (newState) {
     case TabState::Tree:
       if (auto* panel = treeTabObj.Get()) panel->SetActive(true);
-      if (TreeViewManager::instance) TreeViewManager::instance->OnCoinChanged(Coins());
+      if (TreeViewManager::Instance()) TreeViewManager::Instance()->OnCoinChanged(Coins());
       break;
     case TabState::PowerUp:
       if (auto* panel = powerUpTabObj.Get()) panel->SetActive(true);
@@ -119,7 +119,7 @@ void Tab::ShowPanel(TabState newState) {
       if (auto* panel = shopTabObj.Get()) panel->SetActive(true);
       break;
     case TabState::Move:
-      if (Menu::instance) Menu::instance->OnMoveButtonClick();
+      if (Menu::Instance()) Menu::Instance()->OnMoveButtonClick();
       Log::Info("Move");
       break;
     case TabState::Hide:
@@ -155,7 +155,7 @@ void Tab::FinishClose(std::function<void()> completedCallback) {
 }
 
 void Tab::OnCloseButtonClick() {
-  if (Bootstrap::instance && !Bootstrap::instance->TryGuardedClick("Close tab")) return;
+  if (Bootstrap::Instance() && !Bootstrap::Instance()->TryGuardedClick("Close tab")) return;
   Close(nullptr);
   if (auto* close = closeButton.Get()) close->SetActive(false);
   if (!TutorialGate::TutorialDone()) TutorialGate::HideCurrent();
@@ -170,7 +170,7 @@ void Tab::OpenTab(TabState tab) {
 }
 
 void Tab::OnMoveButtonClick() {
-  if (Menu::instance) Menu::instance->OnMoveButtonClick();
+  if (Menu::Instance()) Menu::Instance()->OnMoveButtonClick();
 }
 
 void Tab::HideAllTab() {

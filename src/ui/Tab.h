@@ -8,14 +8,14 @@
 #include "platform/scene/Component.h"
 #include "platform/scene/Handle.h"
 #include "ui/TabState.h"
+#include "session/SessionInstance.h"
 
 class GameObject;
 class TabButtonClick;
 
-class Tab : public Component {
+class Tab : public Component, public SessionInstance<Tab> {
  public:
   using TabState = ::TabState;
-  static inline Tab* instance = nullptr;
 
   Handle<GameObject> treeTabObj, powerUpTabObj, shopTabObj;
   Handle<GameObject> containerRect;

@@ -1,6 +1,6 @@
 #include "ui/TabButtonClick.h"
 
-#include "core/EventDispacher.h"
+#include "session/GameEvents.h"
 #include "core/EventName.h"
 #include "platform/scene/GameObject.h"
 #include "platform/ui/Button.h"
@@ -13,11 +13,11 @@ void TabButtonClick::Start() {
   if (!button) button = Owner().GetComponent<Button>();
   if (auto* b = button.Get()) clickListener = b->AddListener([this] { OnClick(); });
   CheckButtonStatus();
-  EventDispacher<>::AddListener(EventName::On_Button_Show, Callback<>(this, &TabButtonClick::CheckButtonStatus));
+  GameEvents::AddListener(EventName::On_Button_Show, Callback<>(this, &TabButtonClick::CheckButtonStatus));
 }
 
 void TabButtonClick::OnDestroy() {
-  EventDispacher<>::RemoveListener(EventName::On_Button_Show, Callback<>(this, &TabButtonClick::CheckButtonStatus));
+  GameEvents::RemoveListener(EventName::On_Button_Show, Callback<>(this, &TabButtonClick::CheckButtonStatus));
   if (auto* b = button.Get(); b && clickListener >= 0) b->RemoveListener(clickListener);
 }
 
@@ -35,12 +35,12 @@ void TabButtonClick::CheckButtonStatus() {
 void TabButtonClick::OnClick() {
   Tab* bar = tab.Get();
   if (!bar) return;
-  if ((Menu::instance && Menu::instance->IsMovingTreeAnimated()) || bar->IsAnimated()) return;
+  if ((Menu::Instance() && Menu::Instance()->IsMovingTreeAnimated()) || bar->IsAnimated()) return;
   const bool barClosed = bar->tabState == TabState::Hide;
   if (state == TabState::Move) {
     bar->PlaySoundClickTab();
     bar->OnMoveButtonClick();
-    if (!Menu::instance || Menu::instance->IsMovingTreeAnimated()) bar->MovePressButton(&Owner(), barClosed);
+    if (!Menu::Instance() || Menu::Instance()->IsMovingTreeAnimated()) bar->MovePressButton(&Owner(), barClosed);
     return;
   }
   if (state == bar->tabState) {
@@ -50,9 +50,9 @@ void TabButtonClick::OnClick() {
   }
   bar->MovePressButton(&Owner(), barClosed);
   bar->OnClick(state);
-  if (!NotificationCenter::instance) return;
+  if (!NotificationCenter::Instance()) return;
   if (state == TabState::PowerUp)
-    NotificationCenter::instance->UpdateNotification(false, NotificationCenter::NotificationType::PowerupNotification);
+    NotificationCenter::Instance()->UpdateNotification(false, NotificationCenter::NotificationType::PowerupNotification);
   else if (state == TabState::Tree)
-    NotificationCenter::instance->UpdateNotification(false, NotificationCenter::NotificationType::TreeNotification);
+    NotificationCenter::Instance()->UpdateNotification(false, NotificationCenter::NotificationType::TreeNotification);
 }

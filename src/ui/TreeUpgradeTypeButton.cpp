@@ -1,21 +1,21 @@
 #include "ui/TreeUpgradeTypeButton.h"
 
-#include "core/EventDispacher.h"
+#include "session/GameEvents.h"
 #include "core/EventName.h"
 #include "core/SectionSettings.h"
 #include "platform/automation/StateDump.h"
 #include "platform/ui/Label.h"
 
 void TreeUpgradeTypeButton::Awake() {
-  instance = this;
+  BindInstance(this);
   StateDump::Register("upgradeType", [] {
-    return std::string(instance && instance->currentUpgradeType == TreeUpgradeType::X10 ? "X10" : "X1");
+    return std::string(Instance() && Instance()->currentUpgradeType == TreeUpgradeType::X10 ? "X10" : "X1");
   });
 }
 
 void TreeUpgradeTypeButton::OnDestroy() {
-  if (instance != this) return;
-  instance = nullptr;
+  if (Instance() != this) return;
+  UnbindInstance(this);
   StateDump::Unregister("upgradeType");
 }
 
@@ -32,5 +32,5 @@ void TreeUpgradeTypeButton::OnUpgradeTypeButtonClick() {
   currentUpgradeType = static_cast<TreeUpgradeType>((static_cast<int>(currentUpgradeType) + 1) % 2);
   SectionSettings::TreeUpgradeType(static_cast<int>(currentUpgradeType));
   UpdateUI();
-  EventDispacher<>::Dispatch(EventName::UpgradeTypeChanged);
+  GameEvents::Dispatch(EventName::UpgradeTypeChanged);
 }

@@ -3,12 +3,12 @@
 #include "platform/scene/Component.h"
 #include "platform/scene/Handle.h"
 #include "ui/TreeUpgradeType.h"
+#include "session/SessionInstance.h"
 
 class Label;
 
-class TreeUpgradeTypeButton : public Component {
+class TreeUpgradeTypeButton : public Component, public SessionInstance<TreeUpgradeTypeButton> {
  public:
-  static inline TreeUpgradeTypeButton* instance = nullptr;
 
   TreeUpgradeType currentUpgradeType = TreeUpgradeType::X1;
   Handle<Label> currentUpgradeTypeText;

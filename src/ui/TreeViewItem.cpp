@@ -2,7 +2,7 @@
 
 #include "board/BoardManager.h"
 #include "board/PlantManager.h"
-#include "core/EventDispacher.h"
+#include "session/GameEvents.h"
 #include "core/EventName.h"
 #include "core/GameController.h"
 #include "core/SectionSettings.h"
@@ -30,12 +30,12 @@ namespace {
 constexpr int MultiLevelMax = 10;
 constexpr int MultiLevelVibrationMs = 35;
 
-double Coins() { return GameController::instance ? GameController::instance->GetCoin() : 0.0; }
+double Coins() { return GameController::Instance() ? GameController::Instance()->GetCoin() : 0.0; }
 
 int PlayerLevel() { return LevelManager::Instance()->CurrentLevel().Index(); }
 
 TreeUpgradeType UpgradeMode() {
-  if (TreeUpgradeTypeButton::instance) return TreeUpgradeTypeButton::instance->currentUpgradeType;
+  if (TreeUpgradeTypeButton::Instance()) return TreeUpgradeTypeButton::Instance()->currentUpgradeType;
   return SectionSettings::TreeUpgradeType() == 1 ? TreeUpgradeType::X10 : TreeUpgradeType::X1;
 }
 
@@ -53,33 +53,32 @@ void TreeViewItem::Awake() {
   // switched off before its first frame never starts), so they listen from creation on.
   if (listening) return;
   listening = true;
-  EventDispacher<std::string>::AddListener(EventName::On_Start_Plant_Waitting,
+  GameEvents::AddListener(EventName::On_Start_Plant_Waitting,
                                            Callback<std::string>(this, &TreeViewItem::OnStartPlantWaitting));
-  EventDispacher<std::string>::AddListener(EventName::On_Stop_Plant_Waitting,
+  GameEvents::AddListener(EventName::On_Stop_Plant_Waitting,
                                            Callback<std::string>(this, &TreeViewItem::OnStopPlantWaitting));
-  EventDispacher<std::string>::AddListener(EventName::SellTree, Callback<std::string>(this, &TreeViewItem::OnSellTree));
+  GameEvents::AddListener(EventName::SellTree, Callback<std::string>(this, &TreeViewItem::OnSellTree));
 }
 
 void TreeViewItem::OnDestroy() {
   if (!listening) return;
-  EventDispacher<std::string>::RemoveListener(EventName::On_Start_Plant_Waitting,
+  GameEvents::RemoveListener(EventName::On_Start_Plant_Waitting,
                                               Callback<std::string>(this, &TreeViewItem::OnStartPlantWaitting));
-  EventDispacher<std::string>::RemoveListener(EventName::On_Stop_Plant_Waitting,
+  GameEvents::RemoveListener(EventName::On_Stop_Plant_Waitting,
                                               Callback<std::string>(this, &TreeViewItem::OnStopPlantWaitting));
-  EventDispacher<std::string>::RemoveListener(EventName::SellTree, Callback<std::string>(this, &TreeViewItem::OnSellTree));
+  GameEvents::RemoveListener(EventName::SellTree, Callback<std::string>(this, &TreeViewItem::OnSellTree));
   listening = false;
 }
 
 void TreeViewItem::Update() {
   if (!isVideoCompleted || !tree) return;
   isVideoCompleted = false;
-  EventDispacher<std::string>::Dispatch(EventName::On_Watch_Video_Completed_From_TreeView, tree->idString);
+  GameEvents::Dispatch(EventName::On_Watch_Video_Completed_From_TreeView, tree->idString);
 }
 
 void TreeViewItem::OnStartPlantWaitting(std::string key) {
   if (!tree || key != tree->idString) return;
-  tree->Plantting(true);
-  if (GameController::instance) GameController::instance->SpendCoin(tree->PlantCost());
+  tree->StartPlanting();
   UpdateUI();
 }
 
@@ -178,7 +177,7 @@ void TreeViewItem::OnUpgradeX10() {
 void TreeViewItem::OnPlant() {
   if (!tree) return;
   Log::Info("HightLight");
-  if (PlantManager::instance) PlantManager::instance->Highlight(*tree);
+  if (PlantManager::Instance()) PlantManager::Instance()->Highlight(*tree);
   BoardControls::MoveToFloorUnlockItem();
   if (TutorialGate::IsShowing("TapHereToPlant")) {
     TutorialGate::Deactivate("TapHereToPlant");
@@ -210,8 +209,8 @@ void TreeViewItem::HighLight() {
 
 bool TreeViewItem::CanShowNotification() const {
   if (!tree) return false;
-  if (Tab::instance && Tab::instance->tabState == TabState::Tree) return false;
-  if (!NotificationCenter::instance || !NotificationCenter::instance->CanShowNotification()) return false;
+  if (Tab::Instance() && Tab::Instance()->tabState == TabState::Tree) return false;
+  if (!NotificationCenter::Instance() || !NotificationCenter::Instance()->CanShowNotification()) return false;
   if (!canShowNotification) return false;
   const TreeUpgrader& u = tree->upgrader;
   if (u.seed <= 0) return tree->CanUnlocked();

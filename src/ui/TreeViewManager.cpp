@@ -2,7 +2,7 @@
 
 #include <algorithm>
 
-#include "core/EventDispacher.h"
+#include "session/GameEvents.h"
 #include "core/EventName.h"
 #include "economy/TreeManager.h"
 #include "platform/log/Log.h"
@@ -20,12 +20,12 @@ constexpr float CentreOnItemSeconds = 0.3f;
 
 ScrollRect* TreeViewManager::GetScrollRect() const { return scrollRect.Get(); }
 
-void TreeViewManager::Awake() { instance = this; }
+void TreeViewManager::Awake() { BindInstance(this); }
 
 void TreeViewManager::Start() {
-  EventDispacher<double>::AddListener(EventName::On_Coin_Changed, Callback<double>(this, &TreeViewManager::OnCoinChanged));
-  EventDispacher<>::AddListener(EventName::UpgradeTypeChanged, Callback<>(this, &TreeViewManager::OnUpgradeTypeChanged));
-  if (Tab::instance) Tab::instance->tabState = TabState::Hide;
+  GameEvents::AddListener(EventName::On_Coin_Changed, Callback<double>(this, &TreeViewManager::OnCoinChanged));
+  GameEvents::AddListener(EventName::UpgradeTypeChanged, Callback<>(this, &TreeViewManager::OnUpgradeTypeChanged));
+  if (Tab::Instance()) Tab::Instance()->tabState = TabState::Hide;
   Init();
   if (auto* scroll = scrollRect.Get()) scrollListener = scroll->AddValueChangedListener([this](Vec2) { OnValueChanged(); });
   // The first layout counts as a scroll: it decides which rows are in view.
@@ -33,10 +33,10 @@ void TreeViewManager::Start() {
 }
 
 void TreeViewManager::OnDestroy() {
-  EventDispacher<double>::RemoveListener(EventName::On_Coin_Changed, Callback<double>(this, &TreeViewManager::OnCoinChanged));
-  EventDispacher<>::RemoveListener(EventName::UpgradeTypeChanged, Callback<>(this, &TreeViewManager::OnUpgradeTypeChanged));
+  GameEvents::RemoveListener(EventName::On_Coin_Changed, Callback<double>(this, &TreeViewManager::OnCoinChanged));
+  GameEvents::RemoveListener(EventName::UpgradeTypeChanged, Callback<>(this, &TreeViewManager::OnUpgradeTypeChanged));
   if (auto* scroll = scrollRect.Get(); scroll && scrollListener >= 0) scroll->RemoveValueChangedListener(scrollListener);
-  if (instance == this) instance = nullptr;
+  UnbindInstance(this);
 }
 
 void TreeViewManager::Init() {
@@ -67,7 +67,7 @@ void TreeViewManager::Init() {
   CheckNotification();
 }
 
-bool TreeViewManager::TreePanelOpen() const { return Tab::instance && Tab::instance->tabState == TabState::Tree; }
+bool TreeViewManager::TreePanelOpen() const { return Tab::Instance() && Tab::Instance()->tabState == TabState::Tree; }
 
 void TreeViewManager::RefreshShownRows() {
   for (auto& handle : listTreeViews)
@@ -107,11 +107,11 @@ void TreeViewManager::OnValueChanged() {
 }
 
 void TreeViewManager::CheckNotification() {
-  if (TreePanelOpen() || !NotificationCenter::instance) return;
+  if (TreePanelOpen() || !NotificationCenter::Instance()) return;
   for (auto& handle : listTreeViews) {
-    if (NotificationCenter::instance->isShowTreeNotification) return;
+    if (NotificationCenter::Instance()->isShowTreeNotification) return;
     if (auto* item = handle.Get(); item && item->CanShowNotification())
-      NotificationCenter::instance->UpdateNotification(true, NotificationCenter::NotificationType::TreeNotification);
+      NotificationCenter::Instance()->UpdateNotification(true, NotificationCenter::NotificationType::TreeNotification);
   }
 }
 

@@ -5,15 +5,15 @@
 
 #include "platform/scene/Component.h"
 #include "platform/scene/Handle.h"
+#include "session/SessionInstance.h"
 
 class GameObject;
 class ScrollRect;
 class Tree;
 class TreeViewItem;
 
-class TreeViewManager : public Component {
+class TreeViewManager : public Component, public SessionInstance<TreeViewManager> {
  public:
-  static inline TreeViewManager* instance = nullptr;
   // The row template's resource path.
   static constexpr const char* treeViewTemplate = "UI/TreeViewItem";
 

@@ -14,12 +14,12 @@ class BoardManagerTest : public EconomyTestWorld {
  protected:
   void SetUp() override {
     EconomyTestWorld::SetUp();
-    TreeManager::InitInstance();
+    session->CreateTreeCatalogue();
   }
   BoardManager& Board() { return *BoardManager::Instance(); }
   // A restart of the board: the next use reads the count and the floor records again.
   BoardManager& Restart() {
-    BoardManager::ReleaseInstance();
+    EconomyTestWorld::Restart();
     return Board();
   }
   Tree& Type(int index) { return *TreeManager::Instance()->Trees()[index]; }
@@ -126,6 +126,7 @@ TEST_F(BoardManagerTest, FloorsAndTreesRoundTripThroughTheStore) {
   EXPECT_EQ(floor0.at("slots").at("1").at("plantTree").at(oak.idString).at("$type"), "PlantTree+PersistentData");
   EXPECT_EQ(document.at("5").at("unlocked"), false);
 
+  const std::string pineId = pine.idString;
   BoardManager& again = Restart();
   EXPECT_FALSE(again.GetBoardData().Board_First_Init);
   ASSERT_EQ(again.BoardItems().size(), 6u);
@@ -133,7 +134,7 @@ TEST_F(BoardManagerTest, FloorsAndTreesRoundTripThroughTheStore) {
   EXPECT_FALSE(again.BoardItems()[3]->UnLocked());
   auto reloaded = again.BoardItems()[1]->Slots()[3].GetPlantTree();
   ASSERT_TRUE(reloaded);
-  EXPECT_EQ(reloaded->tree, &pine);
+  EXPECT_EQ(reloaded->tree, TreeManager::Instance()->GetTree(pineId)) << "the restarted catalogue's pine";
   EXPECT_EQ(reloaded->seed, 2);
   EXPECT_TRUE(reloaded->bug);
   EXPECT_FALSE(again.BoardItems()[0]->Slots()[1].Looked());
@@ -143,7 +144,7 @@ TEST_F(BoardManagerTest, FloorsAndTreesRoundTripThroughTheStore) {
 
 TEST_F(BoardManagerTest, RecordsNamingUnknownTreesLoadAsEmptySlots) {
   Board();
-  BoardManager::ReleaseInstance();
+  EconomyTestWorld::Restart();
   prefs->SetString(SectionSettings::KEY_BoardData, nlohmann::json{
       {"0", {{"$type", "BoardItem+PersistentData"}, {"key", "0"}, {"unlocked", true},
              {"slots", {{"0", {{"$type", "BoardItemSlot+PersistentData"},

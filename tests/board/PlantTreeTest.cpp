@@ -13,8 +13,8 @@ class PlantTreeTest : public EconomyTestWorld {
  protected:
   void SetUp() override {
     EconomyTestWorld::SetUp();
-    TreeManager::InitInstance();
-    manager = GameObject::Create("PlantManager")->AddComponent<PlantManager>();
+    session->CreateTreeCatalogue();
+    manager = &session->Planting();
     manager->closeTabBar = [this] { calls.push_back("close tabs"); };
     manager->highlightBoard = [this] { calls.push_back("highlight"); };
     manager->normalBoard = [this] { calls.push_back("normal"); };
@@ -27,7 +27,7 @@ class PlantTreeTest : public EconomyTestWorld {
 TEST_F(PlantTreeTest, FirstPlantingGrowsUntilTheTypeOpensItsGeneration) {
   Tree& oak = Type(0);
   manager->Highlight(oak);
-  EXPECT_EQ(PlantManager::instance, manager);
+  EXPECT_EQ(PlantManager::Instance(), manager);
   EXPECT_TRUE(manager->IsHighlighting());
   EXPECT_EQ(calls, (std::vector<std::string>{"close tabs", "highlight"}));
   auto held = manager->GetPlantTree();

@@ -5,13 +5,14 @@
 #include <memory>
 #include <string>
 
-#include "core/EventDispacher.h"
 #include "core/SectionSettings.h"
 #include "platform/automation/ScriptCommands.h"
 #include "platform/automation/StateDump.h"
 #include "platform/prefs/MemoryPreferences.h"
 #include "platform/scene/Engine.h"
 #include "platform/time/Clock.h"
+#include "session/GameEvents.h"
+#include "session/GameSession.h"
 
 class CoreSceneFixture : public ::testing::Test {
  protected:
@@ -23,13 +24,11 @@ class CoreSceneFixture : public ::testing::Test {
     auto manual = std::make_unique<ManualClock>(DateTime::FromCivil(2026, 6, 1, 12, 0, 0));
     clock = manual.get();
     Clock::SetInstance(std::move(manual));
-    SectionSettings::ResetBoosterFlags();
   }
   void TearDown() override {
     Engine::Instance().Reset();
+    session.reset();
     Clock::SetInstance(nullptr);
-    EventDispacher<>::Clear();
-    EventDispacher<double>::Clear();
     StateDump::Clear();
     ScriptCommands::Clear();
   }
@@ -43,5 +42,7 @@ class CoreSceneFixture : public ::testing::Test {
   Preferences& Prefs() { return Preferences::Instance(); }
 
   MemoryPreferences* memory = nullptr;
+  // A session of the test's own, for tests of core pieces without the game scene.
+  std::unique_ptr<GameSession> session;
   ManualClock* clock = nullptr;
 };

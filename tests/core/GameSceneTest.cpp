@@ -16,6 +16,7 @@
 #include "core/Singleton.h"
 #include "platform/scene/GameObject.h"
 #include "platform/scene/SceneManager.h"
+#include "session/GameEvents.h"
 
 namespace {
 std::vector<std::string> RootNames() {
@@ -28,14 +29,14 @@ class GameSceneTest : public CoreSceneFixture {
  protected:
   void BuildScene() {
     GameScene::Build();
-    controller = GameController::instance;
-    bootstrap = Bootstrap::instance;
+    controller = GameController::Instance();
+    bootstrap = Bootstrap::Instance();
     ASSERT_NE(controller, nullptr);
     ASSERT_NE(bootstrap, nullptr);
   }
   // Records every coin announcement.
   void ListenToCoins() {
-    EventDispacher<double>::AddListener(EventName::On_Coin_Changed,
+    GameEvents::AddListener(EventName::On_Coin_Changed,
                                         Callback<double>(this, [this](double coins) { coinEvents.push_back(coins); }));
   }
   GameController* controller = nullptr;
@@ -51,8 +52,8 @@ class OrderProbe : public Component {
  protected:
   void Awake() override {
     seen.push_back(GameConfigManager::Instance ? "config" : "no config");
-    seen.push_back(Excute::instance ? "excute" : "no excute");
-    seen.push_back(GameController::instance ? "controller" : "no controller");
+    seen.push_back(Excute::Instance() ? "excute" : "no excute");
+    seen.push_back(GameController::Instance() ? "controller" : "no controller");
   }
   void Start() override { seen.push_back("first frame"); }
 };
@@ -70,7 +71,7 @@ TEST_F(GameSceneTest, CreatesTheCoreObjectsInOrderBeforeAnyFrame) {
   BuildScene();
   EXPECT_EQ(RootNames(), (std::vector<std::string>{"GameConfigManager", "Excute", "GameController", "Bootstrap"}));
   EXPECT_NE(GameConfigManager::Instance, nullptr);
-  EXPECT_NE(Excute::instance, nullptr);
+  EXPECT_NE(Excute::Instance(), nullptr);
   EXPECT_EQ(GameConfigManager::Instance->GameConfig().stepRate, 15);  // loaded at creation
   EXPECT_TRUE(GameConfigManager::Instance->Owner().SurvivesSceneLoad());
 
@@ -130,7 +131,7 @@ TEST_F(GameSceneTest, AddingAndSpendingAnnounceTheNewBalance) {
   EXPECT_EQ(controller->GetCoin(), 0);
 
   std::vector<double> relicEvents;
-  EventDispacher<double>::AddListener(EventName::On_Relics_Changed,
+  GameEvents::AddListener(EventName::On_Relics_Changed,
                                       Callback<double>(&relicEvents, [&](double r) { relicEvents.push_back(r); }));
   controller->AddRelics(5);
   controller->AddRelics(-2);
@@ -185,7 +186,7 @@ TEST_F(GameSceneTest, QuittingSavesAndTheNextStartRestoresTheBalances) {
   controller->AddCoin(1234567.5);
   controller->AddRelics(9);
   Engine::Instance().Shutdown();
-  EXPECT_EQ(GameController::instance, nullptr);
+  EXPECT_EQ(GameController::Instance(), nullptr);
 
   BuildScene();
   EXPECT_EQ(controller->GetCoin(), 1234567.5);
@@ -206,9 +207,9 @@ TEST_F(GameSceneTest, SavedBalancesDoNotDependOnTheLocale) {
 }
 
 TEST_F(GameSceneTest, SaveGameWithoutControllerSkipsTheBalances) {
-  BuildScene();
-  GameObject::DestroyImmediate(&controller->Owner());
-  ASSERT_EQ(GameController::instance, nullptr);
+  // The wallet belongs to the game session: a save point outside one has no balances to write.
+  auto* bootstrap = GameObject::Create("Bootstrap")->AddComponent<Bootstrap>();
+  ASSERT_EQ(GameController::Instance(), nullptr);
   int flushes = memory->FlushCount();
   bootstrap->SaveGame();
   EXPECT_FALSE(Prefs().HasKey("Key_Money"));
@@ -284,9 +285,9 @@ TEST_F(GameSceneTest, ASingletonKeepsTheFirstInstance) {
 TEST_F(GameSceneTest, ASecondBuildKeepsTheSurvivingConfiguration) {
   BuildScene();
   GameConfigManager::Instance->ApplyDataFromRemoteConfig(R"({"stepRate": 3})");
-  SceneManager::Register(GameScene::Name, &GameScene::Build);
+  SceneManager::Register(GameScene::Name, [] { GameScene::Build(); });
   SceneManager::LoadScene(GameScene::Name);
   ASSERT_NE(GameConfigManager::Instance, nullptr);
   EXPECT_EQ(GameConfigManager::Instance->GameConfig().stepRate, 3);
-  ASSERT_NE(GameController::instance, nullptr);
+  ASSERT_NE(GameController::Instance(), nullptr);
 }

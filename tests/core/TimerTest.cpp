@@ -7,6 +7,7 @@
 
 #include "core/CoreSceneFixture.h"
 #include "core/Excute.h"
+#include "session/SessionTicker.h"
 #include "core/LogCapture.h"
 #include "platform/scene/GameObject.h"
 
@@ -19,7 +20,9 @@ class TimerTest : public CoreSceneFixture {
  protected:
   void SetUp() override {
     CoreSceneFixture::SetUp();
-    ticker = GameObject::Create("Excute")->AddComponent<Excute>();
+    session = std::make_unique<GameSession>();
+    ticker = &session->Ticker();
+    GameObject::Create("Excute")->AddComponent<SessionTicker>()->Host(session.get());
   }
   bool Stored(const std::string& key) {
     return Prefs().HasKey(key) || Prefs().HasKey(key + "Timespan") || Prefs().HasKey(key + "SubtractTime");

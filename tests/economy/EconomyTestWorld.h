@@ -1,6 +1,6 @@
 #pragma once
-// A fresh game world for model tests: an in-memory store, a coin balance, recorders for
-// analytics events, level-up popup requests and tree upgrades, and no catalogues left over.
+// A fresh game world for model tests: an in-memory store, one game session with a coin balance,
+// recorders for analytics events, level-up popup requests and tree upgrades.
 #include <gtest/gtest.h>
 
 #include <memory>
@@ -8,8 +8,6 @@
 #include <vector>
 
 #include "board/BoardManager.h"
-#include "economy/PlantTreeData.h"
-#include "core/EventDispacher.h"
 #include "core/EventName.h"
 #include "core/GameController.h"
 #include "core/SectionSettings.h"
@@ -17,11 +15,14 @@
 #include "economy/IAnalyticsSink.h"
 #include "economy/ILevelUpPopupOpener.h"
 #include "economy/LevelManager.h"
+#include "economy/PlantTreeData.h"
 #include "economy/TreeManager.h"
 #include "platform/prefs/MemoryPreferences.h"
 #include "platform/prefs/Preferences.h"
 #include "platform/scene/Engine.h"
 #include "platform/scene/GameObject.h"
+#include "session/GameEvents.h"
+#include "session/GameSession.h"
 
 class RecordingAnalytics : public IAnalyticsSink {
  public:
@@ -40,39 +41,35 @@ class EconomyTestWorld : public ::testing::Test {
   static constexpr double StartCoins = 1e9;
 
   void SetUp() override {
-    // Views go before the models they point at, as when the game ends.
     Engine::Instance().Reset();
-    ReleaseModels();
     auto store = std::make_unique<MemoryPreferences>();
     prefs = store.get();
     Preferences::SetInstance(std::move(store));
-    Formula::ResetStatics();
-    SectionSettings::ResetBoosterFlags();
-    EventDispacher<PlantTreeData>::Clear();
-    EventDispacher<int>::Clear();
-    IAnalyticsSink::SetInstance(&analytics);
-    ILevelUpPopupOpener::SetInstance(&popups);
-    GameObject* holder = GameObject::Create("GameController");
-    controller = holder->AddComponent<GameController>();
+    StartSession();
     controller->currentCoin = StartCoins;
   }
 
   void TearDown() override {
-    // Views go before the models they point at, as when the game ends.
+    // The scene's objects go first, then the session with the models they point at.
     Engine::Instance().Reset();
-    ReleaseModels();
-    IAnalyticsSink::SetInstance(nullptr);
-    ILevelUpPopupOpener::SetInstance(nullptr);
-    EventDispacher<PlantTreeData>::Clear();
-    EventDispacher<int>::Clear();
-    Formula::ResetStatics();
-    SectionSettings::ResetBoosterFlags();
+    session.reset();
   }
 
-  static void ReleaseModels() {
-    BoardManager::ReleaseInstance();
-    LevelManager::ReleaseInstance();
-    TreeManager::ReleaseInstance();
+  // A new session on the same store: every model reads its records again when next used. The
+  // tree catalogue is made again when the session had one; the coin balance carries over.
+  void Restart() {
+    const double coins = controller->currentCoin;
+    const bool hadCatalogue = session->Trees() != nullptr;
+    session.reset();
+    StartSession();
+    controller->currentCoin = coins;
+    if (hadCatalogue) session->CreateTreeCatalogue();
+  }
+
+  void StartSession() {
+    session = std::make_unique<GameSession>(GameSession::Seams{.analytics = &analytics});
+    session->SetLevelUpPopups(&popups);
+    controller = &session->Wallet();
   }
 
   double Coins() const { return controller->GetCoin(); }
@@ -80,12 +77,13 @@ class EconomyTestWorld : public ::testing::Test {
   // Every "On_Upgrade_Tree" payload from now on.
   std::shared_ptr<std::vector<PlantTreeData>> ListenUpgradeTree() {
     auto seen = std::make_shared<std::vector<PlantTreeData>>();
-    EventDispacher<PlantTreeData>::AddListener(EventName::On_Upgrade_Tree,
-                                               Callback<PlantTreeData>(this, [seen](PlantTreeData d) { seen->push_back(d); }));
+    session->Events().AddListener(EventName::On_Upgrade_Tree,
+                                  Callback<PlantTreeData>(this, [seen](PlantTreeData d) { seen->push_back(d); }));
     return seen;
   }
 
   MemoryPreferences* prefs = nullptr;
+  std::unique_ptr<GameSession> session;
   GameController* controller = nullptr;
   RecordingAnalytics analytics;
   RecordingPopupOpener popups;

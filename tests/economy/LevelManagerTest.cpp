@@ -6,6 +6,7 @@
 #include "economy/EconomyTestWorld.h"
 #include "platform/automation/ScriptCommands.h"
 #include "platform/automation/StateDump.h"
+#include "session/GameEvents.h"
 
 namespace {
 
@@ -13,12 +14,16 @@ class LevelManagerTest : public EconomyTestWorld {
  protected:
   void SetUp() override {
     EconomyTestWorld::SetUp();
-    EventDispacher<int>::AddListener(EventName::On_Level_Changed,
-                                     Callback<int>(this, [this](int index) { levelEvents.push_back(index); }));
+    ListenLevels();
+  }
+  void ListenLevels() {
+    GameEvents::AddListener(EventName::On_Level_Changed,
+                            Callback<int>(this, [this](int index) { levelEvents.push_back(index); }));
   }
   // A restart: the next access reads the two keys again.
   LevelManager& Restart() {
-    LevelManager::ReleaseInstance();
+    EconomyTestWorld::Restart();
+    ListenLevels();
     return *LevelManager::Instance();
   }
   std::vector<int> levelEvents;
@@ -124,7 +129,7 @@ TEST_F(LevelManagerTest, AutomationShowsAndJumpsTheLevel) {
   EXPECT_EQ(prefs->GetInt(LevelData::CurrentLevelIndexKey), 20);
   for (const char* bad : {"0", "3001", "x", "2.5"}) EXPECT_NE(jump({bad}), "") << bad;
   EXPECT_NE(jump({}), "");
-  LevelManager::ReleaseInstance();
+  session.reset();
   EXPECT_FALSE(ScriptCommands::Find("dev level"));
   EXPECT_FALSE(StateDump::IsRegistered("level"));
 }

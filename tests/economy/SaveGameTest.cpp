@@ -13,12 +13,11 @@ class SaveGameTest : public EconomyTestWorld {
  protected:
   void SetUp() override {
     EconomyTestWorld::SetUp();
-    Engine::Instance().Reset();  // the scene brings its own controller
+    session.reset();  // the scene brings its own session
   }
   // A new start of the game scene on the same store.
   void Start() {
     Engine::Instance().Reset();
-    ReleaseModels();
     GameScene::Build();
   }
 };
@@ -49,7 +48,7 @@ TEST_F(SaveGameTest, SaveGameWritesTreesBoardAndLevel) {
 
 TEST_F(SaveGameTest, AnUnusedBoardAndLevelAreNotCreatedBySaving) {
   Start();
-  Bootstrap::instance->SaveGame();
+  Bootstrap::Instance()->SaveGame();
   EXPECT_FALSE(BoardManager::HasInstance());
   EXPECT_FALSE(LevelManager::HasInstance());
   EXPECT_FALSE(prefs->HasKey(BoardData::Board_Init_Key));

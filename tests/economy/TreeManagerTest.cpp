@@ -13,13 +13,18 @@ namespace {
 class TreeManagerTest : public EconomyTestWorld {
  protected:
   TreeManager& Catalogue() {
-    if (!TreeManager::Instance()) TreeManager::InitInstance();
+    if (!TreeManager::Instance()) session->CreateTreeCatalogue();
     return *TreeManager::Instance();
   }
   // A restart of the catalogue: it reads its records from the store again.
   TreeManager& Reload() {
-    TreeManager::ReleaseInstance();
+    EconomyTestWorld::Restart();
     return Catalogue();
+  }
+  // A new session without a catalogue yet, on the same store.
+  void StartOver() {
+    session.reset();
+    StartSession();
   }
 };
 
@@ -94,7 +99,7 @@ TEST_F(TreeManagerTest, RecordsRoundTripThroughTheStore) {
 
 TEST_F(TreeManagerTest, RecordsOfUnknownIdsAreKeptAndForeignRecordsRefused) {
   const std::string oak = Catalogue().Trees()[0]->idString;
-  TreeManager::ReleaseInstance();
+  StartOver();
   prefs->SetString(SectionSettings::KEY_TreeData, nlohmann::json{
       {"retired-tree", {{"$type", "Tree+PersistentData"}, {"plantting", true},
                         {"upgraderData", {{"$type", "TreeUpgrader+TreePersistentData"}, {"seed", 3}, {"currentLevel", 9}}}}},
@@ -112,7 +117,7 @@ TEST_F(TreeManagerTest, RecordsOfUnknownIdsAreKeptAndForeignRecordsRefused) {
 TEST_F(TreeManagerTest, ASecondCatalogueIsRefused) {
   TreeManager* first = &Catalogue();
   LogCapture log;
-  TreeManager::InitInstance();
+  session->CreateTreeCatalogue();
   EXPECT_EQ(TreeManager::Instance(), first);
   EXPECT_TRUE(log.Contains("Instance already existed"));
 }
@@ -187,7 +192,7 @@ TEST_F(TreeManagerTest, AutomationShowsAndSetsTheTypes) {
   EXPECT_EQ(birch.at("unlockCost"), 397);
   EXPECT_EQ(dump[0].at("unlockCost"), 0) << "the first type is free";
   EXPECT_EQ(dump[0].at("timePlant"), 1);
-  TreeManager::ReleaseInstance();
+  session.reset();
   EXPECT_FALSE(ScriptCommands::Find("dev tree"));
   EXPECT_FALSE(StateDump::IsRegistered("trees"));
 }

@@ -12,8 +12,8 @@ namespace {
 
 class TreeTest : public EconomyTestWorld {
  protected:
-  // A type at catalogue position `index` with five skins, woken up.
-  static std::unique_ptr<Tree> MakeTree(int index, int seed = 0, int level = 0) {
+  // A type at catalogue position `index` with five skins, woken up, paying from the world's wallet.
+  std::unique_ptr<Tree> MakeTree(int index, int seed = 0, int level = 0) {
     auto tree = std::make_unique<Tree>();
     tree->name = "Oak";
     tree->idString = "tree-" + std::to_string(index);
@@ -21,6 +21,7 @@ class TreeTest : public EconomyTestWorld {
     for (int n = 1; n <= 5; ++n)
       tree->treeAvatars.push_back(TreeAvatar{"icon_" + std::to_string(n), "plant_" + std::to_string(n), 100.0f + n});
     tree->Wakeup();
+    tree->Connect(controller, &session->Events());
     tree->upgrader.seed = seed;
     tree->upgrader.CurrentLevel(level);
     return tree;
@@ -202,6 +203,7 @@ TEST_F(TreeGateTest, UnlockNeedsThePlayerLevelAndTheCoins) {
   tree.upgrader.index = 3;
   tree.levelUnlocked = 10;
   tree.Wakeup();
+  tree.Connect(controller, &session->Events());
   double price = tree.UnlockedCost();
   EXPECT_EQ(price, Formula::TreeBaseCost(3, 0, 1.0));
   struct Case { int level; double coins; bool can; };

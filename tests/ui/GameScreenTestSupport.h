@@ -12,12 +12,13 @@ class GameScreenTest : public MenuSceneTest {
  protected:
   void SetUp() override {
     MenuSceneTest::SetUp();
+    session.reset();
     GameScene::Build();
     GameScreen::Build();
     Frames(2);
-    ASSERT_NE(Tab::instance, nullptr);
-    ASSERT_NE(Menu::instance, nullptr);
-    tab = Tab::instance;
+    ASSERT_NE(Tab::Instance(), nullptr);
+    ASSERT_NE(Menu::Instance(), nullptr);
+    tab = Tab::Instance();
   }
   static GameObject* Find(const char* path) { return GameObject::FindAnywhere(path); }
   template <class T>
@@ -26,8 +27,8 @@ class GameScreenTest : public MenuSceneTest {
     return object ? object->GetComponent<T>() : nullptr;
   }
   static void SetCoins(double coins) {
-    GameController::instance->currentCoin = 0;
-    GameController::instance->AddCoin(coins);
+    GameController::Instance()->currentCoin = 0;
+    GameController::Instance()->AddCoin(coins);
   }
 
   Tab* tab = nullptr;

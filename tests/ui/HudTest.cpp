@@ -25,25 +25,25 @@ class HudTest : public GameScreenTest {
   void SetUp() override {
     GameScreenTest::SetUp();
     IRatePromptCheck::SetInstance(&rate);
-    flyer = FlyViewManager::instance;
+    flyer = FlyViewManager::Instance();
     ASSERT_NE(flyer, nullptr);
-    flyer->StoreSth(Menu::instance->coinFlyTargetText.Get());
-    flyer->SetTargetTran(Menu::instance->coinFlyTargetObject.Get());
+    flyer->StoreSth(Menu::Instance()->coinFlyTargetText.Get());
+    flyer->SetTargetTran(Menu::Instance()->coinFlyTargetObject.Get());
   }
   void TearDown() override {
     IRatePromptCheck::SetInstance(nullptr);
     GameScreenTest::TearDown();
   }
-  static double Coins() { return GameController::instance->GetCoin(); }
+  static double Coins() { return GameController::Instance()->GetCoin(); }
   static Level& CurrentLevel() { return LevelManager::Instance()->CurrentLevel(); }
   LevelUpBonusPopUp* OpenBonusAtLevel2() {
     CurrentLevel().CurrentOxigen(CurrentLevel().MaxOxigen());
     LevelView* view = Get<LevelView>("levelView");
     view->OnLevelUpButtonClick();
     Frames(2);
-    auto paths = BaseScene::instance->OpenPopupPaths();
+    auto paths = BaseScene::Instance()->OpenPopupPaths();
     if (paths != std::vector<std::string>{LevelUpBonusPopUp::Path}) return nullptr;
-    return BaseScene::instance->currentPopups.back()->GetComponent<LevelUpBonusPopUp>();
+    return BaseScene::Instance()->currentPopups.back()->GetComponent<LevelUpBonusPopUp>();
   }
 
   RecordingRateCheck rate;
@@ -83,16 +83,16 @@ TEST_F(HudTest, AFlyingRewardIsCreditedExactlyAsItsIconsLand) {
   EXPECT_EQ(flyer->IconsInFlight(), 0);
   EXPECT_DOUBLE_EQ(Coins(), bonus);
   EXPECT_EQ(done, 1);
-  EXPECT_EQ(Menu::instance->coinFlyTargetText->Text(), StringExtension::ToCurrency(Coins()));
+  EXPECT_EQ(Menu::Instance()->coinFlyTargetText->Text(), StringExtension::ToCurrency(Coins()));
 }
 
 TEST_F(HudTest, RelicsFlyToTheRelicBalance) {
-  flyer->StoreSth(Menu::instance->relicsFlyTargetText.Get());
-  flyer->SetTargetTran(Menu::instance->relicsFlyTargetObject.Get());
+  flyer->StoreSth(Menu::Instance()->relicsFlyTargetText.Get());
+  flyer->SetTargetTran(Menu::Instance()->relicsFlyTargetObject.Get());
   flyer->Collect(3, {0, 0}, ObjectFlyType::Relics, nullptr);
   RunSeconds(1.5);
-  EXPECT_EQ(GameController::instance->GetRelics(), 3);
-  EXPECT_EQ(Menu::instance->relicsFlyTargetText->Text(), "3");
+  EXPECT_EQ(GameController::Instance()->GetRelics(), 3);
+  EXPECT_EQ(Menu::Instance()->relicsFlyTargetText->Text(), "3");
 }
 
 TEST_F(HudTest, CollectingNothingFliesNothingAndStillCallsBackOnce) {
@@ -140,8 +140,8 @@ TEST_F(HudTest, TheBonusPopupShowsTheNewLevelsMeterAndCollectingCreditsItOnce) {
   EXPECT_EQ(Coins(), 0);
   RunSeconds(1.5);
   EXPECT_DOUBLE_EQ(Coins(), bonus);
-  EXPECT_TRUE(BaseScene::instance->currentPopups.empty());
-  EXPECT_TRUE(BaseScene::instance->currentPanels.empty());
+  EXPECT_TRUE(BaseScene::Instance()->currentPopups.empty());
+  EXPECT_TRUE(BaseScene::Instance()->currentPanels.empty());
   RunSeconds(2);
   EXPECT_DOUBLE_EQ(Coins(), bonus);
   EXPECT_EQ(rate.checks, 1);
@@ -174,7 +174,7 @@ TEST_F(HudTest, WithTheRatingSwitchedOffNoRatingIsOffered) {
 }
 
 TEST_F(HudTest, ALevelUpWhileAnotherPopupIsOpenShowsNoBonus) {
-  BaseScene::instance->currentPanels.emplace_back(GameObject::Create("Panel", &BaseScene::instance->Owner()));
+  BaseScene::Instance()->currentPanels.emplace_back(GameObject::Create("Panel", &BaseScene::Instance()->Owner()));
   EXPECT_EQ(OpenBonusAtLevel2(), nullptr);
   EXPECT_EQ(CurrentLevel().Index(), 2);
 }

@@ -1,11 +1,11 @@
 #pragma once
-// A clean engine, store, buses and tweens for scene tests of the menus and popups.
+// A clean engine, store and tweens and one game session for scene tests of the menus and popups.
 #include <gtest/gtest.h>
 
 #include <memory>
 
 #include "board/BoardManager.h"
-#include "core/EventDispacher.h"
+#include "session/GameEvents.h"
 #include "core/SectionSettings.h"
 #include "economy/Formula.h"
 #include "economy/LevelManager.h"
@@ -18,6 +18,7 @@
 #include "platform/scene/Engine.h"
 #include "platform/time/Clock.h"
 #include "platform/tween/TweenManager.h"
+#include "session/GameSession.h"
 #include "ui/BoardControls.h"
 #include "ui/TutorialGate.h"
 
@@ -27,32 +28,26 @@ class MenuSceneTest : public ::testing::Test {
     Reset();
     Preferences::SetInstance(std::make_unique<MemoryPreferences>());
     Clock::SetInstance(std::make_unique<ManualClock>(DateTime::FromCivil(2026, 6, 1, 12, 0, 0)));
+    session = std::make_unique<GameSession>();
   }
   void TearDown() override {
     Reset();
+    session.reset();
     Clock::SetInstance(nullptr);
   }
   static void Reset() {
     Engine::Instance().Reset();
-    BoardManager::ReleaseInstance();
-    LevelManager::ReleaseInstance();
-    TreeManager::ReleaseInstance();
     TweenManager::Clear();
     EventSystem::Reset();
-    EventDispacher<>::Clear();
-    EventDispacher<double>::Clear();
-    EventDispacher<int>::Clear();
-    EventDispacher<std::string>::Clear();
     StateDump::Clear();
     ScriptCommands::Clear();
-    BoardControls::Disconnect();
-    TutorialGate::Disconnect();
-    Formula::ResetStatics();
-    SectionSettings::ResetBoosterFlags();
   }
   static void Frames(int count, float delta = 1.0f / 60) {
     for (int i = 0; i < count; ++i) Engine::Instance().Step(delta);
   }
   // Frames of 1/60 s until `seconds` of frame time have passed.
   static void RunSeconds(double seconds) { Frames(static_cast<int>(seconds * 60 + 0.5)); }
+
+  // The test's game session; a test of the whole game scene drops it for the scene's own.
+  std::unique_ptr<GameSession> session;
 };

@@ -6,6 +6,7 @@
 #include "platform/ui/Image.h"
 #include "ui/NotificationCenter.h"
 #include "ui/TabButtonClick.h"
+#include "session/GameEvents.h"
 
 namespace {
 class TabBarTest : public GameScreenTest {
@@ -98,7 +99,7 @@ TEST_F(TabBarTest, ACloseThatIsRefusedDoesNotRunItsCallback) {
 }
 
 TEST_F(TabBarTest, OpeningATabSwitchesOnlyItsOwnBadgeOff) {
-  auto* badges = NotificationCenter::instance;
+  auto* badges = NotificationCenter::Instance();
   badges->UpdateNotification(true, NotificationCenter::NotificationType::TreeNotification);
   badges->UpdateNotification(true, NotificationCenter::NotificationType::PowerupNotification);
   Button("shopTabButton")->OnClick();
@@ -115,7 +116,7 @@ TEST_F(TabBarTest, OpeningATabSwitchesOnlyItsOwnBadgeOff) {
 }
 
 TEST_F(TabBarTest, MoveModeSlidesTheBarOutAndTheDoneButtonInAndBack) {
-  Menu* menu = Menu::instance;
+  Menu* menu = Menu::Instance();
   GameObject* bar = &tab->Owner();
   GameObject* done = menu->doneButton.Get();
   const Vec2 barRest = bar->Transform().LocalPosition();
@@ -135,7 +136,7 @@ TEST_F(TabBarTest, MoveModeSlidesTheBarOutAndTheDoneButtonInAndBack) {
   EXPECT_NEAR(done->Transform().LocalPosition().y, doneRest.y + 146, 0.01f);
 
   int stopped = 0;
-  EventDispacher<>::AddListener(EventName::On_Stop_Move_Tree, Callback<>(&stopped, [&stopped] { ++stopped; }));
+  GameEvents::AddListener(EventName::On_Stop_Move_Tree, Callback<>(&stopped, [&stopped] { ++stopped; }));
   menu->OnDoneButtonClick();
   menu->OnDoneButtonClick();  // during its slide: ignored
   RunSeconds(0.6);
@@ -152,7 +153,7 @@ TEST_F(TabBarTest, MoveIsIgnoredWhileTheOpenBarCannotClose) {
   Button("moveTabButton")->OnClick();
   RunSeconds(1.0);
   EXPECT_FALSE(BoardControls::IsMover());
-  EXPECT_FALSE(Menu::instance->IsMovingTreeAnimated());
+  EXPECT_FALSE(Menu::Instance()->IsMovingTreeAnimated());
   EXPECT_EQ(tab->tabState, TabState::Shop);
   tab->CanClose(true);
   Button("powerUpTabButton")->OnClick();
@@ -168,7 +169,7 @@ TEST_F(TabBarTest, MoveFromAnOpenPanelClosesItFirst) {
   RunSeconds(1.0);
   EXPECT_EQ(tab->tabState, TabState::Hide);
   EXPECT_TRUE(BoardControls::IsMover());
-  EXPECT_FALSE(Menu::instance->IsMovingTreeAnimated());
+  EXPECT_FALSE(Menu::Instance()->IsMovingTreeAnimated());
 }
 }  // namespace
 

@@ -16,16 +16,17 @@
 #include "ui/TreeUpgradeTypeButton.h"
 #include "ui/TreeViewItem.h"
 #include "ui/TreeViewManager.h"
+#include "session/GameEvents.h"
 
 namespace {
 class TreeShopTest : public GameScreenTest {
  protected:
-  TreeViewItem* Row(size_t index) { return TreeViewManager::instance->listTreeViews.at(index).Get(); }
+  TreeViewItem* Row(size_t index) { return TreeViewManager::Instance()->listTreeViews.at(index).Get(); }
   static void Own(Tree& tree, int level) {
     tree.upgrader.seed = 1;
     tree.upgrader.CurrentLevel(level);
   }
-  static void SetMode(TreeUpgradeType mode) { TreeUpgradeTypeButton::instance->currentUpgradeType = mode; }
+  static void SetMode(TreeUpgradeType mode) { TreeUpgradeTypeButton::Instance()->currentUpgradeType = mode; }
   static bool Shown(const Handle<Button>& button) { return button && button->Owner().ActiveSelf(); }
   static std::string Text(const Handle<Label>& label) { return label ? label->Text() : "?"; }
 };
@@ -77,7 +78,7 @@ TEST_F(TreeShopTest, UpgradingSpendsTheShownCostAndAPressThatCannotBePaidDoesNot
   row->UpdateUI();
   row->OnUpgrade();
   EXPECT_EQ(oak.CurrentLevel(), 8);
-  EXPECT_DOUBLE_EQ(GameController::instance->GetCoin(), 0.25);
+  EXPECT_DOUBLE_EQ(GameController::Instance()->GetCoin(), 0.25);
   row->maxLevelcanUpgrade = 2;
   row->OnUpgrade();
   EXPECT_EQ(oak.CurrentLevel(), 8);
@@ -127,21 +128,21 @@ TEST_F(TreeShopTest, APlantingIsChargedWhenItStartsAndTheRowOffersAVideoWhileItG
   const double cost = birch.PlantCost();
   ASSERT_GT(cost, 0);
   SetCoins(cost + 10);
-  EventDispacher<std::string>::Dispatch(EventName::On_Start_Plant_Waitting, "another type");
-  EXPECT_DOUBLE_EQ(GameController::instance->GetCoin(), cost + 10);
-  EventDispacher<std::string>::Dispatch(EventName::On_Start_Plant_Waitting, birch.idString);
-  EXPECT_DOUBLE_EQ(GameController::instance->GetCoin(), 10);
+  GameEvents::Dispatch(EventName::On_Start_Plant_Waitting, "another type");
+  EXPECT_DOUBLE_EQ(GameController::Instance()->GetCoin(), cost + 10);
+  GameEvents::Dispatch(EventName::On_Start_Plant_Waitting, birch.idString);
+  EXPECT_DOUBLE_EQ(GameController::Instance()->GetCoin(), 10);
   EXPECT_TRUE(birch.Plantting());
   EXPECT_TRUE(Shown(row->watchVideoButton));
   EXPECT_FALSE(row->unlockButton->Owner().ActiveSelf());
-  EventDispacher<std::string>::Dispatch(EventName::On_Stop_Plant_Waitting, birch.idString);
+  GameEvents::Dispatch(EventName::On_Stop_Plant_Waitting, birch.idString);
   EXPECT_FALSE(birch.Plantting());
   EXPECT_FALSE(Shown(row->watchVideoButton));
 }
 
 TEST_F(TreeShopTest, AWatchedVideoIsAnnouncedInTheNextFrameExactlyOnce) {
   std::vector<std::string> announced;
-  EventDispacher<std::string>::AddListener(
+  GameEvents::AddListener(
       EventName::On_Watch_Video_Completed_From_TreeView,
       Callback<std::string>(&announced, [&announced](std::string key) { announced.push_back(key); }));
   Get<TabButtonClick>("treeTabButton")->OnClick();
@@ -155,7 +156,7 @@ TEST_F(TreeShopTest, AWatchedVideoIsAnnouncedInTheNextFrameExactlyOnce) {
 }
 
 TEST_F(TreeShopTest, OnlyRowsInTheVisibleBandAreOnAndTheyWakeWhenScrolledTo) {
-  auto& rows = TreeViewManager::instance->listTreeViews;
+  auto& rows = TreeViewManager::Instance()->listTreeViews;
   ASSERT_GT(rows.size(), 10u);
   Get<TabButtonClick>("treeTabButton")->OnClick();
   RunSeconds(0.6);
@@ -163,7 +164,7 @@ TEST_F(TreeShopTest, OnlyRowsInTheVisibleBandAreOnAndTheyWakeWhenScrolledTo) {
   TreeViewItem* last = rows.back().Get();
   EXPECT_FALSE(last->showInUI);
   EXPECT_FALSE(last->Owner().ActiveSelf());
-  TreeViewManager::instance->GetScrollRect()->SetVerticalNormalizedPosition(0);
+  TreeViewManager::Instance()->GetScrollRect()->SetVerticalNormalizedPosition(0);
   Frames(2);
   EXPECT_TRUE(last->showInUI);
   EXPECT_TRUE(last->Owner().ActiveSelf());
@@ -171,9 +172,9 @@ TEST_F(TreeShopTest, OnlyRowsInTheVisibleBandAreOnAndTheyWakeWhenScrolledTo) {
 }
 
 TEST_F(TreeShopTest, CoinsSwitchTheTreeBadgeOnOnlyWhileTheTreePanelIsClosed) {
-  auto* badges = NotificationCenter::instance;
+  auto* badges = NotificationCenter::Instance();
   badges->UpdateNotification(false, NotificationCenter::NotificationType::TreeNotification);
-  TreeViewManager::instance->ResetNotificationWhenDoneTutorial();
+  TreeViewManager::Instance()->ResetNotificationWhenDoneTutorial();
   Tree& birch = *Row(1)->tree;
 
   // Tree panel open: rows refresh, the badge stays off.
@@ -204,7 +205,7 @@ TEST_F(TreeShopTest, TheUpgradeModeToggleIsStoredAndRelabelsTheRows) {
   Get<TabButtonClick>("treeTabButton")->OnClick();
   RunSeconds(0.6);
   SetCoins(Row(0)->tree->upgrader.GetTotalCost(4));
-  auto* toggle = TreeUpgradeTypeButton::instance;
+  auto* toggle = TreeUpgradeTypeButton::Instance();
   ASSERT_EQ(toggle->currentUpgradeType, TreeUpgradeType::X1);
   toggle->OnUpgradeTypeButtonClick();
   EXPECT_EQ(SectionSettings::TreeUpgradeType(), 1);

@@ -1,15 +1,10 @@
 #include "board/view/BoardHooks.h"
 
-void BoardHooks::Reset() {
-  isTabHidden = [] { return true; };
-  containerPos = nullptr;
-  bugTutorialPos = nullptr;
-  isMoveMode = [] { return false; };
-  openTabTreeFirstTime = [] { return false; };
-  setOpenTabTreeFirstTime = [](bool) {};
-  tutorialDone = [] { return true; };
-  tutorialShowing = [] { return false; };
-  onPlantPlaced = nullptr;
-  onPlantProgressCompleted = nullptr;
-  onTreeTapped = nullptr;
+#include "session/GameSession.h"
+
+BoardHooks& BoardHooks::Get() {
+  if (GameSession* session = GameSession::Current()) return session->Views().Own<BoardHooks>();
+  static BoardHooks outsideAGame;
+  outsideAGame = BoardHooks{};
+  return outsideAGame;
 }

@@ -5,7 +5,7 @@
 #include "board/PlantManager.h"
 #include "board/PlantTree.h"
 #include "board/view/PlantTreeView.h"
-#include "core/EventDispacher.h"
+#include "session/GameEvents.h"
 #include "core/EventName.h"
 #include "core/SectionSettings.h"
 #include "economy/Tree.h"
@@ -46,11 +46,11 @@ BoardItemSlotView* BoardItemSlotView::Build(GameObject* parent, int index) {
 }
 
 void BoardItemSlotView::Start() {
-  EventDispacher<int>::AddListener(EventName::Theme_Changed, Callback<int>(this, &BoardItemSlotView::OnThemeChanged));
+  GameEvents::AddListener(EventName::Theme_Changed, Callback<int>(this, &BoardItemSlotView::OnThemeChanged));
 }
 
 void BoardItemSlotView::OnDestroy() {
-  EventDispacher<int>::RemoveListener(EventName::Theme_Changed, Callback<int>(this, &BoardItemSlotView::OnThemeChanged));
+  GameEvents::RemoveListener(EventName::Theme_Changed, Callback<int>(this, &BoardItemSlotView::OnThemeChanged));
 }
 
 bool BoardItemSlotView::IsLock() const { return !slot || slot->Looked(); }
@@ -85,17 +85,17 @@ void BoardItemSlotView::Normal() {
 }
 
 void BoardItemSlotView::OnPlantClick() {
-  PlantManager* plantManager = PlantManager::instance;
+  PlantManager* plantManager = PlantManager::Instance();
   if (!plantManager || !plantManager->IsHighlighting() || !slot || !slot->Looked()) return;
   std::shared_ptr<PlantTree> planting = plantManager->GetPlantTree();
   if (!planting || !planting->tree) return;
-  EventDispacher<std::string>::Dispatch(EventName::On_Start_Plant_Waitting, planting->tree->idString);
+  GameEvents::Dispatch(EventName::On_Start_Plant_Waitting, planting->tree->idString);
   slot->AddTree(planting);
   if (plantTreeView) plantTreeView->SetData(slot);
   if (plantButton) plantButton->SetActive(false);
   plantManager->Normal();
   if (SoundManager::instance) SoundManager::instance->PlaySoundButton();
-  if (BoardHooks::onPlantPlaced) BoardHooks::onPlantPlaced(*this);
+  if (BoardHooks::Get().onPlantPlaced) BoardHooks::Get().onPlantPlaced(*this);
 }
 
 void BoardItemSlotView::OnThemeChanged(int newTheme) {

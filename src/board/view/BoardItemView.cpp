@@ -6,7 +6,7 @@
 #include "board/view/BoardView.h"
 #include "board/PlantManager.h"
 #include "board/view/PlantTreeView.h"
-#include "core/EventDispacher.h"
+#include "session/GameEvents.h"
 #include "core/EventName.h"
 #include "core/StringExtension.h"
 #include "core/TaskUtil.h"
@@ -81,15 +81,15 @@ BoardItemView* BoardItemView::Build(GameObject* parent) {
 }
 
 void BoardItemView::Start() {
-  EventDispacher<int>::AddListener(EventName::On_Level_Changed, Callback<int>(this, &BoardItemView::OnLevelChanged));
-  EventDispacher<double>::AddListener(EventName::On_Coin_Changed, Callback<double>(this, &BoardItemView::OnCoinChanged));
+  GameEvents::AddListener(EventName::On_Level_Changed, Callback<int>(this, &BoardItemView::OnLevelChanged));
+  GameEvents::AddListener(EventName::On_Coin_Changed, Callback<double>(this, &BoardItemView::OnCoinChanged));
   listening = true;
 }
 
 void BoardItemView::OnDestroy() {
   if (!listening) return;
-  EventDispacher<int>::RemoveListener(EventName::On_Level_Changed, Callback<int>(this, &BoardItemView::OnLevelChanged));
-  EventDispacher<double>::RemoveListener(EventName::On_Coin_Changed, Callback<double>(this, &BoardItemView::OnCoinChanged));
+  GameEvents::RemoveListener(EventName::On_Level_Changed, Callback<int>(this, &BoardItemView::OnLevelChanged));
+  GameEvents::RemoveListener(EventName::On_Coin_Changed, Callback<double>(this, &BoardItemView::OnCoinChanged));
 }
 
 void BoardItemView::OnCoinChanged(double /*coin*/) { UpdateUI(); }
@@ -138,8 +138,8 @@ void BoardItemView::UpdateUI() {
 }
 
 void BoardItemView::OnUnlockedButtonClick() {
-  BoardView* board = BoardView::instance;
-  if (!board || !board->CanUnlock(this) || BoardHooks::isMoveMode() || !isClick) return;
+  BoardView* board = BoardView::Instance();
+  if (!board || !board->CanUnlock(this) || BoardHooks::Get().isMoveMode() || !isClick) return;
   isClick = false;
   if (lockDescriptionObject) Tweens::MoveLocalX(lockDescriptionObject, UnlockSlideX, UnlockSeconds)->SetEase(Ease::InBack);
   if (unlockedButton) unlockedButton->Owner().SetActive(false);
@@ -151,7 +151,7 @@ void BoardItemView::OnUnlockedButtonClick() {
     if (view->lockedObject) view->lockedObject->SetActive(false);
     if (view->boardItem) view->boardItem->UnlockedItem();
   }, UnlockSeconds);
-  if (PlantManager::instance && PlantManager::instance->IsHighlighting()) PlantManager::instance->Normal();
+  if (PlantManager::Instance() && PlantManager::Instance()->IsHighlighting()) PlantManager::Instance()->Normal();
   if (SoundManager::instance) SoundManager::instance->PlayUnlockBoard();
 }
 

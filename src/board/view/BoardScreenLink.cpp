@@ -11,39 +11,39 @@ void BoardScreenLink::BuildBoard(GameObject* area) {
 }
 
 void BoardScreenLink::Connect() {
-  BoardControls::setScrollEnabled = [](bool enabled) {
-    if (!BoardView::instance) return;
-    if (enabled) BoardView::instance->EnableScrollRect();
-    else BoardView::instance->DisableScrollRect();
+  BoardControls::Current().setScrollEnabled = [](bool enabled) {
+    if (!BoardView::Instance()) return;
+    if (enabled) BoardView::Instance()->EnableScrollRect();
+    else BoardView::Instance()->DisableScrollRect();
   };
-  BoardControls::moveToFloorUnlockItem = [] {
-    if (BoardView::instance) BoardView::instance->MoveToFloorUnlockItem();
+  BoardControls::Current().moveToFloorUnlockItem = [] {
+    if (BoardView::Instance()) BoardView::Instance()->MoveToFloorUnlockItem();
   };
-  BoardControls::resetWhenEndMoveTree = [] {
-    if (BoardView::instance) BoardView::instance->ResetWhenEndMoveTree();
+  BoardControls::Current().resetWhenEndMoveTree = [] {
+    if (BoardView::Instance()) BoardView::Instance()->ResetWhenEndMoveTree();
   };
-  BoardControls::applyNewOptimizeUIGroupItem = [] {
-    if (BoardView::instance) BoardView::instance->ApplyNewOptimizeUIGroupItem();
+  BoardControls::Current().applyNewOptimizeUIGroupItem = [] {
+    if (BoardView::Instance()) BoardView::Instance()->ApplyNewOptimizeUIGroupItem();
   };
-  BoardControls::endMoveTree = [] {
-    if (BoardView::instance) BoardView::instance->EndMoveTree();
+  BoardControls::Current().endMoveTree = [] {
+    if (BoardView::Instance()) BoardView::Instance()->EndMoveTree();
   };
-  BoardHooks::isTabHidden = [] { return !Tab::instance || Tab::instance->tabState == TabState::Hide; };
-  BoardHooks::containerPos = [] { return Tab::instance ? Tab::instance->ContainerPos() : Vec2{}; };
-  BoardHooks::bugTutorialPos = [] { return Tab::instance ? Tab::instance->BugTutorialPos() : Vec2{}; };
-  BoardHooks::isMoveMode = [] { return BoardControls::IsMover(); };
-  BoardHooks::openTabTreeFirstTime = [] { return Tab::instance && Tab::instance->OpenTabTreeFirstTime(); };
-  BoardHooks::setOpenTabTreeFirstTime = [](bool value) {
-    if (Tab::instance) Tab::instance->OpenTabTreeFirstTime(value);
+  BoardHooks::Get().isTabHidden = [] { return !Tab::Instance() || Tab::Instance()->tabState == TabState::Hide; };
+  BoardHooks::Get().containerPos = [] { return Tab::Instance() ? Tab::Instance()->ContainerPos() : Vec2{}; };
+  BoardHooks::Get().bugTutorialPos = [] { return Tab::Instance() ? Tab::Instance()->BugTutorialPos() : Vec2{}; };
+  BoardHooks::Get().isMoveMode = [] { return BoardControls::IsMover(); };
+  BoardHooks::Get().openTabTreeFirstTime = [] { return Tab::Instance() && Tab::Instance()->OpenTabTreeFirstTime(); };
+  BoardHooks::Get().setOpenTabTreeFirstTime = [](bool value) {
+    if (Tab::Instance()) Tab::Instance()->OpenTabTreeFirstTime(value);
   };
 }
 
 void BoardScreenLink::Disconnect() {
-  BoardHooks::isTabHidden = [] { return true; };
-  BoardHooks::containerPos = nullptr;
-  BoardHooks::bugTutorialPos = nullptr;
-  BoardHooks::isMoveMode = [] { return false; };
-  BoardHooks::openTabTreeFirstTime = [] { return false; };
-  BoardHooks::setOpenTabTreeFirstTime = [](bool) {};
+  BoardHooks::Get().isTabHidden = [] { return true; };
+  BoardHooks::Get().containerPos = nullptr;
+  BoardHooks::Get().bugTutorialPos = nullptr;
+  BoardHooks::Get().isMoveMode = [] { return false; };
+  BoardHooks::Get().openTabTreeFirstTime = [] { return false; };
+  BoardHooks::Get().setOpenTabTreeFirstTime = [](bool) {};
   BoardControls::Disconnect();
 }

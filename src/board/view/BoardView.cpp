@@ -29,6 +29,8 @@
 #include "platform/ui/WorldCamera.h"
 #include "board/view/LongPress.h"
 #include "ui/ScrollRectExtension.h"
+#include "board/Production.h"
+#include "session/GameSession.h"
 
 namespace {
 constexpr float ScrollSeconds = 0.5f;
@@ -129,7 +131,7 @@ BoardView* BoardView::Create(GameObject* parent) {
 }
 
 void BoardView::Awake() {
-  instance = this;
+  BindInstance(this);
   if (mScrollRect) mContent = mScrollRect->Content();
   if (!maskTransform)
     if (auto* mask = Owner().GetComponentInChildren<Mask>(true)) maskTransform = &mask->Owner();
@@ -138,16 +140,17 @@ void BoardView::Awake() {
 void BoardView::Start() {
   // Create's fields are set after Awake; take them again.
   if (mScrollRect) mContent = mScrollRect->Content();
-  if (!PlantManager::instance) Owner().AddComponent<PlantManager>();
-  PlantManager::instance->highlightBoard = [] {
-    if (instance) instance->Highlight();
-  };
-  PlantManager::instance->normalBoard = [] {
-    if (instance) instance->Normal();
-  };
+  if (PlantManager* planting = PlantManager::Instance()) {
+    planting->highlightBoard = [] {
+      if (BoardView* board = Instance()) board->Highlight();
+    };
+    planting->normalBoard = [] {
+      if (BoardView* board = Instance()) board->Normal();
+    };
+  }
   BuildBoard();
   BoardManager::Instance()->SetNewFloorHandler([](BoardItem& item) {
-    if (instance) instance->UnlockedNewItem(&item);
+    if (BoardView* board = Instance()) board->UnlockedNewItem(&item);
   });
   if (mScrollRect) mScrollRect->SetVerticalNormalizedPosition(0);
   RegisterAutomation();
@@ -157,7 +160,7 @@ void BoardView::OnDestroy() {
   StopAutoTapOptimize();
   if (BoardManager::HasInstance()) BoardManager::Instance()->SetNewFloorHandler(nullptr);
   UnregisterAutomation();
-  if (instance == this) instance = nullptr;
+  UnbindInstance(this);
 }
 
 void BoardView::BuildBoard() {
@@ -333,8 +336,8 @@ void BoardView::SnapTo(GameObject* target, bool isBugTutorial) {
   // The floor's reference point: its centre.
   const Vec2 p = GetWidgetWorldPoint(target);
   Vec2 a;
-  if (isBugTutorial && BoardHooks::bugTutorialPos) a = BoardHooks::bugTutorialPos();
-  else if (!isBugTutorial && BoardHooks::containerPos) a = BoardHooks::containerPos();
+  if (isBugTutorial && BoardHooks::Get().bugTutorialPos) a = BoardHooks::Get().bugTutorialPos();
+  else if (!isBugTutorial && BoardHooks::Get().containerPos) a = BoardHooks::Get().containerPos();
   else {
     // No tab bar: the floor comes to rest in the middle of the visible area.
     const Vec2 centre = GetWidgetWorldPoint(maskTransform ? maskTransform : mScrollTransform);
@@ -394,14 +397,17 @@ Routine BoardView::AutoTapOptimize() {
   // Deadlines on the game clock keep ten ticks a second however the frames fall.
   double next = Time::TotalTime();
   while (true) {
-    double sum = 0;
-    // A copy: a tap may change the list (a tree view destroyed, a planting completed).
-    for (PlantTreeView* view : std::vector<PlantTreeView*>(listPlantTreeViews)) {
-      view->AutoTap();
-      if (PlantTree* plantTree = view->GetPlantTreeOfSlot(); plantTree && plantTree->tree)
-        sum += plantTree->GetOxigen().value;
+    // The tick's trees first: showing a tap may change the list (a planting completed).
+    tickViews.clear();
+    tickTrees.clear();
+    for (PlantTreeView* view : listPlantTreeViews) {
+      PlantTree* plantTree = view->GetPlantTreeOfSlot();
+      if (!plantTree || !plantTree->tree) continue;
+      tickViews.push_back(view);
+      tickTrees.push_back(plantTree);
     }
-    if (GameController::instance) GameController::instance->AddCoin(sum);
+    if (GameSession* session = GameSession::Current()) session->Productions().CreditAutoTapTick(tickTrees, tickOxygen);
+    for (size_t i = 0; i < tickViews.size() && i < tickOxygen.size(); ++i) tickViews[i]->AutoTap(tickOxygen[i]);
     next += AutoTapInterval;
     co_await WaitUntil([next] { return Time::TotalTime() >= next - 1e-6; });
   }
@@ -464,7 +470,7 @@ void BoardView::RegisterAutomation() {
     section["scroll"] = mScrollRect ? mScrollRect->VerticalNormalizedPosition() : 0.0f;
     section["autoTap"] = AutoTapRunning();
     section["autoTapTrees"] = listPlantTreeViews.size();
-    section["highlighting"] = PlantManager::instance && PlantManager::instance->IsHighlighting();
+    section["highlighting"] = PlantManager::Instance() && PlantManager::Instance()->IsHighlighting();
     return section;
   });
 }

@@ -7,6 +7,8 @@
 #include "platform/math/Vec2.h"
 #include "platform/scene/Component.h"
 #include "platform/scene/Routine.h"
+#include "economy/SpecialNumber.h"
+#include "session/SessionInstance.h"
 
 class BoardItem;
 class BoardItemView;
@@ -15,9 +17,8 @@ class PlantTree;
 class PlantTreeView;
 class ScrollRect;
 
-class BoardView : public Component {
+class BoardView : public Component, public SessionInstance<BoardView> {
  public:
-  static inline BoardView* instance = nullptr;
 
   // Builds the whole board (scroll view, mask, content, fillers, effect pools, long press) to
   // fill `parent`'s rectangle; the floors are created when the view starts.
@@ -80,6 +81,10 @@ class BoardView : public Component {
   PlantTreeView* plantTreeViewWithBugForTutorial = nullptr;
   PlantTreeView* draggingPlantTreeView = nullptr;
   std::vector<PlantTreeView*> listPlantTreeViews;
+  // Scratch lists of one auto-tap tick, kept so a steady tick allocates nothing.
+  std::vector<PlantTreeView*> tickViews;
+  std::vector<const PlantTree*> tickTrees;
+  std::vector<SpecialNumber> tickOxygen;
   RoutineHandle coAutotapOptimize;
   bool isAddendTotalSize = false;
   GameObject* currentItemForcus = nullptr;

@@ -32,9 +32,9 @@ void BubbleView::Init() {
   Tweens::KillTarget(&object);
   Handle<GameObject> self(&object);
   Tweens::MoveLocalBy(&object, {0, RiseHeight}, timeToFly)->SetEase(Ease::Linear).OnComplete([self] {
-    if (GameObject* o = self.Get(); o && ObjectPoolManager::instance) {
+    if (GameObject* o = self.Get(); o && ObjectPoolManager::Instance()) {
       Tweens::KillTarget(o);
-      ObjectPoolManager::instance->DeSpawn(ObjectPoolManager::Bubble, o);
+      ObjectPoolManager::Instance()->DeSpawn(ObjectPoolManager::Bubble, o);
     }
   });
   if (!bubbleRect) return;

@@ -28,7 +28,7 @@ void FxTap::Init() {
   if (skeletonGraphic) skeletonGraphic->Play(idleAnim, false);
   Handle<GameObject> self(&object);
   Tweens::DelayedCall(&object, animationDuration, [self] {
-    if (GameObject* o = self.Get(); o && ObjectPoolManager::instance)
-      ObjectPoolManager::instance->DeSpawn(ObjectPoolManager::FxTap, o);
+    if (GameObject* o = self.Get(); o && ObjectPoolManager::Instance())
+      ObjectPoolManager::Instance()->DeSpawn(ObjectPoolManager::FxTap, o);
   });
 }

@@ -35,10 +35,10 @@ LongPress* LongPress::Create(GameObject* parent) {
   return press;
 }
 
-void LongPress::Awake() { instance = this; }
+void LongPress::Awake() { BindInstance(this); }
 
 void LongPress::OnDestroy() {
-  if (instance == this) instance = nullptr;
+  UnbindInstance(this);
 }
 
 bool LongPress::IndicatorVisible() const { return container && container->ActiveSelf(); }
@@ -89,6 +89,6 @@ Routine LongPress::HoldWait(std::string treeKey, Handle<BoardItemView> boardItem
 void LongPress::Action(const std::string& treeKey, Handle<BoardItemView> boardItemView) {
   if (TreeManager* trees = TreeManager::Instance()) trees->HighLight(treeKey);
   TaskUtil::Schedule(this, [boardItemView] {
-    if (BoardView::instance && boardItemView) BoardView::instance->MoverToTarget(boardItemView.Get(), false);
+    if (BoardView::Instance() && boardItemView) BoardView::Instance()->MoverToTarget(boardItemView.Get(), false);
   }, FocusDelay);
 }

@@ -6,14 +6,14 @@
 #include "platform/scene/Component.h"
 #include "platform/scene/Handle.h"
 #include "platform/scene/Routine.h"
+#include "session/SessionInstance.h"
 
 class BoardItemView;
 class GameObject;
 class Image;
 
-class LongPress : public Component {
+class LongPress : public Component, public SessionInstance<LongPress> {
  public:
-  static inline LongPress* instance = nullptr;
   // The ring under `parent` (a full-size overlay), hidden.
   static LongPress* Create(GameObject* parent);
 

@@ -43,10 +43,10 @@ ObjectPoolManager* ObjectPoolManager::Create(GameObject* parent, int numbers, in
   return manager;
 }
 
-void ObjectPoolManager::Awake() { instance = this; }
+void ObjectPoolManager::Awake() { BindInstance(this); }
 
 void ObjectPoolManager::OnDestroy() {
-  if (instance == this) instance = nullptr;
+  UnbindInstance(this);
 }
 
 void ObjectPoolManager::AddNewPool(Pool* pool) {

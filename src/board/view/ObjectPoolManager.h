@@ -5,11 +5,12 @@
 #include <string>
 #include "platform/math/Vec2.h"
 #include "platform/scene/Component.h"
+#include "session/SessionInstance.h"
 
 class GameObject;
 class Pool;
 
-class ObjectPoolManager : public Component {
+class ObjectPoolManager : public Component, public SessionInstance<ObjectPoolManager> {
  public:
   static constexpr const char* Oxigen = "Oxigen";
   static constexpr const char* Bubble = "Bubble";
@@ -25,8 +26,6 @@ class ObjectPoolManager : public Component {
   static constexpr const char* bubbleTemplate = "Board/BubbleView";
   static constexpr const char* particleUpgradeTreeTemplate = "Board/ParticleUpgradeTree";
   static constexpr const char* fxTapTemplate = "Board/FxTap";
-
-  static inline ObjectPoolManager* instance = nullptr;
 
   // The manager with the four board pools under `parent`, filled in advance: `numbers` floating
   // numbers (a visible tree under gold rain keeps about fourteen in the air, and

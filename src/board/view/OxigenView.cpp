@@ -60,9 +60,9 @@ void OxigenView::Init(double oxigen, bool isCritical) {
   riseTween = Tweens::MoveWorldBy(&object, {0, RiseHeight}, RiseSeconds);
   riseTween->OnComplete([self] {
     OxigenView* view = self.Get();
-    if (!view || !ObjectPoolManager::instance) return;
+    if (!view || !ObjectPoolManager::Instance()) return;
     view->StopTweens();
-    ObjectPoolManager::instance->DeSpawn(ObjectPoolManager::Oxigen, &view->Owner());
+    ObjectPoolManager::Instance()->DeSpawn(ObjectPoolManager::Oxigen, &view->Owner());
   });
 }
 

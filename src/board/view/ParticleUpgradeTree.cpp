@@ -36,5 +36,5 @@ void ParticleUpgradeTree::Init() {
 
 void ParticleUpgradeTree::OnAnimationComplete(const std::string& name) {
   if (name != upgradeAnim && name != upgradeX10Anim) return;
-  if (ObjectPoolManager::instance) ObjectPoolManager::instance->DeSpawn(ObjectPoolManager::ParticleUpgradeTree, &Owner());
+  if (ObjectPoolManager::Instance()) ObjectPoolManager::Instance()->DeSpawn(ObjectPoolManager::ParticleUpgradeTree, &Owner());
 }

@@ -14,7 +14,7 @@
 #include "board/PlantTree.h"
 #include "economy/PlantTreeData.h"
 #include "board/view/PlantWaitting.h"
-#include "core/EventDispacher.h"
+#include "session/GameEvents.h"
 #include "core/EventName.h"
 #include "core/GameController.h"
 #include "core/SectionSettings.h"
@@ -37,6 +37,8 @@
 #include "services/AnalyticsEventName.h"
 #include "services/SoundManager.h"
 #include "board/view/LongPress.h"
+#include "board/Production.h"
+#include "session/GameSession.h"
 
 namespace {
 constexpr float JumpHeight = 15;
@@ -131,17 +133,17 @@ PlantTreeView* PlantTreeView::Build(GameObject* parent) {
 }
 
 void PlantTreeView::Awake() {
-  EventDispacher<PlantTreeData>::AddListener(EventName::On_Upgrade_Tree, Callback<PlantTreeData>(this, &PlantTreeView::OnUpgradeTree));
-  EventDispacher<std::string>::AddListener(EventName::On_Watch_Video_Completed_From_TreeView,
+  GameEvents::AddListener(EventName::On_Upgrade_Tree, Callback<PlantTreeData>(this, &PlantTreeView::OnUpgradeTree));
+  GameEvents::AddListener(EventName::On_Watch_Video_Completed_From_TreeView,
                                            Callback<std::string>(this, &PlantTreeView::OnWatchVideoCompletedFromTreeView));
 }
 
 void PlantTreeView::OnDestroy() {
-  EventDispacher<PlantTreeData>::RemoveListener(EventName::On_Upgrade_Tree,
+  GameEvents::RemoveListener(EventName::On_Upgrade_Tree,
                                                 Callback<PlantTreeData>(this, &PlantTreeView::OnUpgradeTree));
-  EventDispacher<std::string>::RemoveListener(EventName::On_Watch_Video_Completed_From_TreeView,
+  GameEvents::RemoveListener(EventName::On_Watch_Video_Completed_From_TreeView,
                                               Callback<std::string>(this, &PlantTreeView::OnWatchVideoCompletedFromTreeView));
-  if (BoardView::instance) BoardView::instance->RemoveAutoTapView(this);
+  if (BoardView::Instance()) BoardView::Instance()->RemoveAutoTapView(this);
 }
 
 PlantTree* PlantTreeView::GetPlantTreeOfSlot() const { return slot ? slot->GetPlantTree().get() : nullptr; }
@@ -204,10 +206,10 @@ void PlantTreeView::OnPlantProgressCompleted() {
     plantWaitting->Owner().SetActive(false);
   }
   StopProduction();
-  EventDispacher<std::string>::Dispatch(EventName::On_Stop_Plant_Waitting, tree->idString);
-  EventDispacher<PlantTreeView*>::Dispatch(EventName::On_Stop_Plant_Tree_Particle, this);
+  GameEvents::Dispatch(EventName::On_Stop_Plant_Waitting, tree->idString);
+  GameEvents::Dispatch(EventName::On_Stop_Plant_Tree_Particle, this);
   StartProduction();
-  if (BoardHooks::onPlantProgressCompleted) BoardHooks::onPlantProgressCompleted(*this);
+  if (BoardHooks::Get().onPlantProgressCompleted) BoardHooks::Get().onPlantProgressCompleted(*this);
   std::string event = AnalyticsEventName::PLANT_KEY;
   event.replace(event.find("{0}"), 3, std::to_string(plantTree->seed));
   event.replace(event.find("{1}"), 3, AnalyticsName(tree->Name()));
@@ -242,8 +244,8 @@ Routine PlantTreeView::UpdateRuntime(float phase) {
 }
 
 void PlantTreeView::ShowNumber(double amount, bool critical, float posY) {
-  if (!ObjectPoolManager::instance) return;
-  GameObject* number = ObjectPoolManager::instance->Spawn(ObjectPoolManager::Oxigen, Transform().TransformPoint({0, posY}));
+  if (!ObjectPoolManager::Instance()) return;
+  GameObject* number = ObjectPoolManager::Instance()->Spawn(ObjectPoolManager::Oxigen, Transform().TransformPoint({0, posY}));
   if (number)
     if (auto* view = number->GetComponent<OxigenView>()) view->Init(amount, critical);
 }
@@ -251,13 +253,13 @@ void PlantTreeView::ShowNumber(double amount, bool critical, float posY) {
 void PlantTreeView::AddOxigenAutoUpdate(float posY) {
   PlantTree* plantTree = GetPlantTreeOfSlot();
   if (!plantTree || !plantTree->tree) return;
-  SpecialNumber p = plantTree->GetOxigen();
-  if (GameController::instance) GameController::instance->AddCoin(p.value);
-  LevelManager::Instance()->AddOxigen(p.value);
+  GameSession* session = GameSession::Current();
+  if (!session) return;
+  SpecialNumber p = session->Productions().Credit(*plantTree);
   if (hideByOptimize) return;
   ShowNumber(p.value, p.isCritical, posY);
-  if (!ObjectPoolManager::instance) return;
-  GameObject* bubble = ObjectPoolManager::instance->Spawn(ObjectPoolManager::Bubble, Transform().TransformPoint({0, BubbleLocalY}));
+  if (!ObjectPoolManager::Instance()) return;
+  GameObject* bubble = ObjectPoolManager::Instance()->Spawn(ObjectPoolManager::Bubble, Transform().TransformPoint({0, BubbleLocalY}));
   if (bubble)
     if (auto* view = bubble->GetComponent<BubbleView>()) view->Init();
 }
@@ -265,28 +267,26 @@ void PlantTreeView::AddOxigenAutoUpdate(float posY) {
 void PlantTreeView::AddOxigen() {
   PlantTree* plantTree = GetPlantTreeOfSlot();
   if (!plantTree || !plantTree->tree) return;
-  SpecialNumber p = plantTree->GetOxigen();
-  if (GameController::instance) GameController::instance->AddCoin(p.value);
-  LevelManager::Instance()->AddOxigen(p.value);
+  GameSession* session = GameSession::Current();
+  if (!session) return;
+  SpecialNumber p = session->Productions().Credit(*plantTree);
   ShowNumber(p.value, p.isCritical, plantTree->tree->OxigenSpawnPosY(plantTree->seed));
 }
 
-void PlantTreeView::AddOxigenAutoTap() {
+void PlantTreeView::AddOxigenAutoTap(SpecialNumber p) {
   PlantTree* plantTree = GetPlantTreeOfSlot();
   if (!plantTree || !plantTree->tree) return;
-  SpecialNumber p = plantTree->GetOxigen();
-  // The coins of an auto-tap come from the board's loop, one credit per tick.
-  LevelManager::Instance()->AddOxigen(p.value);
+  // The board's loop has credited the tick (oxygen and coins); this shows the tree's share.
   if (hideByOptimize) return;
   ShowNumber(p.value, p.isCritical, plantTree->tree->OxigenSpawnPosY(plantTree->seed));
   Bounce();
 }
 
-void PlantTreeView::AutoTap() {
+void PlantTreeView::AutoTap(SpecialNumber produced) {
   PlantTree* plantTree = GetPlantTreeOfSlot();
   if (!plantTree || !plantTree->tree) return;
   isAutoTap = true;
-  AddOxigenAutoTap();
+  AddOxigenAutoTap(produced);
 }
 
 void PlantTreeView::StopAutoTap() {
@@ -332,19 +332,19 @@ void PlantTreeView::Vibrate() {
 }
 
 void PlantTreeView::SpawnTapFx(Vec2 point) {
-  if (!ObjectPoolManager::instance) return;
-  if (GameObject* fx = ObjectPoolManager::instance->Spawn(ObjectPoolManager::FxTap, point))
+  if (!ObjectPoolManager::Instance()) return;
+  if (GameObject* fx = ObjectPoolManager::Instance()->Spawn(ObjectPoolManager::FxTap, point))
     if (auto* tap = fx->GetComponent<FxTap>()) tap->Init();
 }
 
 void PlantTreeView::SpawnUpgradeParticle() {
-  if (!ObjectPoolManager::instance) return;
-  if (GameObject* fx = ObjectPoolManager::instance->SpawnLocal(ObjectPoolManager::ParticleUpgradeTree, particleUpgradePos, &Owner()))
+  if (!ObjectPoolManager::Instance()) return;
+  if (GameObject* fx = ObjectPoolManager::Instance()->SpawnLocal(ObjectPoolManager::ParticleUpgradeTree, particleUpgradePos, &Owner()))
     if (auto* upgrade = fx->GetComponent<ParticleUpgradeTree>()) upgrade->Init();
 }
 
 void PlantTreeView::ScrollToParentItem() {
-  if (BoardView::instance) BoardView::instance->MoverToTarget(FloorView(), false);
+  if (BoardView::Instance()) BoardView::Instance()->MoverToTarget(FloorView(), false);
 }
 
 void PlantTreeView::RunAnimBuffed() {
@@ -360,15 +360,15 @@ void PlantTreeView::StopAnimBuffed() {
 void PlantTreeView::OnUpgradeTree(PlantTreeData data) {
   PlantTree* plantTree = GetPlantTreeOfSlot();
   const bool newest = plantTree && plantTree->tree && plantTree->tree->idString == data.key && plantTree->seed == data.seed;
-  if (newest && !BoardHooks::isTabHidden() && plantTree->tree->CurrentLevel() > 1) ScrollToParentItem();
+  if (newest && !BoardHooks::Get().isTabHidden() && plantTree->tree->CurrentLevel() > 1) ScrollToParentItem();
   if (!newest) return;
   Jump();
   if (avatar) {
     avatar->SetEnabled(true);
     if (avatar->Sprite() != data.avatar) avatar->SetSprite(data.avatar);
   }
-  if (BoardHooks::tutorialDone()) {
-    if (BoardHooks::openTabTreeFirstTime()) {
+  if (BoardHooks::Get().tutorialDone()) {
+    if (BoardHooks::Get().openTabTreeFirstTime()) {
       Handle<PlantTreeView> self(this);
       TaskUtil::Schedule(this, [self] {
         if (PlantTreeView* view = self.Get()) view->SpawnUpgradeParticle();
@@ -377,8 +377,8 @@ void PlantTreeView::OnUpgradeTree(PlantTreeData data) {
       SpawnUpgradeParticle();
     }
   }
-  if (plantTree->tree->CurrentLevel() == 1 && BoardView::instance) BoardView::instance->AddAutoTapView(this);
-  BoardHooks::setOpenTabTreeFirstTime(false);
+  if (plantTree->tree->CurrentLevel() == 1 && BoardView::Instance()) BoardView::Instance()->AddAutoTapView(this);
+  BoardHooks::Get().setOpenTabTreeFirstTime(false);
 }
 
 void PlantTreeView::OnWatchVideoCompletedFromTreeView(std::string treeId) {
@@ -389,7 +389,7 @@ void PlantTreeView::OnWatchVideoCompletedFromTreeView(std::string treeId) {
 }
 
 void PlantTreeView::OnTap(Vec2 canvasPoint) {
-  if (BoardHooks::isMoveMode() || !slot) return;
+  if (BoardHooks::Get().isMoveMode() || !slot) return;
   PlantTree* plantTree = GetPlantTreeOfSlot();
   if (!plantTree || !plantTree->tree || plantTree->Planting()) return;
   AddOxigen();
@@ -397,37 +397,37 @@ void PlantTreeView::OnTap(Vec2 canvasPoint) {
   Vibrate();
   SpawnTapFx(canvasPoint);
   if (SoundManager::instance) SoundManager::instance->PlayTapToTree();
-  if (BoardHooks::onTreeTapped) BoardHooks::onTreeTapped(*this);
+  if (BoardHooks::Get().onTreeTapped) BoardHooks::Get().onTreeTapped(*this);
 }
 
 void PlantTreeView::OnPointerClick(PointerEventData& eventData) { OnTap(eventData.position); }
 
 void PlantTreeView::OnPointerDown(PointerEventData& eventData) {
-  if (BoardHooks::isMoveMode() || !IsGrown() || BoardHooks::tutorialShowing() || !LongPress::instance) return;
-  LongPress::instance->Show(GetPlantTreeOfSlot()->tree->idString, FloorView(), eventData.position);
+  if (BoardHooks::Get().isMoveMode() || !IsGrown() || BoardHooks::Get().tutorialShowing() || !LongPress::Instance()) return;
+  LongPress::Instance()->Show(GetPlantTreeOfSlot()->tree->idString, FloorView(), eventData.position);
   initDragY = eventData.position.y;
   longPressShown = true;
 }
 
 void PlantTreeView::OnPointerUp(PointerEventData& /*eventData*/) {
-  if (LongPress::instance) LongPress::instance->Hide();
+  if (LongPress::Instance()) LongPress::Instance()->Hide();
   longPressShown = false;
 }
 
 // Drags that start on a tree scroll the board; a vertical move hides the long-press ring.
 void PlantTreeView::OnBeginDrag(PointerEventData& eventData) {
-  if (BoardView::instance && BoardView::instance->GetScrollRect()) BoardView::instance->GetScrollRect()->OnBeginDrag(eventData);
+  if (BoardView::Instance() && BoardView::Instance()->GetScrollRect()) BoardView::Instance()->GetScrollRect()->OnBeginDrag(eventData);
 }
 
 void PlantTreeView::OnDrag(PointerEventData& eventData) {
   if (longPressShown &&
       std::abs(eventData.position.y - initDragY) >= offsetToHideLongPress * WorldCamera::CanvasUnitsPerWorldUnit) {
-    if (LongPress::instance) LongPress::instance->Hide();
+    if (LongPress::Instance()) LongPress::Instance()->Hide();
     longPressShown = false;
   }
-  if (BoardView::instance && BoardView::instance->GetScrollRect()) BoardView::instance->GetScrollRect()->OnDrag(eventData);
+  if (BoardView::Instance() && BoardView::Instance()->GetScrollRect()) BoardView::Instance()->GetScrollRect()->OnDrag(eventData);
 }
 
 void PlantTreeView::OnEndDrag(PointerEventData& eventData) {
-  if (BoardView::instance && BoardView::instance->GetScrollRect()) BoardView::instance->GetScrollRect()->OnEndDrag(eventData);
+  if (BoardView::Instance() && BoardView::Instance()->GetScrollRect()) BoardView::Instance()->GetScrollRect()->OnEndDrag(eventData);
 }

@@ -13,6 +13,7 @@
 #include "platform/math/Vec2.h"
 #include "platform/scene/Component.h"
 #include "platform/scene/Routine.h"
+#include "economy/SpecialNumber.h"
 #include "platform/tween/Tween.h"
 
 class BoardItemSlot;
@@ -38,8 +39,9 @@ class PlantTreeView : public Component,
   void OnPlantProgressCompleted();
   void AddOxigen();
   void AddOxigenAutoUpdate(float posY);
-  void AddOxigenAutoTap();
-  void AutoTap();
+  // An auto-tap of gold rain, already credited by the board's loop: the number and the bounce.
+  void AddOxigenAutoTap(SpecialNumber produced);
+  void AutoTap(SpecialNumber produced);
   void StopAutoTap();
   void Jump();
   void Bounce();

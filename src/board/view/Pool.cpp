@@ -22,13 +22,13 @@ Pool* Pool::Create(GameObject* parent, const std::string& name, std::vector<Pool
 void Pool::Awake() {
   _PoolOptions = std::move(PendingOptions());
   PendingOptions().clear();
-  if (ObjectPoolManager::instance) ObjectPoolManager::instance->AddNewPool(this);
+  if (ObjectPoolManager::Instance()) ObjectPoolManager::Instance()->AddNewPool(this);
   else Log::Error("Pool {} created before the pool manager", Name());
   for (PoolOptions& entry : _PoolOptions) entry.Init(&Owner());
 }
 
 void Pool::OnDestroy() {
-  if (ObjectPoolManager::instance) ObjectPoolManager::instance->RemovePool(this);
+  if (ObjectPoolManager::Instance()) ObjectPoolManager::Instance()->RemovePool(this);
 }
 
 const std::string& Pool::Name() const { return Owner().Name(); }

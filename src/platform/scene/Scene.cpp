@@ -200,6 +200,16 @@ void Scene::DestroyRoots(bool includeSurvivors) {
   for (auto& root : roots) targets.emplace_back(root.get());
   for (auto& handle : targets)
     if (GameObject* root = handle.Get()) DestroyNow(*root);
+  ReleaseKept();
+}
+
+void Scene::ReleaseKept() {
+  // Last made, first dropped; a resource dropped here may keep another.
+  while (!kept.empty()) {
+    std::shared_ptr<void> last = std::move(kept.back());
+    kept.pop_back();
+    last.reset();
+  }
 }
 
 void Scene::Clear() {
@@ -207,6 +217,7 @@ void Scene::Clear() {
   for (int round = 0; round < 8 && (!survivors.empty() || !roots.empty()); ++round) DestroyRoots(true);
   survivors.clear();
   roots.clear();
+  ReleaseKept();
   pendingStart.clear();
   pendingObjectDestruction.clear();
   pendingComponentDestruction.clear();

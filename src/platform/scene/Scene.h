@@ -37,7 +37,11 @@ class Scene {
   void DestroyComponentNow(Component& component);
   // Every root (surviving ones only when asked), with OnDestroy.
   void DestroyRoots(bool includeSurvivors);
+  void ReleaseKept();
   void Clear();
+  // Keeps something the loaded scene's objects point at (the state they show) until they are
+  // gone: it is dropped after the scene's last object, when the next scene loads or at Clear.
+  void KeepUntilUnload(std::shared_ptr<void> resource) { kept.push_back(std::move(resource)); }
 
   // Calls OnEnable / OnDisable on every component of the subtree whose activity changed.
   static void RefreshActivity(GameObject& root);
@@ -66,6 +70,7 @@ class Scene {
   void ApplyQueuedUpdateListChanges();
 
   std::vector<std::unique_ptr<GameObject>> survivors;
+  std::vector<std::shared_ptr<void>> kept;
   std::vector<std::unique_ptr<GameObject>> roots;
   std::vector<Component*> updateList;
   std::vector<Component*> queuedAdditions;

@@ -59,7 +59,7 @@ TEST_F(BoardLookTest, GoldRainOverAGrownBoard) {
   BoardManager::Instance()->BoardItems()[2]->UnLocked(false);
   board->StartAutoTapOptimize();
   DrawFrames(90);
-  EXPECT_GT(ObjectPoolManager::instance->GetPool(ObjectPoolManager::Oxigen)->ActiveCount(), 40u);
+  EXPECT_GT(ObjectPoolManager::Instance()->GetPool(ObjectPoolManager::Oxigen)->ActiveCount(), 40u);
   EXPECT_TRUE(renderer->SavePng(::testing::TempDir() + "board_gold_rain.png"));
 }
 
@@ -73,12 +73,12 @@ TEST_F(BoardLookTest, LongPressRingFillsBesideTheFinger) {
   const Vec2 point = TreeView(0, 1).Transform().Position();
   EventSystem::PointerDown(EventSystem::MouseId, point);
   DrawFrames(90);  // the hold time, then a third of the fill
-  EXPECT_TRUE(LongPress::instance->IndicatorVisible());
-  EXPECT_GT(LongPress::instance->processImage->FillAmount(), 0.2f);
+  EXPECT_TRUE(LongPress::Instance()->IndicatorVisible());
+  EXPECT_GT(LongPress::Instance()->processImage->FillAmount(), 0.2f);
   EXPECT_TRUE(renderer->SavePng(::testing::TempDir() + "board_long_press.png"));
   EventSystem::PointerUp(EventSystem::MouseId, point);
   DrawFrames(2);
-  EXPECT_FALSE(LongPress::instance->IndicatorVisible());
+  EXPECT_FALSE(LongPress::Instance()->IndicatorVisible());
 }
 
 }  // namespace

@@ -90,13 +90,13 @@ TEST_F(BoardViewTest, PlateTextIsWrittenOnlyWhenItChanges) {
 
 TEST_F(BoardViewTest, HighlightLightsEmptySlotsOfUnlockedFloorsOnly) {
   PlantGrown(Type(0), 0, 0);
-  PlantManager::instance->Highlight(Type(0));
+  PlantManager::Instance()->Highlight(Type(0));
   EXPECT_FALSE(SlotView(0, 0).plantButton->ActiveSelf()) << "taken";
   EXPECT_TRUE(SlotView(0, 1).plantButton->ActiveSelf());
   EXPECT_TRUE(SlotView(1, 3).plantButton->ActiveSelf());
   EXPECT_FALSE(SlotView(2, 0).plantButton->ActiveSelf()) << "locked floor";
   SlotView(1, 2).OnPlantClick();
-  EXPECT_FALSE(PlantManager::instance->IsHighlighting());
+  EXPECT_FALSE(PlantManager::Instance()->IsHighlighting());
   EXPECT_FALSE(SlotView(0, 1).plantButton->ActiveSelf());
   EXPECT_FALSE(SlotView(1, 2).slot->Looked());
   EXPECT_EQ(board->GetHighestSeed(Type(0).idString), 2) << "the growing planting counts";
@@ -112,8 +112,8 @@ class BoardFocusTest : public BoardViewTest {
   void SetUp() override {
     BoardViewTest::SetUp();
     // Focused floors come to rest low on the screen, so every focus moves the board.
-    BoardHooks::containerPos = [] { return Vec2{540, 200}; };
-    BoardHooks::isTabHidden = [] { return false; };
+    BoardHooks::Get().containerPos = [] { return Vec2{540, 200}; };
+    BoardHooks::Get().isTabHidden = [] { return false; };
     board->GetScrollRect()->SetVerticalNormalizedPosition(0);
     Seconds(0.1);
   }
@@ -142,7 +142,7 @@ TEST_F(BoardFocusTest, ScrollsToAFloorOnceUntilTheFocusIsReset) {
 
 TEST_F(BoardFocusTest, TheLowestFloorRisesAboveTheOpenPanelAndSettlesWhenItCloses) {
   // A focused floor's centre rests one unit above the tab bar's anchor point.
-  BoardHooks::containerPos = [] { return Vec2{540, 1000}; };
+  BoardHooks::Get().containerPos = [] { return Vec2{540, 1000}; };
   GameObject* floor = &Floor(0).Owner();
   const float restingBottom = floor->Transform().WorldRect().y;
   Focus(0);
@@ -162,7 +162,7 @@ TEST_F(BoardFocusTest, UpgradingATreeWithTheTabBarOpenFocusesItsFloor) {
   oak.Upgrade(1);  // level 2
   EXPECT_EQ(board->CurrentFocus(), &Floor(1).Owner());
   board->ResetWhenEndMoveTree();
-  BoardHooks::isTabHidden = [] { return true; };
+  BoardHooks::Get().isTabHidden = [] { return true; };
   oak.Upgrade(1);
   EXPECT_EQ(board->CurrentFocus(), nullptr) << "no scroll while the tab bar is hidden";
 }

@@ -13,7 +13,8 @@
 #include "board/PlantManager.h"
 #include "board/view/PlantTreeView.h"
 #include "board/view/PlantWaitting.h"
-#include "core/Excute.h"
+#include "session/CoinAutosave.h"
+#include "session/SessionTicker.h"
 #include "economy/EconomyTestWorld.h"
 #include "economy/Tree.h"
 #include "platform/automation/ScriptCommands.h"
@@ -24,6 +25,7 @@
 #include "platform/ui/Canvas.h"
 #include "platform/ui/ScrollRect.h"
 #include "board/view/UIOptimizeHolder.h"
+#include "session/GameEvents.h"
 
 class BoardViewWorld : public EconomyTestWorld {
  protected:
@@ -33,44 +35,47 @@ class BoardViewWorld : public EconomyTestWorld {
     EconomyTestWorld::SetUp();
     TweenManager::Clear();
     EventSystem::Reset();
-    BoardHooks::Reset();
     UIOptimizeHolder::viewCamera = nullptr;
-    EventDispacher<std::string>::Clear();
-    EventDispacher<double>::Clear();
     auto manual = std::make_unique<ManualClock>(DateTime::FromUnixSeconds(1'700'000'000));
     clock = manual.get();
     Clock::SetInstance(std::move(manual));
-    GameObject::Create("Excute")->AddComponent<Excute>();
-    TreeManager::InitInstance();
-    EventDispacher<std::string>::AddListener(EventName::On_Start_Plant_Waitting, Callback<std::string>(this, [](std::string id) {
-      Tree* tree = TreeManager::Instance()->GetTree(id);
-      tree->Plantting(true);
-      TreeManager::Instance()->SetDataDirty(*tree);
-    }));
-    EventDispacher<std::string>::AddListener(EventName::On_Stop_Plant_Waitting, Callback<std::string>(this, [](std::string id) {
-      Tree* tree = TreeManager::Instance()->GetTree(id);
-      tree->Plantting(false);
-      TreeManager::Instance()->SetDataDirty(*tree);
-    }));
+    HostSession();
+    session->CreateTreeCatalogue();
+    ListenPlanting();
     canvas = GameObject::Create("Canvas");
     canvas->AddComponent<Canvas>();
     board = BoardView::Create(canvas);
     Frames(2);  // the board builds its floors, then the floors start listening
   }
 
+  // The shop's part of a planting: it marks the type as planting when a tree goes into a slot
+  // and clears the mark when the growth ends.
+  void ListenPlanting() {
+    GameEvents::AddListener(EventName::On_Start_Plant_Waitting, Callback<std::string>(this, [](std::string id) {
+      Tree* tree = TreeManager::Instance()->GetTree(id);
+      tree->Plantting(true);
+      TreeManager::Instance()->SetDataDirty(*tree);
+    }));
+    GameEvents::AddListener(EventName::On_Stop_Plant_Waitting, Callback<std::string>(this, [](std::string id) {
+      Tree* tree = TreeManager::Instance()->GetTree(id);
+      tree->Plantting(false);
+      TreeManager::Instance()->SetDataDirty(*tree);
+    }));
+  }
+
   void TearDown() override {
     Engine::Instance().Reset();
     TweenManager::Clear();
     EventSystem::Reset();
-    BoardHooks::Reset();
     UIOptimizeHolder::viewCamera = nullptr;
     ScriptCommands::Clear();
     StateDump::Clear();
-    EventDispacher<std::string>::Clear();
-    EventDispacher<double>::Clear();
     Clock::SetInstance(nullptr);
     EconomyTestWorld::TearDown();
   }
+
+  // The session's ticker runs in the frame loop, as in the game scene.
+  void HostSession() { GameObject::Create("Excute")->AddComponent<SessionTicker>()->Host(session.get()); }
 
   void Frames(int count) {
     for (int i = 0; i < count; ++i) {
@@ -87,7 +92,7 @@ class BoardViewWorld : public EconomyTestWorld {
 
   // Chooses the type in the shop and presses the plant button of a slot.
   void Plant(Tree& type, int floor, int slot) {
-    PlantManager::instance->Highlight(type);
+    PlantManager::Instance()->Highlight(type);
     SlotView(floor, slot).OnPlantClick();
   }
   // A planted and fully grown tree.

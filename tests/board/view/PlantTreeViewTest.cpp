@@ -6,6 +6,7 @@
 #include "platform/ui/Image.h"
 #include "core/Timer.h"
 #include "board/view/BoardViewWorld.h"
+#include "session/GameEvents.h"
 
 namespace {
 
@@ -14,10 +15,10 @@ class PlantTreeViewTest : public BoardViewWorld {
   // Coin credits (AddCoin calls) from now on.
   std::shared_ptr<int> CountCoinCredits() {
     auto count = std::make_shared<int>(0);
-    EventDispacher<double>::AddListener(EventName::On_Coin_Changed, Callback<double>(this, [count](double) { ++*count; }));
+    GameEvents::AddListener(EventName::On_Coin_Changed, Callback<double>(this, [count](double) { ++*count; }));
     return count;
   }
-  size_t NumbersInFlight() { return ObjectPoolManager::instance->GetPool(ObjectPoolManager::Oxigen)->ActiveCount(); }
+  size_t NumbersInFlight() { return ObjectPoolManager::Instance()->GetPool(ObjectPoolManager::Oxigen)->ActiveCount(); }
 };
 
 TEST_F(PlantTreeViewTest, FirstPlantingGrowsForOneSecondAndIgnoresTapsMeanwhile) {
@@ -64,7 +65,7 @@ TEST_F(PlantTreeViewTest, TapCreditsCoinsAndOxygenByTheSameAmount) {
   EXPECT_EQ(NumbersInFlight(), 1u);
   EXPECT_TRUE(view.jumping);
 
-  BoardHooks::isMoveMode = [] { return true; };
+  BoardHooks::Get().isMoveMode = [] { return true; };
   view.OnTap({540, 500});
   EXPECT_EQ(Coins() - coins, gained) << "no taps in move mode";
 }
@@ -123,11 +124,10 @@ TEST_F(PlantTreeViewTest, RestartDuringGrowthResumesTheCountdownAndEndsItOnTime)
   TreeManager::Instance()->Save();
   BoardManager::Instance()->Save();
   Engine::Instance().Reset();
-  ReleaseModels();
   TweenManager::Clear();
-  controller = GameObject::Create("GameController")->AddComponent<GameController>();
-  GameObject::Create("Excute")->AddComponent<Excute>();
-  TreeManager::InitInstance();
+  Restart();
+  HostSession();
+  ListenPlanting();
   canvas = GameObject::Create("Canvas");
   canvas->AddComponent<Canvas>();
   board = BoardView::Create(canvas);
@@ -158,7 +158,7 @@ TEST_F(PlantTreeViewTest, CulledFloorCreditsButShowsNothingAndComesBack) {
   Seconds(1.5);
   EXPECT_GT(Coins(), coins) << "production is still credited";
   EXPECT_EQ(NumbersInFlight(), 0u) << "but spawns no number";
-  EXPECT_EQ(ObjectPoolManager::instance->GetPool(ObjectPoolManager::Bubble)->ActiveCount(), 0u);
+  EXPECT_EQ(ObjectPoolManager::Instance()->GetPool(ObjectPoolManager::Bubble)->ActiveCount(), 0u);
   view.OnTap({540, 500});
   EXPECT_EQ(NumbersInFlight(), 1u) << "a tap always shows its number";
 

@@ -19,7 +19,7 @@ class PoolTest : public BoardViewWorld {
 
 TEST_F(PoolTest, GrowsWhenEmptyThenReusesWhatCameBack) {
   Pool* pool = MakePool(1);
-  EXPECT_EQ(ObjectPoolManager::instance->GetPool("Dots"), pool);
+  EXPECT_EQ(ObjectPoolManager::Instance()->GetPool("Dots"), pool);
   std::vector<GameObject*> taken;
   for (int i = 0; i < 3; ++i) taken.push_back(pool->Spawn("Dot", {10.0f * i, 0}));
   EXPECT_EQ(pool->TotalCount(), 3u);
@@ -47,14 +47,14 @@ TEST_F(PoolTest, ReturningTwiceOrAskingForAnUnknownTemplateIsLogged) {
 
 TEST_F(PoolTest, BubbleRisesFromUnderTheTreeAndReturnsAfterOneSecond) {
   GameObject* parent = GameObject::Create("tree", canvas);
-  GameObject* bubble = ObjectPoolManager::instance->SpawnLocal(ObjectPoolManager::Bubble, {0, -150}, parent);
+  GameObject* bubble = ObjectPoolManager::Instance()->SpawnLocal(ObjectPoolManager::Bubble, {0, -150}, parent);
   ASSERT_NE(bubble, nullptr);
   bubble->GetComponent<BubbleView>()->Init();
   Seconds(0.5);
   EXPECT_GT(bubble->Transform().LocalPosition().y, -150);
   Seconds(0.6);
   EXPECT_FALSE(bubble->ActiveSelf()) << "idle again";
-  EXPECT_EQ(ObjectPoolManager::instance->GetPool(ObjectPoolManager::Bubble)->ActiveCount(), 0u);
+  EXPECT_EQ(ObjectPoolManager::Instance()->GetPool(ObjectPoolManager::Bubble)->ActiveCount(), 0u);
 }
 
 TEST_F(PoolTest, FullBoardUnderGoldRainNeedsNoNewInstances) {
@@ -68,11 +68,11 @@ TEST_F(PoolTest, FullBoardUnderGoldRainNeedsNoNewInstances) {
   UIOptimizeHolder::viewCamera = [](Vec2) { return true; };
   board->StartAutoTapOptimize();
   Seconds(3);  // warm-up: the stream reaches its peak
-  const size_t warm = ObjectPoolManager::instance->TotalPooledObjects();
-  const int made = ObjectPoolManager::instance->CreatedOnDemand();
+  const size_t warm = ObjectPoolManager::Instance()->TotalPooledObjects();
+  const int made = ObjectPoolManager::Instance()->CreatedOnDemand();
   Seconds(57);
-  EXPECT_EQ(ObjectPoolManager::instance->TotalPooledObjects(), warm) << "no growth after the warm-up";
-  EXPECT_EQ(ObjectPoolManager::instance->CreatedOnDemand(), made);
+  EXPECT_EQ(ObjectPoolManager::Instance()->TotalPooledObjects(), warm) << "no growth after the warm-up";
+  EXPECT_EQ(ObjectPoolManager::Instance()->CreatedOnDemand(), made);
   EXPECT_EQ(made, 0) << "eight trees under gold rain fit in the pre-filled pools";
 }
 

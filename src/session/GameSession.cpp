@@ -1,0 +1,73 @@
+#include "session/GameSession.h"
+
+#include "board/BoardManager.h"
+#include "board/PlantManager.h"
+#include "board/Production.h"
+#include "core/Excute.h"
+#include "core/GameController.h"
+#include "core/SectionSettings.h"
+#include "economy/Formula.h"
+#include "economy/LevelData.h"
+#include "economy/LevelManager.h"
+#include "economy/LoggingAnalyticsSink.h"
+#include "economy/TreeManager.h"
+#include "platform/log/Log.h"
+
+namespace {
+GameSession* current = nullptr;
+LoggingAnalyticsSink loggingSink;
+}  // namespace
+
+GameSession* GameSession::Current() { return current; }
+
+GameSession::GameSession(Seams seams) : analytics(seams.analytics) {
+  if (current) Log::Warning("GameSession: a new session replaces the running one");
+  current = this;
+  // Every run starts with the boosters off and no artifact applied.
+  Formula::ResetStatics();
+  SectionSettings::ResetBoosterFlags();
+  wallet = std::make_unique<GameController>(events);
+  ticker = std::make_unique<Excute>();
+  planting = std::make_unique<PlantManager>();
+}
+
+GameSession::~GameSession() {
+  // Views and the tables between them go first, then the models in the reverse order of their
+  // making; the ticker outlives every timer the models hold.
+  views.Clear();
+  production.reset();
+  planting.reset();
+  board.reset();
+  level.reset();
+  trees.reset();
+  ticker.reset();
+  wallet.reset();
+  Formula::ResetStatics();
+  SectionSettings::ResetBoosterFlags();
+  if (current == this) current = nullptr;
+}
+
+void GameSession::CreateTreeCatalogue() {
+  if (trees) {
+    Log::Error("Instance already existed");
+    return;
+  }
+  trees = TreeManager::Create(*wallet, events);
+}
+
+LevelManager& GameSession::Level() {
+  if (!level) level = std::make_unique<LevelManager>(LevelData::Load(events));
+  return *level;
+}
+
+BoardManager& GameSession::Board() {
+  if (!board) board = BoardManager::Create(*wallet, Level(), trees.get());
+  return *board;
+}
+
+Production& GameSession::Productions() {
+  if (!production) production = std::make_unique<Production>(*wallet, Level());
+  return *production;
+}
+
+IAnalyticsSink& GameSession::Analytics() const { return analytics ? *analytics : loggingSink; }
