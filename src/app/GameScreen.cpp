@@ -19,6 +19,7 @@
 #include "board/view/BoardScreenLink.h"
 #include "ui/Menu.h"
 #include "ui/NotificationCenter.h"
+#include "ui/Palette.h"
 #include "ui/Tab.h"
 #include "ui/TabButtonClick.h"
 #include "ui/TreeUnlockButton.h"
@@ -44,7 +45,7 @@ Button* PressButton(GameObject* object, const std::string& sprite, std::function
   return button;
 }
 
-Label* LeftText(GameObject* object, const std::string& text, float size, Color color = UiBuild::Ink) {
+Label* LeftText(GameObject* object, const std::string& text, float size, Color color = Palette::BodyText) {
   Label* label = UiBuild::Text(object, text, size, color);
   label->SetAlignment(Label::HorizontalAlign::Left);
   label->SetWrap(false);
@@ -96,7 +97,7 @@ void BuildLevelView(GameObject* hud) {
   LeftText(UiBuild::Place("caption", meter, {0, 0}, {0, 0}, {130, 4}, {130, 60}), "Level", 42, Color::White());
 
   GameObject* levelText = UiBuild::Place("levelText", root, {0, 0}, {0, 0}, {262, 4}, {180, 60});
-  view->levelText = LeftText(levelText, "1", 46, Color::FromHex("#FFE27A"));
+  view->levelText = LeftText(levelText, "1", 46, Palette::HudLevelNumber);
 
   GameObject* levelUp = UiBuild::Place("levelUpButton", root, {0.5f, 0.5f}, {0.5f, 0.5f}, {0, 0}, {430, 140});
   Handle<LevelView> self(view);
@@ -149,9 +150,9 @@ GameObject* BuildTreeRow(GameObject* parent) {
   item->nameText = LeftText(UiBuild::Place("nameText", row, {0, 1}, {0, 1}, {232, -18}, {420, 64}), "", 50);
   item->levelText = LeftText(UiBuild::Place("levelText", row, {0, 1}, {0, 1}, {232, -86}, {210, 56}), "", 42);
   item->seedText = LeftText(UiBuild::Place("seedText", row, {0, 1}, {0, 1}, {450, -86}, {200, 56}), "", 38,
-                            Color::FromHex("#8A6A4A"));
+                            Palette::TreeSeedText);
   item->dpsText = LeftText(UiBuild::Place("dpsText", row, {0, 1}, {0, 1}, {232, -148}, {420, 56}), "", 42,
-                           Color::FromHex("#2E8BC0"));
+                           Palette::TreeProductionText);
 
   Button* upgrade = RowButton(row, "upgradeButton", "ui/button_green", [self] {
     if (self) self->OnUpgrade();
@@ -159,7 +160,7 @@ GameObject* BuildTreeRow(GameObject* parent) {
   GameObject* costObject = UiBuild::Place("upgradeCostText", &upgrade->Owner(), {0.5f, 0}, {0.5f, 0}, {0, 22}, {310, 70});
   item->upgradeCostText = UiBuild::Text(costObject, "", 46, Color::White());
   GameObject* descObject = UiBuild::Place("upgradeDescriptionText", &upgrade->Owner(), {0.5f, 1}, {0.5f, 1}, {0, -14}, {310, 60});
-  item->upgradeDescriptionText = UiBuild::Text(descObject, "", 44, Color::FromHex("#FFF1A8"));
+  item->upgradeDescriptionText = UiBuild::Text(descObject, "", 44, Palette::RowButtonHeading);
   item->upgradeButton = upgrade;
 
   Button* video = RowButton(row, "watchVideoButton", "ui/button_purple", [self] {
@@ -192,7 +193,7 @@ GameObject* BuildTreeRow(GameObject* parent) {
   GameObject* priced = UiBuild::Fill("notFreeUnlockContainer", &unlock->Owner());
   unlockControl->notFreeUnlockContainer = priced;
   UiBuild::Text(UiBuild::Place("title", priced, {0.5f, 1}, {0.5f, 1}, {0, -14}, {310, 60}), "Unlock", 44,
-                Color::FromHex("#FFF1A8"));
+                Palette::RowButtonHeading);
   unlockControl->unlockCostText =
       UiBuild::Text(UiBuild::Place("unlockCostText", priced, {0.5f, 0}, {0.5f, 0}, {0, 22}, {310, 70}), "", 46,
                     Color::White());
@@ -203,7 +204,7 @@ GameObject* BuildTreeRow(GameObject* parent) {
 void BuildTreePanel(GameObject* panel) {
   GameObject* header = UiBuild::Place("header", panel, {0.5f, 1}, {0.5f, 1}, {0, -20}, {CanvasWidth - 40, 130});
   LeftText(UiBuild::Place("title", header, {0, 0.5f}, {0, 0.5f}, {30, 0}, {500, 100}), "Tree shop", 64,
-           Color::FromHex("#5A3E2B"));
+           Palette::PanelTitle);
   GameObject* toggle = UiBuild::Place("upgradeTypeButton", header, {1, 0.5f}, {1, 0.5f}, {-180, 0}, {220, 124});
   auto* typeButton = toggle->AddComponent<TreeUpgradeTypeButton>();
   PressButton(toggle, "ui/button_orange", [] {
@@ -239,9 +240,9 @@ void BuildTreePanel(GameObject* panel) {
 
 GameObject* EmptyPanel(GameObject* container, const std::string& name, const std::string& title, const std::string& text) {
   GameObject* panel = UiBuild::Fill(name, container);
-  LeftText(UiBuild::Place("title", panel, {0, 1}, {0, 0.5f}, {50, -85}, {600, 100}), title, 64, Color::FromHex("#5A3E2B"));
+  LeftText(UiBuild::Place("title", panel, {0, 1}, {0, 0.5f}, {50, -85}, {600, 100}), title, 64, Palette::PanelTitle);
   UiBuild::Text(UiBuild::Place("comingSoon", panel, {0.5f, 0.5f}, {0.5f, 0.5f}, {0, 0}, {900, 200}), text, 48,
-                Color::FromHex("#8A6A4A"));
+                Palette::PanelPlaceholderText);
   return panel;
 }
 
@@ -300,7 +301,7 @@ void BuildTabBar(GameObject* root, Menu* menu) {
     GameObject* icon = UiBuild::Place("icon", object, {0.5f, 1}, {0.5f, 1}, {0, -6}, {108, 108});
     UiBuild::Art(icon, look.icon, true)->SetRaycastTarget(false);
     UiBuild::Text(UiBuild::Place("label", object, {0.5f, 0}, {0.5f, 0}, {0, 6}, {250, 50}), look.caption, 38,
-                  Color::FromHex("#5A3E2B"));
+                  Palette::TabCaption);
     auto* click = object->AddComponent<TabButtonClick>();
     click->tab = tab;
     click->button = button;

@@ -9,6 +9,7 @@
 #include "platform/ui/Label.h"
 #include "services/AdsGameManager.h"
 #include "services/LoadingVideo.h"
+#include "services/ServicePalette.h"
 
 bool ControlLoadingVideo::IsShowing() const { return loadingVideoObject && loadingVideoObject->ActiveSelf(); }
 
@@ -54,7 +55,7 @@ GameObject* Message(GameObject* overlay, const char* name, const char* text, Lab
   GameObject* message = GameObject::Create(name, overlay);
   message->Transform().Place({0.5f, 0.5f}, {0.5f, 0.5f}, {0, 0}, {960, 420});
   auto* panel = message->AddComponent<Image>();
-  panel->SetColor(Color::FromHex("#1F3B2DF2"));
+  panel->SetColor(ServicePalette::VideoMessagePanel);
   panel->SetRaycastTarget(false);
   GameObject* textObject = GameObject::Create("text", message);
   textObject->Transform().Stretch();
@@ -74,7 +75,7 @@ void TapHint(GameObject* message) {
   auto* label = hint->AddComponent<Label>();
   label->SetText("Tap to close");
   label->SetFontSize(34);
-  label->SetColor(Color{1, 1, 1, 0.7f});
+  label->SetColor(ServicePalette::VideoMessageHint);
   label->SetRaycastTarget(false);
 }
 }  // namespace
@@ -89,7 +90,7 @@ ControlLoadingVideo* ControlLoadingVideo::Create() {
   GameObject* overlay = GameObject::Create("LoadingVideo", root);
   overlay->Transform().Stretch();
   auto* shade = overlay->AddComponent<Image>();
-  shade->SetColor(Color{0, 0, 0, 0.72f});
+  shade->SetColor(ServicePalette::VideoWaitShade);
   auto* view = overlay->AddComponent<LoadingVideo>();
   overlay->AddComponent<Button>()->AddListener([view] { view->TapHide(); });
   view->messageLoadingVideo = Message(overlay, "messageLoadingVideo", "Loading video...", &view->loadingLabel);

@@ -8,6 +8,7 @@
 #include "platform/notifications/NotificationScheduler.h"
 #include "platform/random/Random.h"
 #include "platform/scene/GameObject.h"
+#include "services/ServicePalette.h"
 
 namespace {
 std::vector<std::string> Split(const std::string& text, char separator) {
@@ -168,7 +169,8 @@ void LocalNotificationController::Notify(int notificationId, int delayTime, cons
   notification.vibrate = usingVibrate;
   notification.light = usingLight;
   notification.smallIcon = "icon_garden";
-  notification.smallIconColor = {0, 0.5f, 0, 1};
+  const Color& iconTint = ServicePalette::ReminderIcon;
+  notification.smallIconColor = {iconTint.r, iconTint.g, iconTint.b, iconTint.a};
   notification.largeIcon = "app_icon";
   NotificationScheduler::Instance().Schedule(std::move(notification));
 }

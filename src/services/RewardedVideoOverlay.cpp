@@ -9,6 +9,7 @@
 #include "platform/ui/Canvas.h"
 #include "platform/ui/Image.h"
 #include "platform/ui/Label.h"
+#include "services/ServicePalette.h"
 
 void RewardedVideoOverlay::Awake() { VideoPlayer::SetCurrent(this); }
 
@@ -72,12 +73,12 @@ RewardedVideoOverlay* RewardedVideoOverlay::Create() {
 
   GameObject* panel = GameObject::Create("videoPanel", root);
   panel->Transform().Stretch();
-  panel->AddComponent<Image>()->SetColor(Color::FromHex("#10241A"));
+  panel->AddComponent<Image>()->SetColor(ServicePalette::VideoBackground);
 
   GameObject* card = GameObject::Create("sponsorCard", panel);
   card->Transform().Place({0.5f, 0.55f}, {0.5f, 0.5f}, {0, 0}, {820, 820});
   auto* cardImage = card->AddComponent<Image>();
-  cardImage->SetColor(Color::FromHex("#2E6B45"));
+  cardImage->SetColor(ServicePalette::VideoSponsorCard);
   cardImage->SetRaycastTarget(false);
   GameObject* icon = GameObject::Create("icon", card);
   icon->Transform().Place({0.5f, 0.62f}, {0.5f, 0.5f}, {0, 0}, {420, 420});

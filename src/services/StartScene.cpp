@@ -14,6 +14,7 @@
 #include "services/LoadingObject.h"
 #include "services/LocalNotificationController.h"
 #include "services/RewardedVideoOverlay.h"
+#include "services/ServicePalette.h"
 #include "services/SoundManager.h"
 
 namespace {
@@ -38,7 +39,7 @@ void BuildLoadingScreen() {
   auto* titleLabel = title->AddComponent<Label>();
   titleLabel->SetText("Oxygrove");
   titleLabel->SetFontSize(120);
-  titleLabel->SetColor(Color::FromHex("#1F4D2E"));
+  titleLabel->SetColor(ServicePalette::StartScreenText);
   titleLabel->SetRaycastTarget(false);
 
   GameObject* loading = GameObject::Create("loadingText", root);
@@ -46,7 +47,7 @@ void BuildLoadingScreen() {
   auto* loadingLabel = loading->AddComponent<Label>();
   loadingLabel->SetText("Loading...");
   loadingLabel->SetFontSize(56);
-  loadingLabel->SetColor(Color::FromHex("#1F4D2E"));
+  loadingLabel->SetColor(ServicePalette::StartScreenText);
   loadingLabel->SetRaycastTarget(false);
 
   root->AddComponent<LoadingObject>();

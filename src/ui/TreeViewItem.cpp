@@ -115,7 +115,8 @@ void TreeViewItem::UpdateUI() {
   SetText(nameText, tree->Name());
   if (u.seed > 0) {
     SetText(seedText, "Seed " + std::to_string(u.seed));
-    SetText(levelText, "Lv.<color=#31BE63>" + std::to_string(u.CurrentLevel()) + "</color>");
+    SetText(levelText,
+            "Lv.<color=" + Palette::TreeLevelNumber.ToHex() + ">" + std::to_string(u.CurrentLevel()) + "</color>");
     SetText(dpsText, StringExtension::ToCurrency(tree->baseDpsValue * Formula::TreeOxigenProduction()) + "<sprite=0>");
   } else {
     SetText(seedText, "");

@@ -6,6 +6,7 @@
 #include "platform/render/Color.h"
 #include "platform/scene/Component.h"
 #include "platform/scene/Handle.h"
+#include "ui/Palette.h"
 
 class Button;
 class Image;
@@ -20,7 +21,7 @@ class TreeViewItem : public Component {
   Handle<Button> upgradeButton, watchVideoButton, plantButton;
   Handle<TreeUnlockButton> unlockButton;
   std::string canUpgradeSprite, cannotUpgradeSprite, canUnlockedSprite;
-  Color hightLightColor = Color::FromHex("#FFE27A");
+  Color hightLightColor = Palette::TreeRowHighlight;
 
   Tree* tree = nullptr;
   bool canShowNotification = true;

@@ -6,6 +6,7 @@
 
 #include "platform/math/Vec2.h"
 #include "platform/render/Color.h"
+#include "ui/Palette.h"
 
 class Button;
 class GameObject;
@@ -15,8 +16,6 @@ class Label;
 class UiBuild {
  public:
   static constexpr const char* Font = "Quicksand-Bold";
-  static constexpr Color Ink{0.231f, 0.227f, 0.290f, 1};     // #3B3A4A
-  static constexpr Color Cream{1.0f, 0.965f, 0.894f, 1};     // #FFF6E4
 
   // A fixed-size object at `anchor` of the parent, its `pivot` at `position` from there.
   static GameObject* Place(const std::string& name, GameObject* parent, Vec2 anchor, Vec2 pivot, Vec2 position, Vec2 size);
@@ -25,7 +24,7 @@ class UiBuild {
   // Art on an object; nine-sliced when the art is one of the interface pieces.
   static Image* Art(GameObject* object, const std::string& sprite, bool preserveAspect = false);
   static Image* Solid(GameObject* object, Color color);
-  static Label* Text(GameObject* object, const std::string& text, float size, Color color = Ink);
+  static Label* Text(GameObject* object, const std::string& text, float size, Color color = Palette::BodyText);
   // A labelled (or iconed) button; the action runs on a click.
   static Button* MakeButton(GameObject* object, const std::string& sprite, std::function<void()> onClick);
   // A label child filling the object.

@@ -19,6 +19,7 @@
 #include "platform/ui/Label.h"
 #include "services/SoundManager.h"
 #include "board/view/UIOptimizeHolder.h"
+#include "ui/Palette.h"
 #include "ui/UiBuild.h"
 
 namespace {
@@ -56,7 +57,7 @@ BoardItemView* BoardItemView::Build(GameObject* parent) {
   auto* label = text->AddComponent<Label>();
   label->SetFontSize(46);
   label->SetWrap(false);
-  label->SetColor(Color::FromHex("#FFF6E0"));
+  label->SetColor(Palette::LockedFloorPlateText);
   label->SetRaycastTarget(false);
   GameObject* button = MakeImage(locked, "unlockedButton", "ui/button_green", {0.5f, 0}, {0.5f, 0}, {0, 20}, {420, 130}, true);
   auto* pressable = button->AddComponent<Button>();

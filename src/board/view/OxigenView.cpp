@@ -31,7 +31,7 @@ GameObject* OxigenView::Build(GameObject* parent) {
   GameObject* root = GameObject::Create("OxigenView", parent);
   root->Transform().Place({0.5f, 0.5f}, {0.5f, 0.5f}, {0, 0}, {420, 110});
   // A dark copy under the number keeps it readable over sky, glass and leaves alike.
-  Label* shadow = MakeText(root, "shadow", {3, -4}, Color::FromHex("#1B3A24").WithAlpha(0.75f));
+  Label* shadow = MakeText(root, "shadow", {3, -4}, Palette::OxygenNumberShadow);
   auto* view = root->AddComponent<OxigenView>();
   view->oxigenText = MakeText(root, "oxigenText", {0, 0}, view->nonCriticalTextColor);
   view->shadowText = shadow;

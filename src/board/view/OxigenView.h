@@ -4,6 +4,7 @@
 #include "platform/render/Color.h"
 #include "platform/scene/Component.h"
 #include "platform/tween/Tween.h"
+#include "ui/Palette.h"
 
 class GameObject;
 class Label;
@@ -15,8 +16,8 @@ class OxigenView : public Component {
 
   Label* oxigenText = nullptr;
   Label* shadowText = nullptr;
-  Color nonCriticalTextColor = Color::FromHex("#FFFFFF");
-  Color criticalTextColor = Color::FromHex("#FFD23F");
+  Color nonCriticalTextColor = Palette::OxygenNumber;
+  Color criticalTextColor = Palette::OxygenCriticalNumber;
 
  private:
   void StopTweens();

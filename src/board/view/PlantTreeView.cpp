@@ -36,6 +36,7 @@
 #include "platform/ui/WorldCamera.h"
 #include "services/AnalyticsEventName.h"
 #include "services/SoundManager.h"
+#include "ui/Palette.h"
 #include "board/view/LongPress.h"
 #include "board/Production.h"
 #include "session/GameSession.h"
@@ -89,7 +90,7 @@ PlantWaitting* BuildCountdown(GameObject* parent) {
   label->SetFontSize(40);
   label->SetWrap(false);
   label->SetRichText(false);
-  label->SetColor(Color::FromHex("#FFFFFF"));
+  label->SetColor(Palette::PlantProgressText);
   label->SetRaycastTarget(false);
   waitting->progressText = label;
 

@@ -1,5 +1,6 @@
 #include "platform/render/Color.h"
 
+#include <cstdio>
 #include <string>
 
 #include "platform/log/Log.h"
@@ -32,4 +33,11 @@ Color Color::FromHex(std::string_view hex) {
   if (auto color = TryFromHex(hex)) return *color;
   Log::Error("Color: '{}' is not a colour of the form #RRGGBB or #RRGGBBAA", std::string(hex));
   return White();
+}
+
+std::string Color::ToHex() const {
+  char text[10];
+  if (A8() == 255) std::snprintf(text, sizeof text, "#%02X%02X%02X", R8(), G8(), B8());
+  else std::snprintf(text, sizeof text, "#%02X%02X%02X%02X", R8(), G8(), B8(), A8());
+  return text;
 }
