@@ -1,0 +1,2 @@
+// A model must not see SDL.
+#include <SDL.h>

@@ -1,0 +1,2 @@
+// A model must not see a service.
+#include "services/SoundManager.h"

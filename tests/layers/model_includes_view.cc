@@ -1,0 +1,2 @@
+// A model must not see a view.
+#include "board/view/BoardView.h"

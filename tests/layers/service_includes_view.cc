@@ -1,0 +1,2 @@
+// A service must not see a view.
+#include "ui/Menu.h"
