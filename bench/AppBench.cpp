@@ -73,7 +73,7 @@ void BM_SpriteFrameRendererVsBareSdl(benchmark::State& state) {
   {
     Renderer renderer(headless.native, headless.assets.string());
     SDL_Texture* texture = renderer.Sprite("leaf", SpriteSide, SpriteSide);  // the same texture for both
-    RendererFrame(renderer, sprites);  // warm the cache
+    RendererFrame(renderer, sprites);                                        // warm the cache
     for (auto _ : state) {
       const auto start = std::chrono::steady_clock::now();
       RendererFrame(renderer, sprites);

@@ -14,13 +14,10 @@
 #include "board/BoardItem.h"
 #include "board/BoardItemSlot.h"
 #include "board/BoardManager.h"
+#include "board/PlantTree.h"
 #include "board/view/BoardView.h"
 #include "board/view/ObjectPoolManager.h"
-#include "board/PlantTree.h"
-#include "session/GameEvents.h"
 #include "core/EventName.h"
-#include "session/GameSession.h"
-#include "session/SessionTicker.h"
 #include "core/GameController.h"
 #include "core/SectionSettings.h"
 #include "economy/Formula.h"
@@ -36,12 +33,15 @@
 #include "platform/time/Clock.h"
 #include "platform/tween/TweenManager.h"
 #include "platform/ui/Canvas.h"
+#include "session/GameEvents.h"
+#include "session/GameSession.h"
+#include "session/SessionTicker.h"
 
 namespace {
 
 constexpr float kFrame = 1.0f / 60;
 constexpr int kFloors = 100;
-constexpr int kWarmUpFrames = 60 * 50;   // with the measured frames: one simulated minute
+constexpr int kWarmUpFrames = 60 * 50;  // with the measured frames: one simulated minute
 constexpr int kMeasuredFrames = 60 * 10;
 
 std::string AssetsRoot() {

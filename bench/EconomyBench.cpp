@@ -77,8 +77,8 @@ void BM_TotalPlantTreeDps(benchmark::State& state) {
   auto board = FullBoard(static_cast<int>(state.range(0)));
   for (auto _ : state) benchmark::DoNotOptimize(board->board->TotalPlantTreeDps());
   state.counters["perFloor"] =
-      benchmark::Counter(static_cast<double>(state.range(0)), benchmark::Counter::kIsIterationInvariantRate |
-                                                                   benchmark::Counter::kInvert);
+      benchmark::Counter(static_cast<double>(state.range(0)),
+                         benchmark::Counter::kIsIterationInvariantRate | benchmark::Counter::kInvert);
 }
 BENCHMARK(BM_TotalPlantTreeDps)->Arg(5)->Arg(300)->Arg(3000);
 
@@ -86,8 +86,8 @@ void BM_BoardManagerSave(benchmark::State& state) {
   auto board = FullBoard(static_cast<int>(state.range(0)));
   for (auto _ : state) board->board->Save();
   state.counters["perFloor"] =
-      benchmark::Counter(static_cast<double>(state.range(0)), benchmark::Counter::kIsIterationInvariantRate |
-                                                                   benchmark::Counter::kInvert);
+      benchmark::Counter(static_cast<double>(state.range(0)),
+                         benchmark::Counter::kIsIterationInvariantRate | benchmark::Counter::kInvert);
 }
 BENCHMARK(BM_BoardManagerSave)->Arg(5)->Arg(300)->Arg(3000)->Unit(benchmark::kMillisecond);
 

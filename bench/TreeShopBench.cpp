@@ -6,9 +6,9 @@
 
 #include <memory>
 
+#include "app/GameScreen.h"
 #include "board/BoardManager.h"
 #include "core/GameController.h"
-#include "session/GameScene.h"
 #include "economy/LevelManager.h"
 #include "economy/TreeManager.h"
 #include "platform/prefs/MemoryPreferences.h"
@@ -17,7 +17,7 @@
 #include "platform/scene/GameObject.h"
 #include "platform/time/Clock.h"
 #include "platform/tween/TweenManager.h"
-#include "app/GameScreen.h"
+#include "session/GameScene.h"
 #include "ui/Tab.h"
 #include "ui/TreeViewItem.h"
 #include "ui/TreeViewManager.h"

@@ -27,9 +27,8 @@ constexpr int LabelCount = 500;
 std::string MakeAssets() {
   const auto root = std::filesystem::temp_directory_path() / "oxygrove-ui-bench";
   std::filesystem::create_directories(root / "art" / "bench");
-  std::ofstream(root / "art" / "bench" / "dot.svg")
-      << "<svg xmlns='http://www.w3.org/2000/svg' width='32' height='32'>"
-         "<circle cx='16' cy='16' r='14' fill='#4CAF50'/></svg>";
+  std::ofstream(root / "art" / "bench" / "dot.svg") << "<svg xmlns='http://www.w3.org/2000/svg' width='32' height='32'>"
+                                                       "<circle cx='16' cy='16' r='14' fill='#4CAF50'/></svg>";
   return root.string();
 }
 
@@ -53,7 +52,8 @@ void UiFrameAgainstBareSdl(benchmark::State& state) {
   std::vector<Image*> images;
   for (int i = 0; i < SpriteCount; ++i) {
     GameObject* object = GameObject::Create("Sprite", canvas);
-    object->Transform().Place({0, 0}, {0, 0}, {static_cast<float>(i % 40) * 27, static_cast<float>(i / 40) * 27 + 400}, {40, 40});
+    object->Transform().Place({0, 0}, {0, 0}, {static_cast<float>(i % 40) * 27, static_cast<float>(i / 40) * 27 + 400},
+                              {40, 40});
     auto* image = object->AddComponent<Image>();
     image->SetSprite("bench/dot");
     images.push_back(image);
@@ -61,7 +61,8 @@ void UiFrameAgainstBareSdl(benchmark::State& state) {
   std::vector<Label*> labels;
   for (int i = 0; i < LabelCount; ++i) {
     GameObject* object = GameObject::Create("Label", canvas);
-    object->Transform().Place({0, 0}, {0, 0}, {static_cast<float>(i % 10) * 108, static_cast<float>(i / 10) * 38}, {108, 38});
+    object->Transform().Place({0, 0}, {0, 0}, {static_cast<float>(i % 10) * 108, static_cast<float>(i / 10) * 38},
+                              {108, 38});
     auto* label = object->AddComponent<Label>();
     label->SetFontSize(24);
     label->SetText("+" + std::to_string(i * 37));
@@ -83,14 +84,19 @@ void UiFrameAgainstBareSdl(benchmark::State& state) {
   std::vector<Copy> copies;
   const float scale = renderer->CanvasScale();
   for (Image* image : images) {
-    const SDL_FRect target = UiPainter::PixelBounds(*renderer, image->Owner().Transform(), image->Owner().Transform().GetRect());
-    copies.push_back({renderer->Sprite("bench/dot", static_cast<int>(40 * scale + 0.5f), static_cast<int>(40 * scale + 0.5f)), target});
+    const SDL_FRect target =
+        UiPainter::PixelBounds(*renderer, image->Owner().Transform(), image->Owner().Transform().GetRect());
+    copies.push_back(
+        {renderer->Sprite("bench/dot", static_cast<int>(40 * scale + 0.5f), static_cast<int>(40 * scale + 0.5f)),
+         target});
   }
   for (Label* label : labels) {
     int w = 0, h = 0;
-    SDL_Texture* texture = renderer->TextTexture(label->Text(), label->Font(), static_cast<int>(24 * scale + 0.5f), w, h);
+    SDL_Texture* texture =
+        renderer->TextTexture(label->Text(), label->Font(), static_cast<int>(24 * scale + 0.5f), w, h);
     SDL_FRect box = UiPainter::PixelBounds(*renderer, label->Owner().Transform(), label->Owner().Transform().GetRect());
-    copies.push_back({texture, {box.x + (box.w - w) / 2, box.y + (box.h - h) / 2, static_cast<float>(w), static_cast<float>(h)}});
+    copies.push_back(
+        {texture, {box.x + (box.w - w) / 2, box.y + (box.h - h) / 2, static_cast<float>(w), static_cast<float>(h)}});
   }
   auto bareFrame = [&] {
     renderer->BeginFrame();

@@ -48,8 +48,8 @@ struct FloorRecord : PersistentRecord<FloorRecord> {
   void Fields(PersistentFields& f) override { f("slots", slots); }
 };
 
-const bool registered = PersistentDataFactory::Register<LevelRecord>() && PersistentDataFactory::Register<TreeRecord>() &&
-                        PersistentDataFactory::Register<FloorRecord>();
+const bool registered = PersistentDataFactory::Register<LevelRecord>() &&
+                        PersistentDataFactory::Register<TreeRecord>() && PersistentDataFactory::Register<FloorRecord>();
 
 void Quiet(Log::Level, std::string_view, void*) {}
 }  // namespace

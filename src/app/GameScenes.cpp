@@ -1,11 +1,11 @@
 #include "app/GameScenes.h"
 
-#include "session/GameScene.h"
+#include "app/GameScreen.h"
 #include "platform/automation/ScriptCommands.h"
 #include "platform/scene/SceneManager.h"
 #include "platform/ui/UiGallery.h"
 #include "services/StartScene.h"
-#include "app/GameScreen.h"
+#include "session/GameScene.h"
 
 void RegisterGameScenes(GameSession::Seams seams) {
   // "Start" is the loading screen with the services that live for the whole run; it loads

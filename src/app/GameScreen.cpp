@@ -1,10 +1,7 @@
 #include "app/GameScreen.h"
 
 #include "board/PlantManager.h"
-#include "ui/FlyViewManager.h"
-#include "ui/LevelUpBonusPopUp.h"
-#include "ui/LevelView.h"
-#include "ui/MoneyView.h"
+#include "board/view/BoardScreenLink.h"
 #include "platform/resources/Resources.h"
 #include "platform/scene/GameObject.h"
 #include "platform/ui/Button.h"
@@ -16,8 +13,11 @@
 #include "platform/ui/ScrollRect.h"
 #include "ui/BaseButton.h"
 #include "ui/BaseScene.h"
-#include "board/view/BoardScreenLink.h"
+#include "ui/FlyViewManager.h"
+#include "ui/LevelUpBonusPopUp.h"
+#include "ui/LevelView.h"
 #include "ui/Menu.h"
+#include "ui/MoneyView.h"
 #include "ui/NotificationCenter.h"
 #include "ui/Palette.h"
 #include "ui/Tab.h"
@@ -63,8 +63,8 @@ void BuildCounter(GameObject* hud, Menu* menu, bool relics) {
   GameObject* icon = UiBuild::Place(relics ? "relicsIcon" : "coinIcon", pill, {0, 0.5f}, {0.5f, 0.5f}, {52, 2},
                                     {relics ? 104.0f : 118.0f, relics ? 104.0f : 118.0f});
   UiBuild::Art(icon, relics ? "icons/relic" : "icons/coin", true)->SetRaycastTarget(false);
-  GameObject* text = UiBuild::Place(relics ? "relicsText" : "coinText", pill, {0, 0.5f}, {0, 0.5f}, {118, 0},
-                                    {width - 140, 100});
+  GameObject* text =
+      UiBuild::Place(relics ? "relicsText" : "coinText", pill, {0, 0.5f}, {0, 0.5f}, {118, 0}, {width - 140, 100});
   Label* label = LeftText(text, "0", relics ? 56 : 64, Color::White());
   auto* view = pill->AddComponent<MoneyView>();
   view->coinText = label;
@@ -149,17 +149,19 @@ GameObject* BuildTreeRow(GameObject* parent) {
 
   item->nameText = LeftText(UiBuild::Place("nameText", row, {0, 1}, {0, 1}, {232, -18}, {420, 64}), "", 50);
   item->levelText = LeftText(UiBuild::Place("levelText", row, {0, 1}, {0, 1}, {232, -86}, {210, 56}), "", 42);
-  item->seedText = LeftText(UiBuild::Place("seedText", row, {0, 1}, {0, 1}, {450, -86}, {200, 56}), "", 38,
-                            Palette::TreeSeedText);
+  item->seedText =
+      LeftText(UiBuild::Place("seedText", row, {0, 1}, {0, 1}, {450, -86}, {200, 56}), "", 38, Palette::TreeSeedText);
   item->dpsText = LeftText(UiBuild::Place("dpsText", row, {0, 1}, {0, 1}, {232, -148}, {420, 56}), "", 42,
                            Palette::TreeProductionText);
 
   Button* upgrade = RowButton(row, "upgradeButton", "ui/button_green", [self] {
     if (self) self->OnUpgrade();
   });
-  GameObject* costObject = UiBuild::Place("upgradeCostText", &upgrade->Owner(), {0.5f, 0}, {0.5f, 0}, {0, 22}, {310, 70});
+  GameObject* costObject =
+      UiBuild::Place("upgradeCostText", &upgrade->Owner(), {0.5f, 0}, {0.5f, 0}, {0, 22}, {310, 70});
   item->upgradeCostText = UiBuild::Text(costObject, "", 46, Color::White());
-  GameObject* descObject = UiBuild::Place("upgradeDescriptionText", &upgrade->Owner(), {0.5f, 1}, {0.5f, 1}, {0, -14}, {310, 60});
+  GameObject* descObject =
+      UiBuild::Place("upgradeDescriptionText", &upgrade->Owner(), {0.5f, 1}, {0.5f, 1}, {0, -14}, {310, 60});
   item->upgradeDescriptionText = UiBuild::Text(descObject, "", 44, Palette::RowButtonHeading);
   item->upgradeButton = upgrade;
 
@@ -238,7 +240,8 @@ void BuildTreePanel(GameObject* panel) {
   manager->bottomHidePos = bottom;
 }
 
-GameObject* EmptyPanel(GameObject* container, const std::string& name, const std::string& title, const std::string& text) {
+GameObject* EmptyPanel(GameObject* container, const std::string& name, const std::string& title,
+                       const std::string& text) {
   GameObject* panel = UiBuild::Fill(name, container);
   LeftText(UiBuild::Place("title", panel, {0, 1}, {0, 0.5f}, {50, -85}, {600, 100}), title, 64, Palette::PanelTitle);
   UiBuild::Text(UiBuild::Place("comingSoon", panel, {0.5f, 0.5f}, {0.5f, 0.5f}, {0, 0}, {900, 200}), text, 48,
@@ -261,7 +264,8 @@ void BuildTabBar(GameObject* root, Menu* menu) {
   menu->tabBar = tab;
 
   // The sliding container, drawn under the bar; closed it sits below the screen.
-  GameObject* container = UiBuild::Place("containerRect", bar, {0.5f, 0}, {0.5f, 1}, {0, 0}, {CanvasWidth, ContainerHeight});
+  GameObject* container =
+      UiBuild::Place("containerRect", bar, {0.5f, 0}, {0.5f, 1}, {0, 0}, {CanvasWidth, ContainerHeight});
   UiBuild::Art(container, "ui/panel");
   tab->containerRect = container;
   tab->originPos = {0, 0};
@@ -289,9 +293,9 @@ void BuildTabBar(GameObject* root, Menu* menu) {
   tab->pressButtonImageObj = highlight;
 
   const TabButtonLook looks[] = {{"treeTabButton", "icons/tab_trees", "Trees", TabState::Tree},
-                           {"powerUpTabButton", "icons/tab_boosters", "Boosters", TabState::PowerUp},
-                           {"shopTabButton", "icons/tab_shop", "Shop", TabState::Shop},
-                           {"moveTabButton", "icons/tab_move", "Move", TabState::Move}};
+                                 {"powerUpTabButton", "icons/tab_boosters", "Boosters", TabState::PowerUp},
+                                 {"shopTabButton", "icons/tab_shop", "Shop", TabState::Shop},
+                                 {"moveTabButton", "icons/tab_move", "Move", TabState::Move}};
   auto* notifications = root->AddComponent<NotificationCenter>();
   for (int i = 0; i < 4; ++i) {
     const TabButtonLook& look = looks[i];
@@ -307,8 +311,9 @@ void BuildTabBar(GameObject* root, Menu* menu) {
     click->button = button;
     click->state = look.state;
     if (look.state == TabState::Tree || look.state == TabState::PowerUp) {
-      GameObject* badge = UiBuild::Place(look.state == TabState::Tree ? "treeNotificationObject" : "powerupNotificationObject",
-                                         object, {0.5f, 1}, {0.5f, 0.5f}, {58, -22}, {60, 60});
+      GameObject* badge =
+          UiBuild::Place(look.state == TabState::Tree ? "treeNotificationObject" : "powerupNotificationObject", object,
+                         {0.5f, 1}, {0.5f, 0.5f}, {58, -22}, {60, 60});
       UiBuild::Art(badge, "icons/badge", true)->SetRaycastTarget(false);
       badge->SetActive(false);
       if (look.state == TabState::Tree) notifications->treeNotificationObject = badge;
@@ -318,7 +323,8 @@ void BuildTabBar(GameObject* root, Menu* menu) {
 
   // Where the board brings a floor to rest while a panel is open, and the bug tutorial's point.
   tab->anchorsUpgradePos = UiBuild::Place("anchorsUpgradePos", bar, {0.5f, 0}, {0.5f, 0.5f}, {0, 1230}, {10, 10});
-  tab->anchorsShowBugTutorialPos = UiBuild::Place("anchorsShowBugTutorialPos", bar, {0.5f, 0}, {0.5f, 0.5f}, {0, 960}, {10, 10});
+  tab->anchorsShowBugTutorialPos =
+      UiBuild::Place("anchorsShowBugTutorialPos", bar, {0.5f, 0}, {0.5f, 0.5f}, {0, 960}, {10, 10});
 }
 
 void BuildDoneButton(GameObject* root, Menu* menu) {

@@ -12,17 +12,12 @@
 int main(int argc, char** argv) {
   const CommandLine::Result parsed = CommandLine::Parse(argc, argv);
   switch (parsed.action) {
-    case CommandLine::Action::ShowHelp:
-      std::cout << CommandLine::Usage();
-      return 0;
-    case CommandLine::Action::ShowVersion:
-      std::cout << "oxygrove " << OXYGROVE_VERSION << "\n";
-      return 0;
+    case CommandLine::Action::ShowHelp: std::cout << CommandLine::Usage(); return 0;
+    case CommandLine::Action::ShowVersion: std::cout << "oxygrove " << OXYGROVE_VERSION << "\n"; return 0;
     case CommandLine::Action::Error:
       std::cerr << "oxygrove: " << parsed.error << "\n\n" << CommandLine::Usage();
       return CommandLine::UsageExitCode;
-    case CommandLine::Action::Run:
-      break;
+    case CommandLine::Action::Run: break;
   }
 
   App app(parsed.config);

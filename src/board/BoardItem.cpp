@@ -66,6 +66,7 @@ void BoardItem::BindPersistentData(std::shared_ptr<AbstractPersistentData> data)
   unLocked = record->unlocked;
   for (auto& slot : slots) {
     auto member = record->slots.find(slot.Key());
-    if (member != record->slots.end() && member->second) slot.BindPersistentData(member->second, board ? board->Trees() : nullptr);
+    if (member != record->slots.end() && member->second)
+      slot.BindPersistentData(member->second, board ? board->Trees() : nullptr);
   }
 }

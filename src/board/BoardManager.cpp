@@ -31,7 +31,8 @@ nlohmann::json BoardSection(const std::vector<std::unique_ptr<BoardItem>>& floor
 }  // namespace
 
 std::unique_ptr<BoardManager> BoardManager::Create(GameController& wallet, LevelManager& level, TreeManager* trees) {
-  auto board = std::make_unique<BoardManager>(std::make_unique<BoardStorage>(), BoardData::Load(), wallet, level, trees);
+  auto board =
+      std::make_unique<BoardManager>(std::make_unique<BoardStorage>(), BoardData::Load(), wallet, level, trees);
   board->Load();
   board->RegisterAutomation();
   return board;

@@ -39,8 +39,7 @@ class Callback {
   }
 
   // Any callable owned by `target`; identified by target and the callable's type.
-  template <class F, class = std::enable_if_t<std::is_invocable_v<F&, Args...> &&
-                                              !std::is_pointer_v<std::decay_t<F>>>>
+  template <class F, class = std::enable_if_t<std::is_invocable_v<F&, Args...> && !std::is_pointer_v<std::decay_t<F>>>>
   Callback(const void* target, F callable) : target(target), kind(typeid(F)), function(std::move(callable)) {}
 
   void operator()(Args... args) const {

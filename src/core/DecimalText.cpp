@@ -66,8 +66,7 @@ std::optional<double> DecimalText::Parse(std::string_view text) {
   if (text == "-Infinity") return -HUGE_VAL;
   if (text == "NaN") return std::nan("");
   if (!text.empty() && text.front() == '+') text.remove_prefix(1);
-  if (text.empty() || text.find_first_not_of("0123456789.eE+-") != std::string_view::npos ||
-      text.front() == '+')
+  if (text.empty() || text.find_first_not_of("0123456789.eE+-") != std::string_view::npos || text.front() == '+')
     return std::nullopt;
   double value = 0;
   auto result = std::from_chars(text.data(), text.data() + text.size(), value, std::chars_format::general);

@@ -8,20 +8,20 @@ struct PlantTreeData;
 class PlantTreeView;
 
 struct EventName {
-  static constexpr Event<double> On_Coin_Changed{"On_Coin_Changed"};              // coin balance
-  static constexpr Event<double> On_Relics_Changed{"On_Relics_Changed"};          // relic balance
-  static constexpr Event<int> On_Level_Changed{"On_Level_Changed"};               // new level index
+  static constexpr Event<double> On_Coin_Changed{"On_Coin_Changed"};                       // coin balance
+  static constexpr Event<double> On_Relics_Changed{"On_Relics_Changed"};                   // relic balance
+  static constexpr Event<int> On_Level_Changed{"On_Level_Changed"};                        // new level index
   static constexpr Event<std::string> On_Start_Plant_Waitting{"On_Start_Plant_Waitting"};  // tree id
   static constexpr Event<std::string> On_Stop_Plant_Waitting{"On_Stop_Plant_Waitting"};    // tree id
   static constexpr Event<PlantTreeData> On_Upgrade_Tree{"On_Upgrade_Tree"};
   static constexpr Event<std::string> On_Watch_Video_Completed_From_TreeView{
-      "On_Watch_Video_Completed_From_TreeView"};                                   // tree id
-  static constexpr Event<std::string> SellTree{"SellTree"};                        // tree id
+      "On_Watch_Video_Completed_From_TreeView"};             // tree id
+  static constexpr Event<std::string> SellTree{"SellTree"};  // tree id
   static constexpr Event<PlantTreeView*> On_Stop_Plant_Tree_Particle{"On_Stop_Plant_Tree_Particle"};
   static constexpr Event<> On_Stop_Move_Tree{"On_Stop_Move_Tree"};
   static constexpr Event<> On_Button_Show{"On_Button_Show"};
   static constexpr Event<> UpgradeTypeChanged{"UpgradeTypeChanged"};
-  static constexpr Event<int> Theme_Changed{"Theme_Changed"};                      // theme index
+  static constexpr Event<int> Theme_Changed{"Theme_Changed"};  // theme index
   static constexpr Event<> Booster_Activate{"Booster_Activate"};
   static constexpr Event<> Booster_Deactivate{"Booster_Deactivate"};
   static constexpr Event<> Booster_Remaining_Used{"Booster_Remaining_Used"};

@@ -26,7 +26,8 @@ GameConfig GameConfig::Load() {
 void GameConfig::ReadAsset(const nlohmann::json& asset) {
   if (!asset.is_object()) throw std::invalid_argument("the configuration asset is not a JSON object");
   GameConfig read = *this;  // all or nothing
-  ConfigJson::Read(asset, "gameBalancingUpgradesPricesMultiplayerForBoard", read.gameBalancingUpgradesPricesMultiplayerForBoard);
+  ConfigJson::Read(asset, "gameBalancingUpgradesPricesMultiplayerForBoard",
+                   read.gameBalancingUpgradesPricesMultiplayerForBoard);
   ConfigJson::Read(asset, "gameBalancingUpgradesPricesMultiplayer", read.gameBalancingUpgradesPricesMultiplayer);
   ConfigJson::Read(asset, "gameBalancingUpgradesTimeMultiplayer", read.gameBalancingUpgradesTimeMultiplayer);
   ConfigJson::Read(asset, "percentShowRatePopup", read.percentShowRatePopup);

@@ -29,7 +29,6 @@ void GameConfigManager::ApplyDataFromRemoteConfig(const std::string& remoteStrin
       "quitGameNotiValidTime {}\n"
       "delayTimeForShowInterstitial {}",
       c.gameBalancingUpgradesPricesMultiplayerForBoard, c.gameBalancingUpgradesPricesMultiplayer,
-      c.gameBalancingUpgradesTimeMultiplayer, c.percentShowRatePopup, c.stepRate, c.levelAllowShowPopupRate,
-      c.levelAds, c.dayToSendNotification, c.dailyNotiValidTime, c.quitGameNotiValidTime,
-      c.delayTimeForShowInterstitial);
+      c.gameBalancingUpgradesTimeMultiplayer, c.percentShowRatePopup, c.stepRate, c.levelAllowShowPopupRate, c.levelAds,
+      c.dayToSendNotification, c.dailyNotiValidTime, c.quitGameNotiValidTime, c.delayTimeForShowInterstitial);
 }

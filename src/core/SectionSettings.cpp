@@ -16,7 +16,9 @@ double ReadBalance(const char* key, const char* errorText) {
 }  // namespace
 
 double SectionSettings::GetCoin() { return ReadBalance(Key_Money, "Can't get coin???"); }
-void SectionSettings::SetCoin(double coin) { Preferences::Instance().SetString(Key_Money, DecimalText::ToGeneral(coin)); }
+void SectionSettings::SetCoin(double coin) {
+  Preferences::Instance().SetString(Key_Money, DecimalText::ToGeneral(coin));
+}
 double SectionSettings::GetRelics() { return ReadBalance(Key_Relics, "Can't get Relics???"); }
 void SectionSettings::SetRelics(double relics) {
   Preferences::Instance().SetString(Key_Relics, DecimalText::ToGeneral(relics));
@@ -25,7 +27,9 @@ void SectionSettings::SetRelics(double relics) {
 bool SectionSettings::GetBool(const std::string& key, bool defaultValue) {
   return Preferences::Instance().GetInt(key, defaultValue ? 1 : 0) == 1;
 }
-void SectionSettings::SetBool(const std::string& key, bool value) { Preferences::Instance().SetInt(key, value ? 1 : 0); }
+void SectionSettings::SetBool(const std::string& key, bool value) {
+  Preferences::Instance().SetInt(key, value ? 1 : 0);
+}
 
 bool SectionSettings::SoundEnable() { return GetBool(SoundEnableKey, true); }
 void SectionSettings::SoundEnable(bool enable) { SetBool(SoundEnableKey, enable); }

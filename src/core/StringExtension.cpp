@@ -10,7 +10,7 @@
 char StringExtension::DecimalSeparator() {
   const std::lconv* conventions = std::localeconv();
   return conventions && conventions->decimal_point && conventions->decimal_point[0] ? conventions->decimal_point[0]
-                                                                                   : '.';
+                                                                                    : '.';
 }
 
 std::string StringExtension::ToCurrency(double value) {

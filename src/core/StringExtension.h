@@ -6,8 +6,8 @@
 class StringExtension {
  public:
   // Suffix by the number of times the value was divided by 1000.
-  static constexpr std::array<const char*, 19> formatting = {
-      "", "k", "m", "b", "t", "q", "Q", "u", "U", "p", "P", "s", "S", "r", "R", "c", "C", "x", "X"};
+  static constexpr std::array<const char*, 19> formatting = {"",  "k", "m", "b", "t", "q", "Q", "u", "U", "p",
+                                                             "P", "s", "S", "r", "R", "c", "C", "x", "X"};
 
   // Below 10000 the whole number ("9999"); then two decimals and a suffix ("12.35k", "1000.00k",
   // "1.00m"); from 10^57 the exponent form ("1.00e+057").

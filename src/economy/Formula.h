@@ -7,8 +7,8 @@
 class Formula {
  public:
   // The single-precision constants of the balancing, widened to double.
-  static constexpr double DpsExponent = 1.0499999523162842;        // 1.05f
-  static constexpr double PlantTimeExponent = 1.350000023841858;   // 1.35f
+  static constexpr double DpsExponent = 1.0499999523162842;       // 1.05f
+  static constexpr double PlantTimeExponent = 1.350000023841858;  // 1.35f
   static constexpr double CostIndexExponent = 3.75;
   static constexpr double CostLevelExponentStep = 0.01;
   static constexpr double CostLevelExponentBase = 1.25;

@@ -39,10 +39,8 @@ void LevelData::AddOxigen(double addenOxigen) { currentLevel.AdditiveOxigen(adde
 Level* LevelData::NextLevel() {
   if (currentLevelIndex == levelMax) return nullptr;
   // The popup appears in a later frame and reads its bonus from the level reached below.
-  if (auto* opener = ILevelUpPopupOpener::Instance())
-    opener->OpenLevelUpBonusPopup();
-  else
-    Log::Info("Level-up bonus popup not connected");
+  if (auto* opener = ILevelUpPopupOpener::Instance()) opener->OpenLevelUpBonusPopup();
+  else Log::Info("Level-up bonus popup not connected");
   ++currentLevelIndex;
   currentLevel = Level(currentLevelIndex);
   events.Dispatch(EventName::On_Level_Changed, currentLevelIndex);

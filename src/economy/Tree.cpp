@@ -2,12 +2,12 @@
 
 #include <algorithm>
 
-#include "economy/PlantTreeData.h"
 #include "core/EventBus.h"
 #include "core/EventName.h"
 #include "core/GameController.h"
 #include "economy/Formula.h"
 #include "economy/LevelManager.h"
+#include "economy/PlantTreeData.h"
 #include "platform/log/Log.h"
 
 void Tree::Wakeup() {
@@ -130,9 +130,8 @@ void Tree::SellTreeToGeneration(int highestSeed) {
 
 void Tree::DispatchUpgradeTree(bool upgradeX10) {
   if (!events) return;
-  events->Dispatch(
-      EventName::On_Upgrade_Tree,
-      PlantTreeData(idString, PlantTreeIcon(upgrader.CurrentLevel()), upgrader.seed, upgradeX10));
+  events->Dispatch(EventName::On_Upgrade_Tree,
+                   PlantTreeData(idString, PlantTreeIcon(upgrader.CurrentLevel()), upgrader.seed, upgradeX10));
 }
 
 std::shared_ptr<AbstractPersistentData> Tree::GetPersistentData() {

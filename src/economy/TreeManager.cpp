@@ -4,9 +4,9 @@
 
 #include <fmt/format.h>
 
-#include "economy/PlantTreeData.h"
 #include "core/EventBus.h"
 #include "core/EventName.h"
+#include "economy/PlantTreeData.h"
 #include "platform/automation/ScriptCommands.h"
 #include "platform/automation/StateDump.h"
 #include "platform/log/Log.h"
@@ -121,10 +121,8 @@ Tree* TreeManager::LastUnlockedTree() const {
 void TreeManager::HighLight(const std::string& treeKey) {
   for (Tree* tree : trees) {
     if (tree->idString != treeKey) continue;
-    if (highLightHandler)
-      highLightHandler(*tree);
-    else
-      Log::Info("Tree shop not connected: highlight {}", tree->name);
+    if (highLightHandler) highLightHandler(*tree);
+    else Log::Info("Tree shop not connected: highlight {}", tree->name);
     return;
   }
 }
@@ -144,8 +142,7 @@ void TreeManager::RegisterAutomation() {
     tree.upgrader.seed = seed;
     tree.upgrader.CurrentLevel(level);
     tree.baseDpsValue = tree.CalculateDps(level);
-    events.Dispatch(
-        EventName::On_Upgrade_Tree, PlantTreeData(tree.idString, tree.PlantTreeIcon(level), seed, true));
+    events.Dispatch(EventName::On_Upgrade_Tree, PlantTreeData(tree.idString, tree.PlantTreeIcon(level), seed, true));
     return "";
   });
 }

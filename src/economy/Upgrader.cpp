@@ -3,8 +3,9 @@
 #include <algorithm>
 #include <cstdint>
 
-
-Upgrader::Upgrader() { OnUpgraded.push_back([](Upgrader&) {}); }
+Upgrader::Upgrader() {
+  OnUpgraded.push_back([](Upgrader&) {});
+}
 
 void Upgrader::Wakeup() { currentLevel = 1; }
 
@@ -65,9 +66,7 @@ void Upgrader::BindPersistentData(std::shared_ptr<AbstractPersistentData> data) 
   BindLevel(*AbstractPersistentData::Cast<PersistentData>(data));
 }
 
-void Upgrader::BindLevel(const PersistentData& record) {
-  currentLevel = std::clamp(record.currentLevel, 0, maxLevel);
-}
+void Upgrader::BindLevel(const PersistentData& record) { currentLevel = std::clamp(record.currentLevel, 0, maxLevel); }
 
 void Upgrader::NotifyUpgraded() {
   // A copy: a handler may add or remove handlers.

@@ -23,8 +23,10 @@ void AdsGameManager::Start() {
   if (Instance != this) return;
   AdNetwork network{"Oxygrove Ads", PRIMARY_REWARDVIDEO_ID_ANDROID};
   _primaryNetworkAds = std::make_unique<PrimaryNetworkAds>(this, network, this);
-  _secondaryNetworkAds = std::make_unique<SecondaryNetworkAds>(this, SECONDARY_GAME_ID_ANDROID, this, timeOutLoadVideoSecondary);
-  TaskUtil::Schedule(this, [this] { LoadVideo(); }, 3);
+  _secondaryNetworkAds =
+      std::make_unique<SecondaryNetworkAds>(this, SECONDARY_GAME_ID_ANDROID, this, timeOutLoadVideoSecondary);
+  TaskUtil::Schedule(
+      this, [this] { LoadVideo(); }, 3);
 }
 
 void AdsGameManager::OnDestroy() {
@@ -61,16 +63,12 @@ void AdsGameManager::ShowVideo(Callback<bool> onWatchVideoCompleted, Callback<> 
   };
   switch (priorityVideo) {
     case PriorityVideo::SecondaryNetworkVideo:
-      if (_secondaryNetworkAds->IsVideoReady(placement))
-        showSecondary();
-      else if (_primaryNetworkAds->IsVideoReady())
-        showPrimary();
+      if (_secondaryNetworkAds->IsVideoReady(placement)) showSecondary();
+      else if (_primaryNetworkAds->IsVideoReady()) showPrimary();
       break;
     case PriorityVideo::PrimaryNetworkVideo:
-      if (_primaryNetworkAds->IsVideoReady())
-        showPrimary();
-      else if (_secondaryNetworkAds->IsVideoReady(placement))
-        showSecondary();
+      if (_primaryNetworkAds->IsVideoReady()) showPrimary();
+      else if (_secondaryNetworkAds->IsVideoReady(placement)) showSecondary();
       break;
   }
 }
@@ -106,10 +104,8 @@ void AdsGameManager::PrimaryVideoLoaded() {}
 
 void AdsGameManager::PrimaryVideoFinished(bool isReward) {
   if (showing == Showing::Primary) showing = Showing::None;
-  if (_onWatchVideoCompleted)
-    _onWatchVideoCompleted(isReward);
-  else
-    Log::Error("{}PrimaryVideoFinished: no completion callback", TAG);
+  if (_onWatchVideoCompleted) _onWatchVideoCompleted(isReward);
+  else Log::Error("{}PrimaryVideoFinished: no completion callback", TAG);
   Log::Info("{}PrimaryVideoFinished isReward = {}", TAG, isReward);
   _primaryNetworkAds->LoadVideo();
 }

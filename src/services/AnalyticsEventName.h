@@ -49,9 +49,9 @@ class AnalyticsEventName {
   static std::string NameCode(const std::string& name);
 
   // The events with placeholders, filled.
-  static std::string UnlockLevel(int level);                         // UNLOCK_LEVEL_0007
-  static std::string Plant(int seed, const std::string& treeName);   // NORMAL_PLANT_S3_Oak_tree
-  static std::string OpenBoard(int floorIndex);                      // OPEN_BOARD_0001 for index 0
+  static std::string UnlockLevel(int level);                        // UNLOCK_LEVEL_0007
+  static std::string Plant(int seed, const std::string& treeName);  // NORMAL_PLANT_S3_Oak_tree
+  static std::string OpenBoard(int floorIndex);                     // OPEN_BOARD_0001 for index 0
   static std::string UpdateBooster(const std::string& boosterCode);
   static std::string UpdateBoosters(const std::string& boosterCode, int level);
   static std::string UpdateArtifact(const std::string& artifactCode);

@@ -53,10 +53,8 @@ void AnalyticsService::InitializeAnalytics() {
 }
 
 void AnalyticsService::OnApplicationPause(bool paused) {
-  if (paused)
-    AnalyticsBackend::Instance().OnBackground();
-  else
-    AnalyticsBackend::Instance().OnForeground();
+  if (paused) AnalyticsBackend::Instance().OnBackground();
+  else AnalyticsBackend::Instance().OnForeground();
 }
 
 void AnalyticsService::SendLogEvent(const std::string& nameEvent) {
@@ -66,7 +64,8 @@ void AnalyticsService::SendLogEvent(const std::string& nameEvent) {
 }
 
 RemoteConfigClient& AnalyticsService::Client() {
-  if (!RemoteConfigClient::Instance()) RemoteConfigClient::SetInstance(std::make_unique<RemoteConfigClient>(RemoteConfigSettings{}));
+  if (!RemoteConfigClient::Instance())
+    RemoteConfigClient::SetInstance(std::make_unique<RemoteConfigClient>(RemoteConfigSettings{}));
   return *RemoteConfigClient::Instance();
 }
 
@@ -94,14 +93,11 @@ void AnalyticsService::FetchComplete(const RemoteFetch& fetch) {
     GetRemoteConfigValue();
   }
   switch (client.Status()) {
-    case Status::Pending:
-      Log::Info("Latest Fetch call still pending.");
-      return;
+    case Status::Pending: Log::Info("Latest Fetch call still pending."); return;
     case Status::Failure:
       if (client.LastFailureReason() == Reason::Throttled)
         Log::Info("Fetch throttled until {}", client.ThrottledEndTime().ToIso8601());
-      else if (client.LastFailureReason() == Reason::Error)
-        Log::Info("Fetch failed for unknown reason");
+      else if (client.LastFailureReason() == Reason::Error) Log::Info("Fetch failed for unknown reason");
       return;
     case Status::Success:
       client.Activate();

@@ -41,9 +41,8 @@ void LocalNotificationController::Awake() {
   StateDump::Register("reminders", [] {
     nlohmann::json reminders = nlohmann::json::array();
     for (const PendingNotification& n : NotificationScheduler::Instance().Pending())
-      reminders.push_back({{"id", n.id},
-                           {"title", n.title},
-                           {"fireAt", DateTime::FromUnixSeconds(n.fireAtUnixSeconds).ToIso8601()}});
+      reminders.push_back(
+          {{"id", n.id}, {"title", n.title}, {"fireAt", DateTime::FromUnixSeconds(n.fireAtUnixSeconds).ToIso8601()}});
     return reminders;
   });
 }

@@ -7,9 +7,7 @@
 
 SecondaryNetworkAds::SecondaryNetworkAds(AdsGameManager* adsGameManager, std::string gameId,
                                          IOnSecondaryNetworkAds* onSecondaryNetworkAds, int timeOutLoadVideoSecondary)
-    : adsGameManager(adsGameManager),
-      gameId(std::move(gameId)),
-      timeOutLoadVideoSecondary(timeOutLoadVideoSecondary),
+    : adsGameManager(adsGameManager), gameId(std::move(gameId)), timeOutLoadVideoSecondary(timeOutLoadVideoSecondary),
       onSecondaryNetworkAds(onSecondaryNetworkAds) {
   // Started in test mode whatever the manager's switch says.
   if (Network().IsSupported()) Network().Load(this->gameId, nullptr);
@@ -33,9 +31,12 @@ void SecondaryNetworkAds::LoadVideo(const std::string& placementId) {
   }
   Log::Info("HandlStartAfterDelay timeDelay = {}", timeOutLoadVideoSecondary);
   std::shared_ptr<bool> guard = alive;
-  TaskUtil::Schedule(adsGameManager, [this, guard] {
-    if (*guard) HandleStartAfterDelay();
-  }, static_cast<float>(timeOutLoadVideoSecondary));
+  TaskUtil::Schedule(
+      adsGameManager,
+      [this, guard] {
+        if (*guard) HandleStartAfterDelay();
+      },
+      static_cast<float>(timeOutLoadVideoSecondary));
 }
 
 void SecondaryNetworkAds::HandleStartAfterDelay() {

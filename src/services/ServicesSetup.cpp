@@ -28,10 +28,8 @@ void ServicesSetup::Configure(const Options& options) {
   AnalyticsBackend::SetInstance(std::make_unique<AnalyticsBackend>(analytics));
 
   std::unique_ptr<NotificationSink> sink;
-  if (options.desktopReminders)
-    sink = std::make_unique<DesktopNotificationSink>();
-  else
-    sink = std::make_unique<RecordingNotificationSink>();
+  if (options.desktopReminders) sink = std::make_unique<DesktopNotificationSink>();
+  else sink = std::make_unique<RecordingNotificationSink>();
   NotificationScheduler::SetInstance(
       std::make_unique<NotificationScheduler>(ServicePaths::File("notifications.json"), std::move(sink)));
   AudioMixer::Open();

@@ -5,12 +5,12 @@
 class ServicesSetup {
  public:
   struct Options {
-    std::string dataDir;               // analytics.jsonl and notifications.json live here
-    std::string remoteConfigUrl;       // --remote-config-url; empty: no remote configuration
-    bool allowHttpRemote = false;      // plain http for the remote document (tests only)
-    bool offline = false;              // --offline: no network, whatever the interfaces say
-    std::string analyticsUploadUrl;    // optional: events are also POSTed here (https)
-    bool desktopReminders = true;      // false (headless runs): due reminders are only recorded
+    std::string dataDir;             // analytics.jsonl and notifications.json live here
+    std::string remoteConfigUrl;     // --remote-config-url; empty: no remote configuration
+    bool allowHttpRemote = false;    // plain http for the remote document (tests only)
+    bool offline = false;            // --offline: no network, whatever the interfaces say
+    std::string analyticsUploadUrl;  // optional: events are also POSTed here (https)
+    bool desktopReminders = true;    // false (headless runs): due reminders are only recorded
   };
 
   // Call once after SDL is up and before the first scene loads.

@@ -4,10 +4,10 @@
 #include "core/GameController.h"
 #include "economy/LevelManager.h"
 #include "economy/TreeManager.h"
-#include "session/GameSession.h"
 #include "platform/log/Log.h"
 #include "platform/prefs/Preferences.h"
 #include "platform/scene/Engine.h"
+#include "session/GameSession.h"
 
 void Bootstrap::Awake() {
   BindInstance(this);
@@ -21,10 +21,8 @@ void Bootstrap::OnDestroy() { UnbindInstance(this); }
 // ---- Catalogue steps -------------------------------------------------------------------------
 
 void Bootstrap::CreateTreeCatalogue() {
-  if (GameSession* session = GameSession::Current())
-    session->CreateTreeCatalogue();
-  else
-    Log::Error("Bootstrap: no game session to create the tree catalogue in");
+  if (GameSession* session = GameSession::Current()) session->CreateTreeCatalogue();
+  else Log::Error("Bootstrap: no game session to create the tree catalogue in");
 }
 
 void Bootstrap::CreateBoosterCatalogue() {

@@ -36,10 +36,8 @@ IAnalyticsSink& IAnalyticsSink::Instance() {
   return Running() ? Running()->Analytics() : outsideAGame;
 }
 void IAnalyticsSink::SetInstance(IAnalyticsSink* sink) {
-  if (Running())
-    Running()->SetAnalytics(sink);
-  else if (sink)
-    Log::Warning("Analytics sink set outside a game session: ignored");
+  if (Running()) Running()->SetAnalytics(sink);
+  else if (sink) Log::Warning("Analytics sink set outside a game session: ignored");
 }
 
 ILevelUpPopupOpener* ILevelUpPopupOpener::Instance() { return Running() ? Running()->LevelUpPopups() : nullptr; }

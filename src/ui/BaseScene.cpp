@@ -37,7 +37,8 @@ void BaseScene::OpenPopupByPath(std::string popupName, std::function<void(Popup*
   StartRoutine(OpenPopupAsync(std::move(popupName), std::move(onOpened), darkenBackground));
 }
 
-Routine BaseScene::OpenPopupAsync(std::string popupName, std::function<void(Popup*)> onOpened, bool /*darkenBackground*/) {
+Routine BaseScene::OpenPopupAsync(std::string popupName, std::function<void(Popup*)> onOpened,
+                                  bool /*darkenBackground*/) {
   // Templates are built from code; the load still completes in a later frame, as a load from
   // storage would, so that requests of one frame all pass the panel check.
   co_await NextFrame();

@@ -7,8 +7,8 @@
 
 #include "platform/scene/Component.h"
 #include "platform/scene/Handle.h"
-#include "ui/Popup.h"
 #include "session/SessionInstance.h"
+#include "ui/Popup.h"
 
 class GameObject;
 class Image;
@@ -29,9 +29,12 @@ class BaseScene : public Component, public SessionInstance<BaseScene> {
   // first frame. Darkening is always on.
   template <class T>
   void OpenPopup(std::string popupName, std::function<void(T*)> onOpened, bool darkenBackground = true) {
-    OpenPopupByPath(std::move(popupName), [onOpened](Popup* popup) {
-      if (onOpened) onOpened(dynamic_cast<T*>(popup));
-    }, darkenBackground);
+    OpenPopupByPath(
+        std::move(popupName),
+        [onOpened](Popup* popup) {
+          if (onOpened) onOpened(dynamic_cast<T*>(popup));
+        },
+        darkenBackground);
   }
   void OpenPopupByPath(std::string popupName, std::function<void(Popup*)> onOpened, bool darkenBackground = true);
   Routine OpenPopupAsync(std::string popupName, std::function<void(Popup*)> onOpened, bool darkenBackground);

@@ -25,18 +25,14 @@ void BoardControls::EndMoveTree() { Call(Current().endMoveTree); }
 
 void BoardControls::ActivateMover() {
   Links& links = Current();
-  if (links.activateMover)
-    links.activateMover();
-  else
-    links.moverActive = true;
+  if (links.activateMover) links.activateMover();
+  else links.moverActive = true;
 }
 
 void BoardControls::DeactivateMover() {
   Links& links = Current();
-  if (links.deactivateMover)
-    links.deactivateMover();
-  else
-    links.moverActive = false;
+  if (links.deactivateMover) links.deactivateMover();
+  else links.moverActive = false;
 }
 
 bool BoardControls::IsMover() {

@@ -3,7 +3,6 @@
 #include <cmath>
 
 #include "core/GameController.h"
-#include "ui/ObjFly.h"
 #include "platform/input/EventSystem.h"
 #include "platform/log/Log.h"
 #include "platform/random/Random.h"
@@ -12,6 +11,7 @@
 #include "platform/ui/Image.h"
 #include "platform/ui/Label.h"
 #include "platform/ui/WorldCamera.h"
+#include "ui/ObjFly.h"
 
 namespace {
 constexpr float PulseScale = 1.2f;
@@ -21,9 +21,7 @@ constexpr int IconsPerSpray = 10;
 
 void FlyViewManager::Awake() { BindInstance(this); }
 
-void FlyViewManager::OnDestroy() {
-  UnbindInstance(this);
-}
+void FlyViewManager::OnDestroy() { UnbindInstance(this); }
 
 Label* FlyViewManager::StoreSth() const { return storeSth.Get(); }
 void FlyViewManager::StoreSth(Label* label) { storeSth = label; }
@@ -101,8 +99,9 @@ void FlyViewManager::LaunchIcon(double value, int index, Vec2 position, ObjectFl
   Handle<ObjFly> handle(icon);
   icon->FlyTo(scatter, ScatterSeconds, [this, handle, value, index, objectFlyType] {
     if (!handle) return;
-    handle->FlyTo(targetTrans, HomeSeconds, [this, handle, value, objectFlyType] { Arrive(handle, value, objectFlyType); },
-                  index);
+    handle->FlyTo(
+        targetTrans, HomeSeconds, [this, handle, value, objectFlyType] { Arrive(handle, value, objectFlyType); },
+        index);
   });
 }
 

@@ -5,11 +5,11 @@
 #include <string>
 #include <vector>
 
-#include "ui/ObjectFlyType.h"
 #include "platform/math/Vec2.h"
 #include "platform/scene/Component.h"
 #include "platform/scene/Handle.h"
 #include "session/SessionInstance.h"
+#include "ui/ObjectFlyType.h"
 
 class GameObject;
 class Label;

@@ -3,7 +3,6 @@
 #include "core/SectionSettings.h"
 #include "core/StringExtension.h"
 #include "core/TaskUtil.h"
-#include "ui/FlyViewManager.h"
 #include "economy/IRatePromptCheck.h"
 #include "economy/LevelManager.h"
 #include "platform/log/Log.h"
@@ -19,6 +18,7 @@
 #include "services/AnalyticsService.h"
 #include "services/SoundManager.h"
 #include "ui/BaseButton.h"
+#include "ui/FlyViewManager.h"
 #include "ui/Menu.h"
 #include "ui/UiBuild.h"
 
@@ -62,22 +62,24 @@ void LevelUpBonusPopUp::OnWatchVideoX3Completed() {
   auto allowAgain = [self] {
     if (self) self->_isAllowClickButton = true;
   };
-  ads->CheckReloadVideo(Callback<>(this, [self, allowAgain] {
-                          AdsGameManager* manager = AdsGameManager::Instance;
-                          if (!self || !manager || !manager->IsVideoReady()) {
-                            allowAgain();
-                            return;
-                          }
-                          manager->ShowVideo(Callback<bool>(self.Get(), [self, allowAgain](bool rewarded) {
-                                               if (!self) return;
-                                               if (rewarded) self->_isVideoCompleted = true;
-                                               else allowAgain();
-                                             }),
-                                             Callback<>(self.Get(), [allowAgain] {
-                                               Log::Info("Watch video failed");
-                                               allowAgain();
-                                             }));
-                        }),
+  ads->CheckReloadVideo(Callback<>(this,
+                                   [self, allowAgain] {
+                                     AdsGameManager* manager = AdsGameManager::Instance;
+                                     if (!self || !manager || !manager->IsVideoReady()) {
+                                       allowAgain();
+                                       return;
+                                     }
+                                     manager->ShowVideo(Callback<bool>(self.Get(),
+                                                                       [self, allowAgain](bool rewarded) {
+                                                                         if (!self) return;
+                                                                         if (rewarded) self->_isVideoCompleted = true;
+                                                                         else allowAgain();
+                                                                       }),
+                                                        Callback<>(self.Get(), [allowAgain] {
+                                                          Log::Info("Watch video failed");
+                                                          allowAgain();
+                                                        }));
+                                   }),
                         Callback<>(this, allowAgain));
 }
 
@@ -89,7 +91,8 @@ void LevelUpBonusPopUp::Update() {
   if (auto* button = x3Button.Get()) Tweens::KillTarget(button);
   if (SoundManager::instance) SoundManager::instance->PlayTxtX3();
   StartRoutine(CountUpAndCollect());
-  if (AnalyticsService::instance) AnalyticsService::instance->SendLogEvent(AnalyticsEventName::WATCH_VIDEO_FOR_X3_LEVEL_UP_KEY);
+  if (AnalyticsService::instance)
+    AnalyticsService::instance->SendLogEvent(AnalyticsEventName::WATCH_VIDEO_FOR_X3_LEVEL_UP_KEY);
 }
 
 Routine LevelUpBonusPopUp::CountUpAndCollect() {
@@ -123,10 +126,13 @@ void LevelUpBonusPopUp::FadeOutAndClose() {
     for (auto* graphic : self->Owner().GetComponentsInChildren<Graphic>()) Tweens::Fade(graphic, 0, self->fadeTime);
     self->FadePanel(self->fadeTime);
     if (Component* host = FollowUpHost())
-      TaskUtil::Schedule(host, [] {
-        if (!SectionSettings::GetBool(RateShowKey, true)) return;
-        if (auto* check = IRatePromptCheck::Instance()) check->CheckAndShowRatePopup();
-      }, self->fadeTime);
+      TaskUtil::Schedule(
+          host,
+          [] {
+            if (!SectionSettings::GetBool(RateShowKey, true)) return;
+            if (auto* check = IRatePromptCheck::Instance()) check->CheckAndShowRatePopup();
+          },
+          self->fadeTime);
     self->PlayHidePopup();
     Tweens::DelayedCall(self.Get(), self->fadeTime, [self] {
       if (self) self->Close();

@@ -3,13 +3,13 @@
 #include <algorithm>
 #include <cmath>
 
-#include "session/Bootstrap.h"
 #include "economy/LevelManager.h"
 #include "platform/scene/GameObject.h"
 #include "platform/tween/Tweens.h"
 #include "platform/ui/Image.h"
 #include "platform/ui/Label.h"
 #include "services/SoundManager.h"
+#include "session/Bootstrap.h"
 
 namespace {
 constexpr float BarTweenSeconds = 0.2f;

@@ -1,11 +1,8 @@
 #include "ui/Menu.h"
 
 #include "board/PlantManager.h"
-#include "session/Bootstrap.h"
-#include "session/GameEvents.h"
 #include "core/EventName.h"
 #include "economy/LevelManager.h"
-#include "ui/LevelUpBonusPopUp.h"
 #include "economy/TreeManager.h"
 #include "platform/automation/StateDump.h"
 #include "platform/log/Log.h"
@@ -13,7 +10,10 @@
 #include "platform/tween/Tweens.h"
 #include "platform/ui/Button.h"
 #include "services/SoundManager.h"
+#include "session/Bootstrap.h"
+#include "session/GameEvents.h"
 #include "ui/BoardControls.h"
+#include "ui/LevelUpBonusPopUp.h"
 #include "ui/Tab.h"
 #include "ui/TreeViewManager.h"
 #include "ui/TutorialGate.h"
@@ -92,7 +92,9 @@ void Menu::SlideIntoMoveMode() {
   if (GameObject* bar = TabBarObject(tabBar)) {
     // A slide cut short ends where it was going, so the bar's rest position stays whole.
     Tweens::KillTarget(bar, true);
-    Tweens::BlendMoveLocalBy(bar, {0, -TabBarDrop}, timeAnimMoveTree)->OnComplete([this] { isMovingTreeAnimated = false; });
+    Tweens::BlendMoveLocalBy(bar, {0, -TabBarDrop}, timeAnimMoveTree)->OnComplete([this] {
+      isMovingTreeAnimated = false;
+    });
   } else {
     isMovingTreeAnimated = false;
   }

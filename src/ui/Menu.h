@@ -7,8 +7,8 @@
 #include "economy/ILevelUpPopupOpener.h"
 #include "platform/scene/Component.h"
 #include "platform/scene/Handle.h"
-#include "ui/BaseScene.h"
 #include "session/SessionInstance.h"
+#include "ui/BaseScene.h"
 
 class Button;
 class GameObject;

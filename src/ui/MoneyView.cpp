@@ -1,10 +1,10 @@
 #include "ui/MoneyView.h"
 
-#include "session/GameEvents.h"
 #include "core/EventName.h"
 #include "core/GameController.h"
 #include "core/StringExtension.h"
 #include "platform/ui/Label.h"
+#include "session/GameEvents.h"
 
 namespace {
 Event<double> EventOf(bool relics) { return relics ? EventName::On_Relics_Changed : EventName::On_Coin_Changed; }

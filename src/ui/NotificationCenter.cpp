@@ -7,9 +7,7 @@
 
 void NotificationCenter::Awake() { BindInstance(this); }
 
-void NotificationCenter::OnDestroy() {
-  UnbindInstance(this);
-}
+void NotificationCenter::OnDestroy() { UnbindInstance(this); }
 
 void NotificationCenter::UpdateNotification(bool show, NotificationType notificationType) {
   if (show && SoundManager::instance) SoundManager::instance->PlayNotiForTap();

@@ -1,7 +1,6 @@
 #include "ui/Tab.h"
 
 #include "board/PlantManager.h"
-#include "session/Bootstrap.h"
 #include "core/GameController.h"
 #include "core/SectionSettings.h"
 #include "platform/automation/StateDump.h"
@@ -11,6 +10,7 @@
 #include "platform/ui/Image.h"
 #include "platform/ui/ScrollRect.h"
 #include "services/SoundManager.h"
+#include "session/Bootstrap.h"
 #include "ui/BoardControls.h"
 #include "ui/Menu.h"
 #include "ui/TabButtonClick.h"
@@ -27,14 +27,13 @@ constexpr const char* TapToActiveBooster = "TapToActiveBooster";
 
 double Coins() { return GameController::Instance() ? GameController::Instance()->GetCoin() : 0.0; }
 
-Image* HighlightImage(const Handle<GameObject>& object) {
-  return object ? object->GetComponent<Image>() : nullptr;
-}
+Image* HighlightImage(const Handle<GameObject>& object) { return object ? object->GetComponent<Image>() : nullptr; }
 }  // namespace
 
 void Tab::Awake() {
   BindInstance(this);
-  StateDump::Register("tab", [] { return std::string(TabStateName(Instance() ? Instance()->tabState : TabState::Hide)); });
+  StateDump::Register("tab",
+                      [] { return std::string(TabStateName(Instance() ? Instance()->tabState : TabState::Hide)); });
 }
 
 void Tab::OnDestroy() {
@@ -58,7 +57,8 @@ void Tab::Start() {
 
 void Tab::OnClick(TabState newState) {
   if (isAnimated) return;
-  if (newState == TabState::Tree && TreeViewManager::Instance()) TreeViewManager::Instance()->OnCoinChangedPublic(Coins());
+  if (newState == TabState::Tree && TreeViewManager::Instance())
+    TreeViewManager::Instance()->OnCoinChangedPublic(Coins());
   if (PlantManager::Instance()) PlantManager::Instance()->Normal();
 
   if (tabState == TabState::Hide) {
@@ -122,8 +122,7 @@ void Tab::ShowPanel(TabState newState) {
       if (Menu::Instance()) Menu::Instance()->OnMoveButtonClick();
       Log::Info("Move");
       break;
-    case TabState::Hide:
-      break;
+    case TabState::Hide: break;
   }
 }
 

@@ -7,8 +7,8 @@
 #include "platform/math/Vec2.h"
 #include "platform/scene/Component.h"
 #include "platform/scene/Handle.h"
-#include "ui/TabState.h"
 #include "session/SessionInstance.h"
+#include "ui/TabState.h"
 
 class GameObject;
 class TabButtonClick;

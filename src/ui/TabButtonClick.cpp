@@ -1,9 +1,9 @@
 #include "ui/TabButtonClick.h"
 
-#include "session/GameEvents.h"
 #include "core/EventName.h"
 #include "platform/scene/GameObject.h"
 #include "platform/ui/Button.h"
+#include "session/GameEvents.h"
 #include "ui/Menu.h"
 #include "ui/NotificationCenter.h"
 #include "ui/Tab.h"
@@ -52,7 +52,8 @@ void TabButtonClick::OnClick() {
   bar->OnClick(state);
   if (!NotificationCenter::Instance()) return;
   if (state == TabState::PowerUp)
-    NotificationCenter::Instance()->UpdateNotification(false, NotificationCenter::NotificationType::PowerupNotification);
+    NotificationCenter::Instance()->UpdateNotification(false,
+                                                       NotificationCenter::NotificationType::PowerupNotification);
   else if (state == TabState::Tree)
     NotificationCenter::Instance()->UpdateNotification(false, NotificationCenter::NotificationType::TreeNotification);
 }

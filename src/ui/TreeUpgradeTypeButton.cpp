@@ -1,10 +1,10 @@
 #include "ui/TreeUpgradeTypeButton.h"
 
-#include "session/GameEvents.h"
 #include "core/EventName.h"
 #include "core/SectionSettings.h"
 #include "platform/automation/StateDump.h"
 #include "platform/ui/Label.h"
+#include "session/GameEvents.h"
 
 void TreeUpgradeTypeButton::Awake() {
   BindInstance(this);
@@ -25,7 +25,8 @@ void TreeUpgradeTypeButton::Start() {
 }
 
 void TreeUpgradeTypeButton::UpdateUI() {
-  if (auto* text = currentUpgradeTypeText.Get()) text->SetText(currentUpgradeType == TreeUpgradeType::X10 ? "X10" : "X1");
+  if (auto* text = currentUpgradeTypeText.Get())
+    text->SetText(currentUpgradeType == TreeUpgradeType::X10 ? "X10" : "X1");
 }
 
 void TreeUpgradeTypeButton::OnUpgradeTypeButtonClick() {

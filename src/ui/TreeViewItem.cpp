@@ -2,7 +2,6 @@
 
 #include "board/BoardManager.h"
 #include "board/PlantManager.h"
-#include "session/GameEvents.h"
 #include "core/EventName.h"
 #include "core/GameController.h"
 #include "core/SectionSettings.h"
@@ -19,6 +18,7 @@
 #include "platform/ui/Label.h"
 #include "services/AdsGameManager.h"
 #include "services/SoundManager.h"
+#include "session/GameEvents.h"
 #include "ui/BoardControls.h"
 #include "ui/NotificationCenter.h"
 #include "ui/Tab.h"
@@ -54,18 +54,18 @@ void TreeViewItem::Awake() {
   if (listening) return;
   listening = true;
   GameEvents::AddListener(EventName::On_Start_Plant_Waitting,
-                                           Callback<std::string>(this, &TreeViewItem::OnStartPlantWaitting));
+                          Callback<std::string>(this, &TreeViewItem::OnStartPlantWaitting));
   GameEvents::AddListener(EventName::On_Stop_Plant_Waitting,
-                                           Callback<std::string>(this, &TreeViewItem::OnStopPlantWaitting));
+                          Callback<std::string>(this, &TreeViewItem::OnStopPlantWaitting));
   GameEvents::AddListener(EventName::SellTree, Callback<std::string>(this, &TreeViewItem::OnSellTree));
 }
 
 void TreeViewItem::OnDestroy() {
   if (!listening) return;
   GameEvents::RemoveListener(EventName::On_Start_Plant_Waitting,
-                                              Callback<std::string>(this, &TreeViewItem::OnStartPlantWaitting));
+                             Callback<std::string>(this, &TreeViewItem::OnStartPlantWaitting));
   GameEvents::RemoveListener(EventName::On_Stop_Plant_Waitting,
-                                              Callback<std::string>(this, &TreeViewItem::OnStopPlantWaitting));
+                             Callback<std::string>(this, &TreeViewItem::OnStopPlantWaitting));
   GameEvents::RemoveListener(EventName::SellTree, Callback<std::string>(this, &TreeViewItem::OnSellTree));
   listening = false;
 }
@@ -151,7 +151,8 @@ void TreeViewItem::UpdateUI() {
     return;
   } else {
     ShowOnly(unlock);
-    state = PlayerLevel() < tree->levelUnlocked ? TreeUnlockButtonState::NotEnoughlevel : TreeUnlockButtonState::EnoughLevel;
+    state = PlayerLevel() < tree->levelUnlocked ? TreeUnlockButtonState::NotEnoughlevel
+                                                : TreeUnlockButtonState::EnoughLevel;
   }
   if (unlockButton) unlockButton->UpdateUI(state, tree->UnlockedCost(), tree->levelUnlocked);
 }
@@ -192,9 +193,10 @@ void TreeViewItem::OnWatchVideo() {
   auto* ads = AdsGameManager::Instance;
   if (!ads || !ads->IsVideoReady()) return;
   Handle<TreeViewItem> self(this);
-  ads->ShowVideo(Callback<bool>(this, [self](bool rewarded) {
-                   if (rewarded && self) self->isVideoCompleted = true;
-                 }),
+  ads->ShowVideo(Callback<bool>(this,
+                                [self](bool rewarded) {
+                                  if (rewarded && self) self->isVideoCompleted = true;
+                                }),
                  Callback<>());
 }
 

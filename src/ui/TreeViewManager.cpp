@@ -2,7 +2,6 @@
 
 #include <algorithm>
 
-#include "session/GameEvents.h"
 #include "core/EventName.h"
 #include "economy/TreeManager.h"
 #include "platform/log/Log.h"
@@ -10,6 +9,7 @@
 #include "platform/scene/GameObject.h"
 #include "platform/tween/Tweens.h"
 #include "platform/ui/ScrollRect.h"
+#include "session/GameEvents.h"
 #include "ui/NotificationCenter.h"
 #include "ui/Tab.h"
 #include "ui/TreeViewItem.h"
@@ -27,7 +27,8 @@ void TreeViewManager::Start() {
   GameEvents::AddListener(EventName::UpgradeTypeChanged, Callback<>(this, &TreeViewManager::OnUpgradeTypeChanged));
   if (Tab::Instance()) Tab::Instance()->tabState = TabState::Hide;
   Init();
-  if (auto* scroll = scrollRect.Get()) scrollListener = scroll->AddValueChangedListener([this](Vec2) { OnValueChanged(); });
+  if (auto* scroll = scrollRect.Get())
+    scrollListener = scroll->AddValueChangedListener([this](Vec2) { OnValueChanged(); });
   // The first layout counts as a scroll: it decides which rows are in view.
   OnValueChanged();
 }
@@ -35,7 +36,8 @@ void TreeViewManager::Start() {
 void TreeViewManager::OnDestroy() {
   GameEvents::RemoveListener(EventName::On_Coin_Changed, Callback<double>(this, &TreeViewManager::OnCoinChanged));
   GameEvents::RemoveListener(EventName::UpgradeTypeChanged, Callback<>(this, &TreeViewManager::OnUpgradeTypeChanged));
-  if (auto* scroll = scrollRect.Get(); scroll && scrollListener >= 0) scroll->RemoveValueChangedListener(scrollListener);
+  if (auto* scroll = scrollRect.Get(); scroll && scrollListener >= 0)
+    scroll->RemoveValueChangedListener(scrollListener);
   UnbindInstance(this);
 }
 

@@ -34,10 +34,8 @@ void TutorialGate::HideCurrent() {
   if (Current().hideCurrent) Current().hideCurrent();
 }
 void TutorialGate::Connect(Answers value) {
-  if (GameSession* session = GameSession::Current())
-    session->Views().Own<Answers>() = std::move(value);
-  else
-    Log::Warning("Tutorial gate connected outside a game session: ignored");
+  if (GameSession* session = GameSession::Current()) session->Views().Own<Answers>() = std::move(value);
+  else Log::Warning("Tutorial gate connected outside a game session: ignored");
 }
 void TutorialGate::Disconnect() {
   if (GameSession* session = GameSession::Current()) session->Views().Own<Answers>() = {};

@@ -33,8 +33,10 @@ std::map<std::string, Slice> ReadSlices() {
   for (const auto& [name, piece] : table.items()) {
     try {
       const auto& size = piece.at("size");
-      slices["ui/" + name] = {{size.at(0).get<float>(), size.at(1).get<float>()}, piece.at("left").get<float>(),
-                              piece.at("top").get<float>(), piece.at("right").get<float>(),
+      slices["ui/" + name] = {{size.at(0).get<float>(), size.at(1).get<float>()},
+                              piece.at("left").get<float>(),
+                              piece.at("top").get<float>(),
+                              piece.at("right").get<float>(),
                               piece.at("bottom").get<float>()};
     } catch (const nlohmann::json::exception& error) {
       Log::Error("UiBuild: nine-slice entry {} skipped: {}", name, error.what());
@@ -49,7 +51,8 @@ const std::map<std::string, Slice>& Slices() {
 }
 }  // namespace
 
-GameObject* UiBuild::Place(const std::string& name, GameObject* parent, Vec2 anchor, Vec2 pivot, Vec2 position, Vec2 size) {
+GameObject* UiBuild::Place(const std::string& name, GameObject* parent, Vec2 anchor, Vec2 pivot, Vec2 position,
+                           Vec2 size) {
   GameObject* object = GameObject::Create(name, parent);
   object->Transform().Place(anchor, pivot, position, size);
   return object;

@@ -18,7 +18,8 @@ class UiBuild {
   static constexpr const char* Font = "Quicksand-Bold";
 
   // A fixed-size object at `anchor` of the parent, its `pivot` at `position` from there.
-  static GameObject* Place(const std::string& name, GameObject* parent, Vec2 anchor, Vec2 pivot, Vec2 position, Vec2 size);
+  static GameObject* Place(const std::string& name, GameObject* parent, Vec2 anchor, Vec2 pivot, Vec2 position,
+                           Vec2 size);
   // An object that fills its parent.
   static GameObject* Fill(const std::string& name, GameObject* parent);
   // Art on an object; nine-sliced when the art is one of the interface pieces.

@@ -82,7 +82,8 @@ TEST(AssetsTest, EverySvgRastersVisiblyAtTwoSizes) {
       }
       EXPECT_LE(surface->w, width + 1) << file;
       EXPECT_LE(surface->h, height + 1) << file;
-      EXPECT_TRUE(surface->w >= width - 1 || surface->h >= height - 1) << file << " came out " << surface->w << "x" << surface->h;
+      EXPECT_TRUE(surface->w >= width - 1 || surface->h >= height - 1)
+          << file << " came out " << surface->w << "x" << surface->h;
       EXPECT_GT(CoveredShare(surface), 0.01) << file << " rasterises blank at " << width << "x" << height;
       SDL_FreeSurface(surface);
     }
@@ -148,7 +149,8 @@ TEST(AssetsTest, ArtNamesListedInTheDocsExist) {
   int listed = 0;
   for (auto it = std::sregex_iterator(doc.begin(), doc.end(), name); it != std::sregex_iterator(); ++it) {
     ++listed;
-    EXPECT_TRUE(fs::exists(AssetsRoot / "art" / ((*it)[1].str() + ".svg"))) << (*it)[1].str() << " is listed but missing";
+    EXPECT_TRUE(fs::exists(AssetsRoot / "art" / ((*it)[1].str() + ".svg")))
+        << (*it)[1].str() << " is listed but missing";
   }
   EXPECT_GT(listed, 0);
 }
@@ -160,7 +162,8 @@ TEST(AssetsTest, NineSliceBordersFitTheirPieces) {
     const std::string svg = ReadFile(AssetsRoot / "art/ui" / (name + ".svg"));
     ASSERT_FALSE(svg.empty()) << name << " has borders but no art";
     const int width = piece.at("size").at(0), height = piece.at("size").at(1);
-    EXPECT_NE(svg.find("viewBox=\"0 0 " + std::to_string(width) + " " + std::to_string(height) + "\""), std::string::npos)
+    EXPECT_NE(svg.find("viewBox=\"0 0 " + std::to_string(width) + " " + std::to_string(height) + "\""),
+              std::string::npos)
         << name << ": size differs from the art";
     const int left = piece.at("left"), right = piece.at("right"), top = piece.at("top"), bottom = piece.at("bottom");
     EXPECT_TRUE(left > 0 && right > 0 && top > 0 && bottom > 0) << name;
@@ -197,14 +200,24 @@ TEST_F(AssetsAudioTest, EveryClipLoadsWithItsExpectedLength) {
     double maxSeconds;
   };
   // The tap cue repeats with every tap, so it stays short; the music loops and needs body.
-  const std::vector<Clip> clips{
-      {"button", 0.03, 0.5}, {"buttonX10", 0.03, 0.6}, {"button_Upgrade", 0.03, 1.0},
-      {"click_Tab", 0.03, 0.5}, {"show_Hide_Tab", 0.05, 1.0}, {"collect_Oxy", 0.05, 1.5},
-      {"noti_For_Tab", 0.05, 1.5}, {"move_Tree", 0.05, 1.0}, {"tap_To_Tree", 0.02, 0.15},
-      {"txt_X3", 0.05, 1.5}, {"progress_Level_Up_completed", 0.1, 2.0}, {"levelup", 0.2, 3.0},
-      {"show_Hide_Popup", 0.05, 1.0}, {"unlock_Board", 0.1, 2.0},
-      {"loop_gold_rain", 1.0, 20.0}, {"loop_ghost_farmer", 1.0, 20.0}, {"loop_critical_boost", 1.0, 20.0},
-      {"music", 30.0, 300.0}};
+  const std::vector<Clip> clips{{"button", 0.03, 0.5},
+                                {"buttonX10", 0.03, 0.6},
+                                {"button_Upgrade", 0.03, 1.0},
+                                {"click_Tab", 0.03, 0.5},
+                                {"show_Hide_Tab", 0.05, 1.0},
+                                {"collect_Oxy", 0.05, 1.5},
+                                {"noti_For_Tab", 0.05, 1.5},
+                                {"move_Tree", 0.05, 1.0},
+                                {"tap_To_Tree", 0.02, 0.15},
+                                {"txt_X3", 0.05, 1.5},
+                                {"progress_Level_Up_completed", 0.1, 2.0},
+                                {"levelup", 0.2, 3.0},
+                                {"show_Hide_Popup", 0.05, 1.0},
+                                {"unlock_Board", 0.1, 2.0},
+                                {"loop_gold_rain", 1.0, 20.0},
+                                {"loop_ghost_farmer", 1.0, 20.0},
+                                {"loop_critical_boost", 1.0, 20.0},
+                                {"music", 30.0, 300.0}};
   for (const auto& clip : clips) {
     const fs::path file = AssetsRoot / "audio" / (clip.name + ".ogg");
     Mix_Chunk* chunk = Mix_LoadWAV(file.string().c_str());
@@ -237,7 +250,8 @@ TEST_F(AssetsAudioTest, ClipsNeverClip) {
 TEST(AssetsFontsTest, BuildCarriesTheFontAndItsFallback) {
   ASSERT_EQ(TTF_Init(), 0) << TTF_GetError();
   const fs::path fonts = BuildRoot / "assets/fonts";
-  for (const char* name : {"Quicksand-Light", "Quicksand-Regular", "Quicksand-Medium", "Quicksand-Bold", "DejaVuSans"}) {
+  for (const char* name :
+       {"Quicksand-Light", "Quicksand-Regular", "Quicksand-Medium", "Quicksand-Bold", "DejaVuSans"}) {
     TTF_Font* font = TTF_OpenFont((fonts / (std::string(name) + ".ttf")).string().c_str(), 24);
     EXPECT_NE(font, nullptr) << name << ": " << TTF_GetError();
     if (font) TTF_CloseFont(font);

@@ -28,7 +28,8 @@ class BoardManagerTest : public EconomyTestWorld {
 
 TEST_F(BoardManagerTest, FirstRunCreatesFiveFloorsWithoutReadingRecords) {
   // A board document left from another installation is not read on a first run.
-  prefs->SetString(SectionSettings::KEY_BoardData, R"({"0":{"$type":"BoardItem+PersistentData","key":"0","unlocked":false}})");
+  prefs->SetString(SectionSettings::KEY_BoardData,
+                   R"({"0":{"$type":"BoardItem+PersistentData","key":"0","unlocked":false}})");
   BoardManager& board = Board();
   ASSERT_EQ(board.CurrentBoardCount(), 5);
   ASSERT_EQ(board.BoardItems().size(), 5u);
@@ -49,9 +50,13 @@ TEST_F(BoardManagerTest, FirstRunCreatesFiveFloorsWithoutReadingRecords) {
 }
 
 TEST_F(BoardManagerTest, FloorPricesAndUnlockLevels) {
-  struct Case { int index; double cost; int level; };
-  const Case cases[] = {{0, 0, 0}, {1, 2500, 0}, {2, 40000, 20}, {3, 202500, 40}, {4, 640000, 60}, {5, 1562500, 80},
-                        {7, 6002500, 120}};
+  struct Case {
+    int index;
+    double cost;
+    int level;
+  };
+  const Case cases[] = {{0, 0, 0},       {1, 2500, 0},     {2, 40000, 20},   {3, 202500, 40},
+                        {4, 640000, 60}, {5, 1562500, 80}, {7, 6002500, 120}};
   for (const Case& c : cases) {
     BoardItem floor(c.index);
     EXPECT_EQ(floor.UnlockedCost(), c.cost) << c.index;
@@ -145,12 +150,19 @@ TEST_F(BoardManagerTest, FloorsAndTreesRoundTripThroughTheStore) {
 TEST_F(BoardManagerTest, RecordsNamingUnknownTreesLoadAsEmptySlots) {
   Board();
   EconomyTestWorld::Restart();
-  prefs->SetString(SectionSettings::KEY_BoardData, nlohmann::json{
-      {"0", {{"$type", "BoardItem+PersistentData"}, {"key", "0"}, {"unlocked", true},
-             {"slots", {{"0", {{"$type", "BoardItemSlot+PersistentData"},
-                               {"plantTree", {{"felled-tree", {{"$type", "PlantTree+PersistentData"}, {"seed", 1}}}}}}},
-                        {"9", {{"$type", "BoardItemSlot+PersistentData"}}}}}}},
-      {"2", {{"$type", "BoardItem+PersistentData"}, {"key", "2"}, {"unlocked", true}}}}.dump());
+  prefs->SetString(
+      SectionSettings::KEY_BoardData,
+      nlohmann::json{{"0",
+                      {{"$type", "BoardItem+PersistentData"},
+                       {"key", "0"},
+                       {"unlocked", true},
+                       {"slots",
+                        {{"0",
+                          {{"$type", "BoardItemSlot+PersistentData"},
+                           {"plantTree", {{"felled-tree", {{"$type", "PlantTree+PersistentData"}, {"seed", 1}}}}}}},
+                         {"9", {{"$type", "BoardItemSlot+PersistentData"}}}}}}},
+                     {"2", {{"$type", "BoardItem+PersistentData"}, {"key", "2"}, {"unlocked", true}}}}
+          .dump());
   LogCapture log;
   BoardManager& board = Board();
   EXPECT_TRUE(board.BoardItems()[0]->Slots()[0].Looked());
@@ -191,8 +203,8 @@ TEST_F(BoardManagerTest, BoardProductionAndHighestGeneration) {
   SlotAt(1, 1).AddTree(std::make_shared<PlantTree>(&Type(1), 1));
   SlotAt(1, 1).RemoveTree();
 
-  double expected = oak.GetCurrentEffectiveDps(10, 1) + oak.GetCurrentEffectiveDps(10, 3) +
-                    oak.GetCurrentEffectiveDps(10, 4);
+  double expected =
+      oak.GetCurrentEffectiveDps(10, 1) + oak.GetCurrentEffectiveDps(10, 3) + oak.GetCurrentEffectiveDps(10, 4);
   EXPECT_EQ(Board().TotalPlantTreeDps(), expected);
   EXPECT_EQ(Board().GetHighestSeed(oak.idString), 4);
   EXPECT_EQ(Board().GetHighestSeed(Type(1).idString), 0);

@@ -50,7 +50,11 @@ TEST_F(PlantTreeTest, EarlierGenerationsKeepProducingAtFullLevel) {
   manager->Highlight(oak);
   EXPECT_EQ(manager->GetPlantTree()->seed, 4);
 
-  struct Case { const PlantTree* tree; int level; const char* image; };
+  struct Case {
+    const PlantTree* tree;
+    int level;
+    const char* image;
+  };
   const Case cases[] = {{&first, 3000, "trees/oak_5"}, {&second, 3000, "trees/oak_5"}, {&third, 100, "trees/oak_1"}};
   for (const Case& c : cases) {
     EXPECT_EQ(c.tree->CurrentLevel(), c.level) << c.tree->seed;

@@ -29,9 +29,13 @@ constexpr Event<int, std::string> CoinPair{"On_Coin_Changed"};
 
 // Whether a listener or a value fits an event: a wrong payload type does not compile.
 template <class E, class H>
-concept CanListen = requires(EventBus& bus, E event, H handler) { bus.AddListener(event, handler); };
+concept CanListen = requires(EventBus& bus, E event, H handler) {
+  bus.AddListener(event, handler);
+};
 template <class E, class V>
-concept CanDispatch = requires(EventBus& bus, E event, V value) { bus.Dispatch(event, value); };
+concept CanDispatch = requires(EventBus& bus, E event, V value) {
+  bus.Dispatch(event, value);
+};
 static_assert(CanListen<Event<double>, Callback<double>>);
 static_assert(!CanListen<Event<double>, Callback<int>>);
 static_assert(!CanListen<Event<>, Callback<double>>);
@@ -80,9 +84,7 @@ TEST_F(EventDispacherTest, DuplicatesAreCalledTwiceAndRemovalTakesOneOccurrence)
 TEST_F(EventDispacherTest, RemovalTakesTheLastOccurrence) {
   std::vector<int> order;
   int target = 0, other = 0;
-  auto make = [&](int* who, int tag) {
-    return Callback<>(who, [&order, tag] { order.push_back(tag); });
-  };
+  auto make = [&](int* who, int tag) { return Callback<>(who, [&order, tag] { order.push_back(tag); }); };
   // Same lambda expression and target: equal handlers that act differently by capture.
   bus.AddListener(E0, make(&target, 1));
   bus.AddListener(E0, make(&other, 2));

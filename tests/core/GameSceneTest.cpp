@@ -6,7 +6,6 @@
 #include <string>
 #include <vector>
 
-#include "session/Bootstrap.h"
 #include "core/CoreSceneFixture.h"
 #include "core/EventName.h"
 #include "core/Excute.h"
@@ -16,6 +15,7 @@
 #include "core/Singleton.h"
 #include "platform/scene/GameObject.h"
 #include "platform/scene/SceneManager.h"
+#include "session/Bootstrap.h"
 #include "session/GameEvents.h"
 
 namespace {
@@ -37,7 +37,7 @@ class GameSceneTest : public CoreSceneFixture {
   // Records every coin announcement.
   void ListenToCoins() {
     GameEvents::AddListener(EventName::On_Coin_Changed,
-                                        Callback<double>(this, [this](double coins) { coinEvents.push_back(coins); }));
+                            Callback<double>(this, [this](double coins) { coinEvents.push_back(coins); }));
   }
   GameController* controller = nullptr;
   Bootstrap* bootstrap = nullptr;
@@ -132,7 +132,7 @@ TEST_F(GameSceneTest, AddingAndSpendingAnnounceTheNewBalance) {
 
   std::vector<double> relicEvents;
   GameEvents::AddListener(EventName::On_Relics_Changed,
-                                      Callback<double>(&relicEvents, [&](double r) { relicEvents.push_back(r); }));
+                          Callback<double>(&relicEvents, [&](double r) { relicEvents.push_back(r); }));
   controller->AddRelics(5);
   controller->AddRelics(-2);
   controller->SpendRelics(8);

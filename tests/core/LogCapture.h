@@ -14,11 +14,12 @@ class LogCapture {
 
   const std::vector<std::string>& Lines() const { return lines; }
   int CountStartingWith(std::string_view prefix) const {
-    return static_cast<int>(std::count_if(lines.begin(), lines.end(),
-                                          [&](const std::string& line) { return line.starts_with(prefix); }));
+    return static_cast<int>(
+        std::count_if(lines.begin(), lines.end(), [&](const std::string& line) { return line.starts_with(prefix); }));
   }
   bool Contains(std::string_view text) const {
-    return std::any_of(lines.begin(), lines.end(), [&](const std::string& line) { return line.find(text) != std::string::npos; });
+    return std::any_of(lines.begin(), lines.end(),
+                       [&](const std::string& line) { return line.find(text) != std::string::npos; });
   }
 
  private:

@@ -4,10 +4,10 @@
 
 #include <memory>
 
+#include "core/LogCapture.h"
 #include "core/PersistentRecord.h"
 #include "core/TreeStorage.h"
 #include "platform/prefs/MemoryPreferences.h"
-#include "core/LogCapture.h"
 
 namespace {
 // Records shaped like the game's: a level record nested in a tree record, and a floor record

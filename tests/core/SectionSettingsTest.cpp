@@ -20,8 +20,11 @@ TEST_F(SectionSettingsTest, BooleanPreferencesAreTrueOnlyForOne) {
     int value;
     bool expected;
   };
-  const Case cases[] = {{"absent", false, 0, true}, {"one", true, 1, true}, {"zero", true, 0, false},
-                        {"two", true, 2, false},    {"minus one", true, -1, false}};
+  const Case cases[] = {{"absent", false, 0, true},
+                        {"one", true, 1, true},
+                        {"zero", true, 0, false},
+                        {"two", true, 2, false},
+                        {"minus one", true, -1, false}};
   for (const auto& c : cases) {
     SCOPED_TRACE(c.name);
     Preferences::Instance().DeleteAll();

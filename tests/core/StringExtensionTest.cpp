@@ -50,18 +50,12 @@ TEST(StringExtensionTest, TimeToString) {
     const char* text;
   };
   const Case cases[] = {
-      {0, "00 secs"},
-      {5, "05 secs"},
-      {59.4, "59 secs"},
-      {59.9996, "01:00"},  // rounded to the millisecond first
-      {60, "01:00"},
-      {61.7, "01:01"},
-      {3599, "59:59"},
-      {3600, "01:00:00"},
-      {86399, "23:59:59"},
-      {86400, "01:00:00:00"},
-      {90061, "01:01:01:01"},
-      {100 * 86400.0, "100:00:00:00"},
+      {0, "00 secs"},         {5, "05 secs"},
+      {59.4, "59 secs"},      {59.9996, "01:00"},  // rounded to the millisecond first
+      {60, "01:00"},          {61.7, "01:01"},
+      {3599, "59:59"},        {3600, "01:00:00"},
+      {86399, "23:59:59"},    {86400, "01:00:00:00"},
+      {90061, "01:01:01:01"}, {100 * 86400.0, "100:00:00:00"},
       {-5, "-05 secs"},
   };
   for (const auto& c : cases) EXPECT_EQ(StringExtension::TimeToString(c.seconds), c.text) << c.seconds;

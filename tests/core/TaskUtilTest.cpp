@@ -3,8 +3,8 @@
 #include <gtest/gtest.h>
 
 #include "core/CoreSceneFixture.h"
-#include "core/Utillib.h"
 #include "core/LogCapture.h"
+#include "core/Utillib.h"
 #include "platform/scene/GameObject.h"
 
 namespace {
@@ -24,8 +24,10 @@ class TaskUtilTest : public CoreSceneFixture {
 }  // namespace
 
 TEST_F(TaskUtilTest, ScheduledActionsRunOnceAfterTheirDelay) {
-  TaskUtil::Schedule(host, [this] { ++runs; }, 1.0f);
-  TaskUtil::InvokeDelay(host, [this] { runs += 10; }, 0.5f);
+  TaskUtil::Schedule(
+      host, [this] { ++runs; }, 1.0f);
+  TaskUtil::InvokeDelay(
+      host, [this] { runs += 10; }, 0.5f);
   RunSeconds(0.5, 0.25f);
   EXPECT_EQ(runs, 10);
   RunSeconds(0.5, 0.25f);
@@ -42,7 +44,8 @@ TEST_F(TaskUtilTest, StoppedOrOrphanedActionsNeverRun) {
     object = GameObject::Create("Host");
     host = object->AddComponent<Host>();
     runs = 0;
-    RoutineHandle handle = TaskUtil::Schedule(host, [this] { ++runs; }, 0.5f);
+    RoutineHandle handle = TaskUtil::Schedule(
+        host, [this] { ++runs; }, 0.5f);
     Frames(1, 0.1f);
     if (end == End::StopHandle) handle.Stop();
     if (end == End::DestroyHost) GameObject::Destroy(object);

@@ -7,9 +7,9 @@
 
 #include "core/CoreSceneFixture.h"
 #include "core/Excute.h"
-#include "session/SessionTicker.h"
 #include "core/LogCapture.h"
 #include "platform/scene/GameObject.h"
+#include "session/SessionTicker.h"
 
 using namespace std::chrono_literals;
 

@@ -30,7 +30,10 @@ class LevelManagerTest : public EconomyTestWorld {
 };
 
 TEST(LevelTest, MeterTargetRisesWithTheLevel) {
-  struct Case { int index; double max; };
+  struct Case {
+    int index;
+    double max;
+  };
   for (Case c : {Case{1, 500}, {2, 1681.792830507429}, {10, 28117.066259517454}, {100, 1581138.8300841898}}) {
     EXPECT_NEAR(Level(c.index).MaxOxigen(), c.max, 1e-9) << c.index;
   }
@@ -96,7 +99,11 @@ TEST_F(LevelManagerTest, ALevelUpWithoutAFullSaveKeepsTheLastSavedOxygen) {
 }
 
 TEST_F(LevelManagerTest, StoredOxygenThatIsNotANumberStartsEmpty) {
-  struct Case { const char* text; double oxygen; bool error; };
+  struct Case {
+    const char* text;
+    double oxygen;
+    bool error;
+  };
   const Case cases[] = {{"987.5", 987.5, false}, {"1E+15", 1e15, false}, {"lots", 0, true}, {"", 0, true}};
   for (const Case& c : cases) {
     prefs->SetInt(LevelData::CurrentLevelIndexKey, 4);

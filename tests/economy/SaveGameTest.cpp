@@ -2,10 +2,10 @@
 // next start brings all three back.
 #include <gtest/gtest.h>
 
-#include "session/Bootstrap.h"
-#include "session/GameScene.h"
 #include "core/SectionSettings.h"
 #include "economy/EconomyTestWorld.h"
+#include "session/Bootstrap.h"
+#include "session/GameScene.h"
 
 namespace {
 

@@ -100,10 +100,15 @@ TEST_F(TreeManagerTest, RecordsRoundTripThroughTheStore) {
 TEST_F(TreeManagerTest, RecordsOfUnknownIdsAreKeptAndForeignRecordsRefused) {
   const std::string oak = Catalogue().Trees()[0]->idString;
   StartOver();
-  prefs->SetString(SectionSettings::KEY_TreeData, nlohmann::json{
-      {"retired-tree", {{"$type", "Tree+PersistentData"}, {"plantting", true},
-                        {"upgraderData", {{"$type", "TreeUpgrader+TreePersistentData"}, {"seed", 3}, {"currentLevel", 9}}}}},
-      {oak, {{"$type", "PlantTree+PersistentData"}, {"seed", 4}}}}.dump());
+  prefs->SetString(
+      SectionSettings::KEY_TreeData,
+      nlohmann::json{{"retired-tree",
+                      {{"$type", "Tree+PersistentData"},
+                       {"plantting", true},
+                       {"upgraderData",
+                        {{"$type", "TreeUpgrader+TreePersistentData"}, {"seed", 3}, {"currentLevel", 9}}}}},
+                     {oak, {{"$type", "PlantTree+PersistentData"}, {"seed", 4}}}}
+          .dump());
   LogCapture log;
   TreeManager& trees = Catalogue();
   EXPECT_FALSE(trees.GetTree(oak)->Unlocked()) << "a record of another class binds nothing";
@@ -158,7 +163,8 @@ TEST_F(TreeManagerTest, MalformedAssetEntriesAreSkipped) {
 TEST_F(TreeManagerTest, DesignerToolsNumberAndGateTheTypes) {
   nlohmann::json list = nlohmann::json::array();
   for (int i = 0; i < 7; ++i)
-    list.push_back({{"name", "T"}, {"idString", i == 2 ? "" : "id" + std::to_string(i)},
+    list.push_back({{"name", "T"},
+                    {"idString", i == 2 ? "" : "id" + std::to_string(i)},
                     {"treeAvatars", {{{"icon", "i"}, {"plantTreeIcon", "p"}}}}});
   auto resources = TreeResources::FromJson({{"trees", list}});
   resources->GenerateTreeIndex();

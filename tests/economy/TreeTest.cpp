@@ -4,8 +4,8 @@
 
 #include <cmath>
 
-#include "economy/EconomyTestWorld.h"
 #include "core/GameConfigManager.h"
+#include "economy/EconomyTestWorld.h"
 #include "economy/Formula.h"
 
 namespace {
@@ -38,7 +38,10 @@ TEST_F(TreeTest, WakeupSpreadsTheLevelsOverTheSkins) {
 }
 
 TEST_F(TreeTest, PricesFollowTheCostCurve) {
-  struct Case { int index, seed, level; double cost; };
+  struct Case {
+    int index, seed, level;
+    double cost;
+  };
   const Case cases[] = {
       {0, 1, 0, 30}, {0, 1, 1, 33}, {0, 1, 10, 77}, {1, 0, 0, 397}, {4, 0, 0, 12338},
   };
@@ -66,10 +69,13 @@ TEST_F(TreeTest, TreeCostDiscountIsAppliedAfterTheCeiling) {
 }
 
 TEST_F(TreeTest, ProductionFollowsLevelAndGeneration) {
-  struct Case { int index, seed, level; double dps; };
+  struct Case {
+    int index, seed, level;
+    double dps;
+  };
   const Case cases[] = {
-      {0, 1, 1, 1}, {0, 1, 2, 2}, {0, 1, 10, 11}, {0, 1, 100, 126}, {0, 1, 3000, 4477}, {2, 1, 10, 36},
-      {0, 2, 1, 9271}, {0, 0, 0, 0},
+      {0, 1, 1, 1},       {0, 1, 2, 2},   {0, 1, 10, 11},  {0, 1, 100, 126},
+      {0, 1, 3000, 4477}, {2, 1, 10, 36}, {0, 2, 1, 9271}, {0, 0, 0, 0},
   };
   for (const Case& c : cases) {
     auto tree = MakeTree(c.index, c.seed, c.level);
@@ -81,7 +87,10 @@ TEST_F(TreeTest, ProductionFollowsLevelAndGeneration) {
 TEST_F(TreeTest, EarlierGenerationsProduceAtTheirFullLevel) {
   auto round = [](double l) { return std::nearbyint(std::pow(l, Formula::DpsExponent)); };
   auto tree = MakeTree(0, 3, 10);
-  struct Case { int s; double dps; };
+  struct Case {
+    int s;
+    double dps;
+  };
   const Case cases[] = {
       {1, 4477},                // completed first generation
       {2, round(3000 + 6000)},  // completed second generation
@@ -95,7 +104,11 @@ TEST_F(TreeTest, EarlierGenerationsProduceAtTheirFullLevel) {
 }
 
 TEST_F(TreeTest, GrowthTimeRisesWithTheIndex) {
-  struct Case { int index, seed; double seconds; int timerSeconds; };
+  struct Case {
+    int index, seed;
+    double seconds;
+    int timerSeconds;
+  };
   const Case cases[] = {{0, 0, 1, 1}, {0, 1, 6, 6}, {1, 0, 15.294727780590538, 15}, {1, 3, 15.294727780590538, 15}};
   for (const Case& c : cases) {
     auto tree = MakeTree(c.index, c.seed);
@@ -117,7 +130,10 @@ TEST_F(TreeTest, SellValueSumsThePaidLevels) {
 
 TEST_F(TreeTest, ImagesFollowTheSkinOfTheLevel) {
   auto tree = MakeTree(0, 2, 650);
-  struct Case { int level; const char* icon; };
+  struct Case {
+    int level;
+    const char* icon;
+  };
   for (Case c : {Case{0, "icon_1"}, {599, "icon_1"}, {600, "icon_2"}, {2999, "icon_5"}, {3000, "icon_5"}}) {
     EXPECT_EQ(tree->Icon(c.level), c.icon) << c.level;
   }
@@ -156,11 +172,13 @@ TEST_F(TreeTest, PlantingOpensANewGenerationAndUpgradesPay) {
 }
 
 TEST_F(TreeTest, SellingFallsBackToTheHighestGenerationLeft) {
-  struct Case { int seed, highest, newSeed, newLevel; };
+  struct Case {
+    int seed, highest, newSeed, newLevel;
+  };
   const Case cases[] = {
-      {1, 0, 0, 0},      // the only tree sold: locked again
-      {3, 3, 3, 40},     // the newest generation still stands
-      {3, 2, 2, 3000},   // back to an earlier generation at full level
+      {1, 0, 0, 0},     // the only tree sold: locked again
+      {3, 3, 3, 40},    // the newest generation still stands
+      {3, 2, 2, 3000},  // back to an earlier generation at full level
   };
   for (const Case& c : cases) {
     auto tree = MakeTree(0, c.seed, 40);
@@ -206,7 +224,11 @@ TEST_F(TreeGateTest, UnlockNeedsThePlayerLevelAndTheCoins) {
   tree.Connect(controller, &session->Events());
   double price = tree.UnlockedCost();
   EXPECT_EQ(price, Formula::TreeBaseCost(3, 0, 1.0));
-  struct Case { int level; double coins; bool can; };
+  struct Case {
+    int level;
+    double coins;
+    bool can;
+  };
   const Case cases[] = {{9, 1e9, false}, {10, 1e9, true}, {10, price, true}, {10, price - 1, false}, {40, 0, false}};
   for (const Case& c : cases) {
     LevelManager::Instance()->GetLevelData().JumpToLevel(c.level);
@@ -229,7 +251,8 @@ TEST_F(TreeGateTest, ConfigurationFactorsApplyAtOnce) {
   GameObject* holder = GameObject::Create("Config");
   auto* config = holder->AddComponent<GameConfigManager>();
   EXPECT_EQ(tree.upgrader.GetCost(1), 33);
-  config->ApplyDataFromRemoteConfig(R"({"gameBalancingUpgradesPricesMultiplayer": 2, "gameBalancingUpgradesTimeMultiplayer": 0.5})");
+  config->ApplyDataFromRemoteConfig(
+      R"({"gameBalancingUpgradesPricesMultiplayer": 2, "gameBalancingUpgradesTimeMultiplayer": 0.5})");
   EXPECT_EQ(tree.upgrader.GetCost(1), Formula::Round(2 * std::pow(16.0, 1.26)));
   EXPECT_DOUBLE_EQ(tree.TimePlant(), 3.0);
 }

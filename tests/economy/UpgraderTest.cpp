@@ -45,7 +45,10 @@ TEST_F(UpgraderTest, StepsStopAtTheCeiling) {
 
 TEST_F(UpgraderTest, TotalCostSumsTheNextSteps) {
   upgrader.CurrentLevel(3);
-  struct Case { int total; double cost; };
+  struct Case {
+    int total;
+    double cost;
+  };
   for (Case c : {Case{0, 0}, {-4, 0}, {1, 4}, {3, 4 + 5 + 6}, {INT_MAX, (4.0 + 3000.0) * 2997 / 2}}) {
     EXPECT_EQ(upgrader.GetTotalCost(c.total), c.cost) << c.total;
   }
@@ -53,7 +56,10 @@ TEST_F(UpgraderTest, TotalCostSumsTheNextSteps) {
 
 TEST_F(UpgraderTest, BudgetAffordsConsecutiveSteps) {
   upgrader.CurrentLevel(1);  // steps cost 2, 3, 4, ...
-  struct Case { double money; int levels; };
+  struct Case {
+    double money;
+    int levels;
+  };
   for (Case c : {Case{0, 0}, {1.99, 0}, {2, 1}, {4.99, 1}, {5, 2}, {9, 3}, {1e300, 2999}}) {
     EXPECT_EQ(upgrader.GetMaxLevelsCanUpgrade(c.money), c.levels) << c.money;
   }
@@ -82,7 +88,9 @@ TEST_F(UpgraderTest, ResetNotifiesWithLevelZero) {
 }
 
 TEST_F(UpgraderTest, BindingClampsTheStoredLevel) {
-  struct Case { int stored, bound; };
+  struct Case {
+    int stored, bound;
+  };
   for (Case c : {Case{5000, 3000}, {-3, 0}, {17, 17}}) {
     auto record = std::make_shared<Upgrader::PersistentData>();
     record->currentLevel = c.stored;

@@ -8,6 +8,7 @@
 #include "platform/automation/StateDump.h"
 #include "platform/device/NetworkReachability.h"
 #include "platform/prefs/MemoryPreferences.h"
+#include "platform/remote/LoopbackServer.h"
 #include "platform/remote/RemoteConfigClient.h"
 #include "platform/scene/Engine.h"
 #include "platform/scene/GameObject.h"
@@ -15,7 +16,6 @@
 #include "services/AnalyticsEventName.h"
 #include "services/AnalyticsService.h"
 #include "services/FetchData.h"
-#include "platform/remote/LoopbackServer.h"
 
 TEST(AnalyticsEventNameTest, PlaceholdersAreFilledAsTheNamesPromise) {
   using N = AnalyticsEventName;
@@ -85,7 +85,7 @@ class AnalyticsServiceTest : public ::testing::Test {
 TEST_F(AnalyticsServiceTest, EventsBeforeTheDependencyCheckAreDropped) {
   UseRemote("/config");
   AnalyticsService* service = MakeService();
-  service->SendLogEvent("EARLY");  // before Start
+  service->SendLogEvent("EARLY");      // before Start
   Engine::Instance().Step(1.0f / 60);  // Start asks for the check; the answer comes in a later frame
   service->SendLogEvent("STILL_EARLY");
   Settle();

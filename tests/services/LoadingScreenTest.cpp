@@ -3,11 +3,11 @@
 #include <functional>
 
 #include "core/Utillib.h"
-#include "platform/ads/AdsTestMode.h"
 #include "platform/ads/AdNetworks.h"
+#include "platform/ads/AdsTestMode.h"
 #include "platform/ads/BuiltInAdNetwork.h"
-#include "platform/automation/StateDump.h"
 #include "platform/automation/ScriptCommands.h"
+#include "platform/automation/StateDump.h"
 #include "platform/prefs/MemoryPreferences.h"
 #include "platform/scene/Engine.h"
 #include "platform/scene/GameObject.h"

@@ -87,8 +87,8 @@ TEST_F(LocalNotificationControllerTest, QuitReminderGoesInTheNextWindowThatHasNo
 TEST_F(LocalNotificationControllerTest, DailyReminderFollowsTheWorkedTimes) {
   struct Case {
     int hour, minute, days;
-    int exactDelay;          // -1: a random time in the window
-    int windowDay;           // days from today of the random time
+    int exactDelay;  // -1: a random time in the window
+    int windowDay;   // days from today of the random time
   };
   const Case cases[] = {
       {15, 0, 1, Day, 0},

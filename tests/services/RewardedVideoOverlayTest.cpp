@@ -139,10 +139,11 @@ class VideoCaller {
       blocked = false;
       return;
     }
-    AdsGameManager::Instance->ShowVideo(Callback<bool>(this, [this](bool rewarded) {
-                                          if (rewarded) videoCompleted = true;
-                                          else blocked = false;
-                                        }),
+    AdsGameManager::Instance->ShowVideo(Callback<bool>(this,
+                                                       [this](bool rewarded) {
+                                                         if (rewarded) videoCompleted = true;
+                                                         else blocked = false;
+                                                       }),
                                         Callback<>(this, [this] { blocked = false; }));
   }
 };

@@ -41,9 +41,8 @@ class SoundManagerTest : public ::testing::Test {
   }
   static int Count(AudioRecord::Kind kind, const std::string& clip) {
     auto& records = AudioRecorder::Records();
-    return static_cast<int>(std::count_if(records.begin(), records.end(), [&](const AudioRecord& r) {
-      return r.kind == kind && r.clip == clip;
-    }));
+    return static_cast<int>(std::count_if(records.begin(), records.end(),
+                                          [&](const AudioRecord& r) { return r.kind == kind && r.clip == clip; }));
   }
 };
 

@@ -1,10 +1,10 @@
 #pragma once
 // The real game scene (core objects, board, HUD, tab bar, shop) built on an in-memory store.
 #include "MenuTestSupport.h"
-#include "core/GameController.h"
-#include "session/GameScene.h"
-#include "platform/scene/GameObject.h"
 #include "app/GameScreen.h"
+#include "core/GameController.h"
+#include "platform/scene/GameObject.h"
+#include "session/GameScene.h"
 #include "ui/Menu.h"
 #include "ui/Tab.h"
 

@@ -17,7 +17,7 @@
 namespace {
 namespace fs = std::filesystem;
 
-constexpr int ChannelTolerance = 40;        // 0..255 per colour channel
+constexpr int ChannelTolerance = 40;  // 0..255 per colour channel
 constexpr double AllowedDifferingShare = 0.01;
 
 const char* const Shots[] = {"loop_first_start", "loop_shop_open", "loop_level_up_popup", "loop_locked_floor"};
@@ -51,16 +51,19 @@ double DifferingShare(SDL_Surface* a, SDL_Surface* b) {
 }
 
 std::string Script(const fs::path& out) {
-  auto shot = [&out](const char* name) { return "screenshot \"" + (out / (std::string(name) + ".png")).string() + "\"\n"; };
-  return "wait 2.5\n" + shot("loop_first_start") +
-         "tap treeTabButton\nwait 0.7\n" + shot("loop_shop_open") +
+  auto shot = [&out](const char* name) {
+    return "screenshot \"" + (out / (std::string(name) + ".png")).string() + "\"\n";
+  };
+  return "wait 2.5\n" + shot("loop_first_start") + "tap treeTabButton\nwait 0.7\n" + shot("loop_shop_open") +
          "tap TreeRow0/unlockButton\nwait 0.6\n"
          "tap 0/slot0/plantButton\nwait 1.3\n"
          "dev tree 0 1000 1\ntap 0/slot0/tree\nwait 1.2\n"
          "dev tree 0 1 1\ndev coins -1e300\n"
-         "tap levelUpButton\nwait 0.6\n" + shot("loop_level_up_popup") +
+         "tap levelUpButton\nwait 0.6\n" +
+         shot("loop_level_up_popup") +
          "tap collectButton\nwait 3\n"
-         "dev level 20\ndev coins 1e6\nwait 1.5\n" + shot("loop_locked_floor");
+         "dev level 20\ndev coins 1e6\nwait 1.5\n" +
+         shot("loop_locked_floor");
 }
 
 TEST(GoldenScreenshotTest, TheMainScreensLookAsTheirReferences) {

@@ -6,12 +6,12 @@
 
 #include "GameScreenTestSupport.h"
 #include "core/StringExtension.h"
-#include "ui/FlyViewManager.h"
 #include "economy/IRatePromptCheck.h"
-#include "ui/LevelUpBonusPopUp.h"
-#include "ui/LevelView.h"
 #include "platform/ui/Label.h"
 #include "ui/BaseScene.h"
+#include "ui/FlyViewManager.h"
+#include "ui/LevelUpBonusPopUp.h"
+#include "ui/LevelView.h"
 
 namespace {
 class RecordingRateCheck : public IRatePromptCheck {

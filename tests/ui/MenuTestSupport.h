@@ -5,7 +5,6 @@
 #include <memory>
 
 #include "board/BoardManager.h"
-#include "session/GameEvents.h"
 #include "core/SectionSettings.h"
 #include "economy/Formula.h"
 #include "economy/LevelManager.h"
@@ -18,6 +17,7 @@
 #include "platform/scene/Engine.h"
 #include "platform/time/Clock.h"
 #include "platform/tween/TweenManager.h"
+#include "session/GameEvents.h"
 #include "session/GameSession.h"
 #include "ui/BoardControls.h"
 #include "ui/TutorialGate.h"

@@ -55,9 +55,12 @@ TEST_F(RestartTest, TappingTheFirstTreeRaisesCoinsAndOxygenByTheSameAmount) {
       "tap treeTabButton\nwait 0.7\n"
       "tap TreeRow0/unlockButton\nwait 0.6\n"
       "tap 0/slot0/plantButton\nwait 1.3\n"
-      "dump " + (folder / "grown.json").string() + "\n"
+      "dump " +
+      (folder / "grown.json").string() +
+      "\n"
       "tap 0/slot0/tree\nframes 1\n"
-      "dump " + (folder / "tapped.json").string() + "\n";
+      "dump " +
+      (folder / "tapped.json").string() + "\n";
   ASSERT_EQ(Run("tap", script), 0) << Output("tap");
   const nlohmann::json grown = Dump("grown.json");
   const nlohmann::json tapped = Dump("tapped.json");
@@ -81,15 +84,20 @@ TEST_F(RestartTest, EverythingComesBackAfterQuit) {
       "tap 2/lockedObject/unlockedButton\nwait 1.5\n"
       "tap treeTabButton\nwait 0.7\n"
       "tap upgradeTypeButton\nwait 0.3\n"
-      "dump " + (folder / "before.json").string() + "\n"
+      "dump " +
+      (folder / "before.json").string() +
+      "\n"
       "quit\n";
   ASSERT_EQ(Run("first", first), 0) << Output("first");
 
   const std::string second =
       "wait 2.5\n"
-      "dump " + (folder / "after.json").string() + "\n"
+      "dump " +
+      (folder / "after.json").string() +
+      "\n"
       "tap treeTabButton\nwait 0.7\n"
-      "screenshot " + (folder / "after.png").string() + "\n";
+      "screenshot " +
+      (folder / "after.png").string() + "\n";
   ASSERT_EQ(Run("second", second), 0) << Output("second");
 
   const nlohmann::json before = Dump("before.json");

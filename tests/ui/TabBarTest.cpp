@@ -4,9 +4,9 @@
 #include "GameScreenTestSupport.h"
 #include "core/EventName.h"
 #include "platform/ui/Image.h"
+#include "session/GameEvents.h"
 #include "ui/NotificationCenter.h"
 #include "ui/TabButtonClick.h"
-#include "session/GameEvents.h"
 
 namespace {
 class TabBarTest : public GameScreenTest {

@@ -10,13 +10,13 @@
 #include "platform/ui/Image.h"
 #include "platform/ui/Label.h"
 #include "platform/ui/ScrollRect.h"
+#include "session/GameEvents.h"
 #include "ui/NotificationCenter.h"
 #include "ui/TabButtonClick.h"
 #include "ui/TreeUnlockButton.h"
 #include "ui/TreeUpgradeTypeButton.h"
 #include "ui/TreeViewItem.h"
 #include "ui/TreeViewManager.h"
-#include "session/GameEvents.h"
 
 namespace {
 class TreeShopTest : public GameScreenTest {
@@ -142,9 +142,9 @@ TEST_F(TreeShopTest, APlantingIsChargedWhenItStartsAndTheRowOffersAVideoWhileItG
 
 TEST_F(TreeShopTest, AWatchedVideoIsAnnouncedInTheNextFrameExactlyOnce) {
   std::vector<std::string> announced;
-  GameEvents::AddListener(
-      EventName::On_Watch_Video_Completed_From_TreeView,
-      Callback<std::string>(&announced, [&announced](std::string key) { announced.push_back(key); }));
+  GameEvents::AddListener(EventName::On_Watch_Video_Completed_From_TreeView,
+                          Callback<std::string>(&announced,
+                                                [&announced](std::string key) { announced.push_back(key); }));
   Get<TabButtonClick>("treeTabButton")->OnClick();
   RunSeconds(0.6);
   TreeViewItem* row = Row(0);

@@ -1,20 +1,20 @@
 #include "board/view/BoardItemSlotView.h"
 
-#include "board/view/BoardHooks.h"
 #include "board/BoardItemSlot.h"
 #include "board/PlantManager.h"
 #include "board/PlantTree.h"
+#include "board/view/BoardHooks.h"
 #include "board/view/PlantTreeView.h"
-#include "session/GameEvents.h"
 #include "core/EventName.h"
 #include "core/SectionSettings.h"
 #include "economy/Tree.h"
 #include "platform/log/Log.h"
 #include "platform/scene/GameObject.h"
-#include "platform/ui/Button.h"
 #include "platform/tween/Tweens.h"
+#include "platform/ui/Button.h"
 #include "platform/ui/Image.h"
 #include "services/SoundManager.h"
+#include "session/GameEvents.h"
 
 BoardItemSlotView* BoardItemSlotView::Build(GameObject* parent, int index) {
   GameObject* root = GameObject::Create("slot" + std::to_string(index), parent);

@@ -1,12 +1,12 @@
 #include "board/view/BoardItemView.h"
 
-#include "board/view/BoardHooks.h"
 #include "board/BoardItem.h"
+#include "board/PlantManager.h"
+#include "board/view/BoardHooks.h"
 #include "board/view/BoardItemSlotView.h"
 #include "board/view/BoardView.h"
-#include "board/PlantManager.h"
 #include "board/view/PlantTreeView.h"
-#include "session/GameEvents.h"
+#include "board/view/UIOptimizeHolder.h"
 #include "core/EventName.h"
 #include "core/StringExtension.h"
 #include "core/TaskUtil.h"
@@ -18,7 +18,7 @@
 #include "platform/ui/Image.h"
 #include "platform/ui/Label.h"
 #include "services/SoundManager.h"
-#include "board/view/UIOptimizeHolder.h"
+#include "session/GameEvents.h"
 #include "ui/Palette.h"
 #include "ui/UiBuild.h"
 
@@ -46,9 +46,10 @@ BoardItemView* BoardItemView::Build(GameObject* parent) {
   view->bottomTutorialPos->Transform().Place({0.5f, 0}, {0.5f, 0.5f}, {0, 60}, {10, 10});
 
   // The lock overlay swallows touches so locked slots cannot be reached.
-  GameObject* locked = MakeImage(root, "lockedObject", "board/lock_overlay", {0, 0}, {0, 0}, {0, 0}, {Width, Height}, true);
-  GameObject* plate = MakeImage(locked, "lockDescriptionObject", "board/lock_plate", {0.5f, 0.5f}, {0.5f, 0.5f}, {0, 40},
-                                {640, 220});
+  GameObject* locked =
+      MakeImage(root, "lockedObject", "board/lock_overlay", {0, 0}, {0, 0}, {0, 0}, {Width, Height}, true);
+  GameObject* plate =
+      MakeImage(locked, "lockDescriptionObject", "board/lock_plate", {0.5f, 0.5f}, {0.5f, 0.5f}, {0, 40}, {640, 220});
   GameObject* lockIcon = MakeImage(plate, "lockIcon", "icons/lock", {0, 0.5f}, {0.5f, 0.5f}, {92, -6}, {96, 96});
   (void)lockIcon;
   GameObject* text = GameObject::Create("requireLevelText", plate);
@@ -59,7 +60,8 @@ BoardItemView* BoardItemView::Build(GameObject* parent) {
   label->SetWrap(false);
   label->SetColor(Palette::LockedFloorPlateText);
   label->SetRaycastTarget(false);
-  GameObject* button = MakeImage(locked, "unlockedButton", "ui/button_green", {0.5f, 0}, {0.5f, 0}, {0, 20}, {420, 130}, true);
+  GameObject* button =
+      MakeImage(locked, "unlockedButton", "ui/button_green", {0.5f, 0}, {0.5f, 0}, {0, 20}, {420, 130}, true);
   auto* pressable = button->AddComponent<Button>();
   GameObject* caption = GameObject::Create("caption", button);
   caption->Transform().Stretch();
@@ -126,7 +128,8 @@ void BoardItemView::UpdateUI() {
   } else {
     if (unlockedButton) unlockedButton->Owner().SetActive(false);
     const int levelIndex = LevelManager::Instance()->CurrentLevel().Index();
-    text = levelIndex < boardItem->LevelUnlocked() ? "Unlock at level " + std::to_string(boardItem->LevelUnlocked()) : priceText;
+    text = levelIndex < boardItem->LevelUnlocked() ? "Unlock at level " + std::to_string(boardItem->LevelUnlocked())
+                                                   : priceText;
   }
   if (requireLevelText) {
     if (text != currentCostText) {
@@ -142,16 +145,20 @@ void BoardItemView::OnUnlockedButtonClick() {
   BoardView* board = BoardView::Instance();
   if (!board || !board->CanUnlock(this) || BoardHooks::Get().isMoveMode() || !isClick) return;
   isClick = false;
-  if (lockDescriptionObject) Tweens::MoveLocalX(lockDescriptionObject, UnlockSlideX, UnlockSeconds)->SetEase(Ease::InBack);
+  if (lockDescriptionObject)
+    Tweens::MoveLocalX(lockDescriptionObject, UnlockSlideX, UnlockSeconds)->SetEase(Ease::InBack);
   if (unlockedButton) unlockedButton->Owner().SetActive(false);
   Handle<BoardItemView> self(this);
-  TaskUtil::Schedule(this, [self] {
-    BoardItemView* view = self.Get();
-    if (!view) return;
-    if (view->lockDescriptionObject) view->lockDescriptionObject->SetActive(false);
-    if (view->lockedObject) view->lockedObject->SetActive(false);
-    if (view->boardItem) view->boardItem->UnlockedItem();
-  }, UnlockSeconds);
+  TaskUtil::Schedule(
+      this,
+      [self] {
+        BoardItemView* view = self.Get();
+        if (!view) return;
+        if (view->lockDescriptionObject) view->lockDescriptionObject->SetActive(false);
+        if (view->lockedObject) view->lockedObject->SetActive(false);
+        if (view->boardItem) view->boardItem->UnlockedItem();
+      },
+      UnlockSeconds);
   if (PlantManager::Instance() && PlantManager::Instance()->IsHighlighting()) PlantManager::Instance()->Normal();
   if (SoundManager::instance) SoundManager::instance->PlayUnlockBoard();
 }

@@ -6,9 +6,7 @@
 #include "ui/BoardControls.h"
 #include "ui/Tab.h"
 
-void BoardScreenLink::BuildBoard(GameObject* area) {
-  BoardView::Create(area);
-}
+void BoardScreenLink::BuildBoard(GameObject* area) { BoardView::Create(area); }
 
 void BoardScreenLink::Connect() {
   BoardControls::Current().setScrollEnabled = [](bool enabled) {

@@ -2,16 +2,18 @@
 
 #include <algorithm>
 
-#include "board/view/BoardHooks.h"
 #include "board/BoardItem.h"
 #include "board/BoardItemSlot.h"
-#include "board/view/BoardItemSlotView.h"
-#include "board/view/BoardItemView.h"
 #include "board/BoardManager.h"
-#include "board/view/CloudItemMoved.h"
-#include "board/view/ObjectPoolManager.h"
 #include "board/PlantManager.h"
 #include "board/PlantTree.h"
+#include "board/Production.h"
+#include "board/view/BoardHooks.h"
+#include "board/view/BoardItemSlotView.h"
+#include "board/view/BoardItemView.h"
+#include "board/view/CloudItemMoved.h"
+#include "board/view/LongPress.h"
+#include "board/view/ObjectPoolManager.h"
 #include "board/view/PlantTreeView.h"
 #include "board/view/PlantWaitting.h"
 #include "core/GameController.h"
@@ -27,10 +29,8 @@
 #include "platform/ui/Mask.h"
 #include "platform/ui/ScrollRect.h"
 #include "platform/ui/WorldCamera.h"
-#include "board/view/LongPress.h"
-#include "ui/ScrollRectExtension.h"
-#include "board/Production.h"
 #include "session/GameSession.h"
+#include "ui/ScrollRectExtension.h"
 
 namespace {
 constexpr float ScrollSeconds = 0.5f;
@@ -73,7 +73,8 @@ GameObject* BuildFillerTop(GameObject* parent) {
 
 void RegisterBoardTemplates() {
   if (!Resources::HasTemplate(BoardView::boardItemTemplate))
-    Resources::RegisterTemplate(BoardView::boardItemTemplate, [](GameObject* parent) { return &BoardItemView::Build(parent)->Owner(); });
+    Resources::RegisterTemplate(BoardView::boardItemTemplate,
+                                [](GameObject* parent) { return &BoardItemView::Build(parent)->Owner(); });
   if (!Resources::HasTemplate(BoardView::fakeboardItemBottomTemplate))
     Resources::RegisterTemplate(BoardView::fakeboardItemBottomTemplate, &BuildFillerBottom);
   if (!Resources::HasTemplate(BoardView::fakeboardItemTopTemplate))
@@ -189,7 +190,8 @@ void BoardView::BuildBoard() {
   PlaceInContent(fakeItemTop, totalSize + itemSize * static_cast<float>(boardViewItems.size()));
   originFakeContentTopSizeY = fakeItemTop->Transform().Size().y;
   originFakeContentBottomSizeY = fakeItemBottom->Transform().Size().y;
-  totalSize = originFakeContentBottomSizeY + originFakeContentTopSizeY + itemSize * static_cast<float>(boardViewItems.size());
+  totalSize =
+      originFakeContentBottomSizeY + originFakeContentTopSizeY + itemSize * static_cast<float>(boardViewItems.size());
   ApplyContentHeight();
 
   listPlantTreeViews.clear();
@@ -210,13 +212,15 @@ void BoardView::UnlockedNewItem(BoardItem* newItem) {
   const Vec2 topFinal{target.x, totalSize};
   Handle<GameObject> floorHandle(floor);
   Handle<GameObject> topHandle(fakeItemTop);
-  Tweens::MoveAnchored(floor, target, ScrollSeconds)->SetEase(Ease::OutCubic).OnComplete([floorHandle, topHandle, target, topFinal] {
-    if (GameObject* f = floorHandle.Get()) f->Transform().SetAnchoredPosition(target);
-    if (GameObject* top = topHandle.Get()) {
-      top->Transform().SetAnchoredPosition(topFinal);
-      top->SetAsLastSibling();
-    }
-  });
+  Tweens::MoveAnchored(floor, target, ScrollSeconds)
+      ->SetEase(Ease::OutCubic)
+      .OnComplete([floorHandle, topHandle, target, topFinal] {
+        if (GameObject* f = floorHandle.Get()) f->Transform().SetAnchoredPosition(target);
+        if (GameObject* top = topHandle.Get()) {
+          top->Transform().SetAnchoredPosition(topFinal);
+          top->SetAsLastSibling();
+        }
+      });
   auto* view = floor->GetComponent<BoardItemView>();
   view->Init(newItem);
   boardViewItems.push_back(view);
@@ -283,9 +287,8 @@ GameObject* BoardView::BottomTutorialPos() const {
 
 void BoardView::MoveToFloorUnlockItem() {
   std::vector<BoardItemView*> floors = boardViewItems;
-  std::sort(floors.begin(), floors.end(), [](BoardItemView* a, BoardItemView* b) {
-    return a->GetBoardItem()->Index() < b->GetBoardItem()->Index();
-  });
+  std::sort(floors.begin(), floors.end(),
+            [](BoardItemView* a, BoardItemView* b) { return a->GetBoardItem()->Index() < b->GetBoardItem()->Index(); });
   for (BoardItemView* floor : floors) {
     if (!floor->UnLocked()) continue;
     for (BoardItemSlotView* slotView : floor->itemSlotsView)
@@ -379,7 +382,8 @@ void BoardView::AddAutoTapView(PlantTreeView* view) {
 }
 
 void BoardView::RemoveAutoTapView(PlantTreeView* view) {
-  listPlantTreeViews.erase(std::remove(listPlantTreeViews.begin(), listPlantTreeViews.end(), view), listPlantTreeViews.end());
+  listPlantTreeViews.erase(std::remove(listPlantTreeViews.begin(), listPlantTreeViews.end(), view),
+                           listPlantTreeViews.end());
 }
 
 void BoardView::StartAutoTapOptimize() {

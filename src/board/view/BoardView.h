@@ -4,10 +4,10 @@
 // slots, scrolling a floor into place, finding trees, and the gold-rain auto-tap loop.
 #include <string>
 #include <vector>
+#include "economy/SpecialNumber.h"
 #include "platform/math/Vec2.h"
 #include "platform/scene/Component.h"
 #include "platform/scene/Routine.h"
-#include "economy/SpecialNumber.h"
 #include "session/SessionInstance.h"
 
 class BoardItem;
@@ -19,7 +19,6 @@ class ScrollRect;
 
 class BoardView : public Component, public SessionInstance<BoardView> {
  public:
-
   // Builds the whole board (scroll view, mask, content, fillers, effect pools, long press) to
   // fill `parent`'s rectangle; the floors are created when the view starts.
   static BoardView* Create(GameObject* parent);

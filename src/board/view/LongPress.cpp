@@ -37,9 +37,7 @@ LongPress* LongPress::Create(GameObject* parent) {
 
 void LongPress::Awake() { BindInstance(this); }
 
-void LongPress::OnDestroy() {
-  UnbindInstance(this);
-}
+void LongPress::OnDestroy() { UnbindInstance(this); }
 
 bool LongPress::IndicatorVisible() const { return container && container->ActiveSelf(); }
 
@@ -82,13 +80,16 @@ Routine LongPress::HoldWait(std::string treeKey, Handle<BoardItemView> boardItem
       if (GameObject* r = ring.Get()) r->SetActive(false);
     });
   }
-  actionRoutine = TaskUtil::Schedule(this, [this, treeKey, boardItemView] { Action(treeKey, boardItemView); },
-                                     timeToActivateLongPress);
+  actionRoutine = TaskUtil::Schedule(
+      this, [this, treeKey, boardItemView] { Action(treeKey, boardItemView); }, timeToActivateLongPress);
 }
 
 void LongPress::Action(const std::string& treeKey, Handle<BoardItemView> boardItemView) {
   if (TreeManager* trees = TreeManager::Instance()) trees->HighLight(treeKey);
-  TaskUtil::Schedule(this, [boardItemView] {
-    if (BoardView::Instance() && boardItemView) BoardView::Instance()->MoverToTarget(boardItemView.Get(), false);
-  }, FocusDelay);
+  TaskUtil::Schedule(
+      this,
+      [boardItemView] {
+        if (BoardView::Instance() && boardItemView) BoardView::Instance()->MoverToTarget(boardItemView.Get(), false);
+      },
+      FocusDelay);
 }

@@ -23,8 +23,8 @@ void RegisterEffectTemplates() {
 
 std::vector<PoolOptions> OneEntry(const char* path, int count) {
   std::vector<PoolOptions> options;
-  options.emplace_back(path, [path = std::string(path)](GameObject* parent) { return Resources::Instantiate(path, parent); },
-                       count);
+  options.emplace_back(
+      path, [path = std::string(path)](GameObject* parent) { return Resources::Instantiate(path, parent); }, count);
   return options;
 }
 }  // namespace
@@ -45,9 +45,7 @@ ObjectPoolManager* ObjectPoolManager::Create(GameObject* parent, int numbers, in
 
 void ObjectPoolManager::Awake() { BindInstance(this); }
 
-void ObjectPoolManager::OnDestroy() {
-  UnbindInstance(this);
-}
+void ObjectPoolManager::OnDestroy() { UnbindInstance(this); }
 
 void ObjectPoolManager::AddNewPool(Pool* pool) {
   const std::string& name = pool->Name();

@@ -36,5 +36,6 @@ void ParticleUpgradeTree::Init() {
 
 void ParticleUpgradeTree::OnAnimationComplete(const std::string& name) {
   if (name != upgradeAnim && name != upgradeX10Anim) return;
-  if (ObjectPoolManager::Instance()) ObjectPoolManager::Instance()->DeSpawn(ObjectPoolManager::ParticleUpgradeTree, &Owner());
+  if (ObjectPoolManager::Instance())
+    ObjectPoolManager::Instance()->DeSpawn(ObjectPoolManager::ParticleUpgradeTree, &Owner());
 }

@@ -2,19 +2,19 @@
 
 #include <algorithm>
 
-#include "board/view/BoardHooks.h"
 #include "board/BoardItemSlot.h"
+#include "board/PlantTree.h"
+#include "board/Production.h"
+#include "board/view/BoardHooks.h"
 #include "board/view/BoardItemView.h"
 #include "board/view/BoardView.h"
 #include "board/view/BubbleView.h"
 #include "board/view/FxTap.h"
+#include "board/view/LongPress.h"
 #include "board/view/ObjectPoolManager.h"
 #include "board/view/OxigenView.h"
 #include "board/view/ParticleUpgradeTree.h"
-#include "board/PlantTree.h"
-#include "economy/PlantTreeData.h"
 #include "board/view/PlantWaitting.h"
-#include "session/GameEvents.h"
 #include "core/EventName.h"
 #include "core/GameController.h"
 #include "core/SectionSettings.h"
@@ -22,6 +22,7 @@
 #include "core/Timer.h"
 #include "economy/IAnalyticsSink.h"
 #include "economy/LevelManager.h"
+#include "economy/PlantTreeData.h"
 #include "economy/Tree.h"
 #include "platform/device/Vibration.h"
 #include "platform/log/Log.h"
@@ -36,10 +37,9 @@
 #include "platform/ui/WorldCamera.h"
 #include "services/AnalyticsEventName.h"
 #include "services/SoundManager.h"
-#include "ui/Palette.h"
-#include "board/view/LongPress.h"
-#include "board/Production.h"
+#include "session/GameEvents.h"
 #include "session/GameSession.h"
+#include "ui/Palette.h"
 
 namespace {
 constexpr float JumpHeight = 15;
@@ -136,14 +136,13 @@ PlantTreeView* PlantTreeView::Build(GameObject* parent) {
 void PlantTreeView::Awake() {
   GameEvents::AddListener(EventName::On_Upgrade_Tree, Callback<PlantTreeData>(this, &PlantTreeView::OnUpgradeTree));
   GameEvents::AddListener(EventName::On_Watch_Video_Completed_From_TreeView,
-                                           Callback<std::string>(this, &PlantTreeView::OnWatchVideoCompletedFromTreeView));
+                          Callback<std::string>(this, &PlantTreeView::OnWatchVideoCompletedFromTreeView));
 }
 
 void PlantTreeView::OnDestroy() {
-  GameEvents::RemoveListener(EventName::On_Upgrade_Tree,
-                                                Callback<PlantTreeData>(this, &PlantTreeView::OnUpgradeTree));
+  GameEvents::RemoveListener(EventName::On_Upgrade_Tree, Callback<PlantTreeData>(this, &PlantTreeView::OnUpgradeTree));
   GameEvents::RemoveListener(EventName::On_Watch_Video_Completed_From_TreeView,
-                                              Callback<std::string>(this, &PlantTreeView::OnWatchVideoCompletedFromTreeView));
+                             Callback<std::string>(this, &PlantTreeView::OnWatchVideoCompletedFromTreeView));
   if (BoardView::Instance()) BoardView::Instance()->RemoveAutoTapView(this);
 }
 
@@ -246,7 +245,8 @@ Routine PlantTreeView::UpdateRuntime(float phase) {
 
 void PlantTreeView::ShowNumber(double amount, bool critical, float posY) {
   if (!ObjectPoolManager::Instance()) return;
-  GameObject* number = ObjectPoolManager::Instance()->Spawn(ObjectPoolManager::Oxigen, Transform().TransformPoint({0, posY}));
+  GameObject* number =
+      ObjectPoolManager::Instance()->Spawn(ObjectPoolManager::Oxigen, Transform().TransformPoint({0, posY}));
   if (number)
     if (auto* view = number->GetComponent<OxigenView>()) view->Init(amount, critical);
 }
@@ -260,7 +260,8 @@ void PlantTreeView::AddOxigenAutoUpdate(float posY) {
   if (hideByOptimize) return;
   ShowNumber(p.value, p.isCritical, posY);
   if (!ObjectPoolManager::Instance()) return;
-  GameObject* bubble = ObjectPoolManager::Instance()->Spawn(ObjectPoolManager::Bubble, Transform().TransformPoint({0, BubbleLocalY}));
+  GameObject* bubble =
+      ObjectPoolManager::Instance()->Spawn(ObjectPoolManager::Bubble, Transform().TransformPoint({0, BubbleLocalY}));
   if (bubble)
     if (auto* view = bubble->GetComponent<BubbleView>()) view->Init();
 }
@@ -322,7 +323,8 @@ void PlantTreeView::Bounce() {
   transformScaleTween = Tweens::ScaleTo(plantTreeAvatarObj, Vec2{1, BounceScaleY}, TweenHalf);
   transformScaleTween->SetLoops(2, Tween::LoopType::Yoyo);
   bouncing = true;
-  transformMoveTween = Tweens::MoveLocalBy(plantTreeAvatarObj, {0, BounceHeightWorld * WorldCamera::CanvasUnitsPerWorldUnit}, TweenHalf);
+  transformMoveTween =
+      Tweens::MoveLocalBy(plantTreeAvatarObj, {0, BounceHeightWorld * WorldCamera::CanvasUnitsPerWorldUnit}, TweenHalf);
   transformMoveTween->SetLoops(2, Tween::LoopType::Yoyo).OnComplete([self] {
     if (PlantTreeView* view = self.Get()) view->bouncing = false;
   });
@@ -340,7 +342,8 @@ void PlantTreeView::SpawnTapFx(Vec2 point) {
 
 void PlantTreeView::SpawnUpgradeParticle() {
   if (!ObjectPoolManager::Instance()) return;
-  if (GameObject* fx = ObjectPoolManager::Instance()->SpawnLocal(ObjectPoolManager::ParticleUpgradeTree, particleUpgradePos, &Owner()))
+  if (GameObject* fx = ObjectPoolManager::Instance()->SpawnLocal(ObjectPoolManager::ParticleUpgradeTree,
+                                                                 particleUpgradePos, &Owner()))
     if (auto* upgrade = fx->GetComponent<ParticleUpgradeTree>()) upgrade->Init();
 }
 
@@ -360,7 +363,8 @@ void PlantTreeView::StopAnimBuffed() {
 
 void PlantTreeView::OnUpgradeTree(PlantTreeData data) {
   PlantTree* plantTree = GetPlantTreeOfSlot();
-  const bool newest = plantTree && plantTree->tree && plantTree->tree->idString == data.key && plantTree->seed == data.seed;
+  const bool newest =
+      plantTree && plantTree->tree && plantTree->tree->idString == data.key && plantTree->seed == data.seed;
   if (newest && !BoardHooks::Get().isTabHidden() && plantTree->tree->CurrentLevel() > 1) ScrollToParentItem();
   if (!newest) return;
   Jump();
@@ -371,9 +375,12 @@ void PlantTreeView::OnUpgradeTree(PlantTreeData data) {
   if (BoardHooks::Get().tutorialDone()) {
     if (BoardHooks::Get().openTabTreeFirstTime()) {
       Handle<PlantTreeView> self(this);
-      TaskUtil::Schedule(this, [self] {
-        if (PlantTreeView* view = self.Get()) view->SpawnUpgradeParticle();
-      }, 0.5f);
+      TaskUtil::Schedule(
+          this,
+          [self] {
+            if (PlantTreeView* view = self.Get()) view->SpawnUpgradeParticle();
+          },
+          0.5f);
     } else {
       SpawnUpgradeParticle();
     }
@@ -404,7 +411,8 @@ void PlantTreeView::OnTap(Vec2 canvasPoint) {
 void PlantTreeView::OnPointerClick(PointerEventData& eventData) { OnTap(eventData.position); }
 
 void PlantTreeView::OnPointerDown(PointerEventData& eventData) {
-  if (BoardHooks::Get().isMoveMode() || !IsGrown() || BoardHooks::Get().tutorialShowing() || !LongPress::Instance()) return;
+  if (BoardHooks::Get().isMoveMode() || !IsGrown() || BoardHooks::Get().tutorialShowing() || !LongPress::Instance())
+    return;
   LongPress::Instance()->Show(GetPlantTreeOfSlot()->tree->idString, FloorView(), eventData.position);
   initDragY = eventData.position.y;
   longPressShown = true;
@@ -417,7 +425,8 @@ void PlantTreeView::OnPointerUp(PointerEventData& /*eventData*/) {
 
 // Drags that start on a tree scroll the board; a vertical move hides the long-press ring.
 void PlantTreeView::OnBeginDrag(PointerEventData& eventData) {
-  if (BoardView::Instance() && BoardView::Instance()->GetScrollRect()) BoardView::Instance()->GetScrollRect()->OnBeginDrag(eventData);
+  if (BoardView::Instance() && BoardView::Instance()->GetScrollRect())
+    BoardView::Instance()->GetScrollRect()->OnBeginDrag(eventData);
 }
 
 void PlantTreeView::OnDrag(PointerEventData& eventData) {
@@ -426,9 +435,11 @@ void PlantTreeView::OnDrag(PointerEventData& eventData) {
     if (LongPress::Instance()) LongPress::Instance()->Hide();
     longPressShown = false;
   }
-  if (BoardView::Instance() && BoardView::Instance()->GetScrollRect()) BoardView::Instance()->GetScrollRect()->OnDrag(eventData);
+  if (BoardView::Instance() && BoardView::Instance()->GetScrollRect())
+    BoardView::Instance()->GetScrollRect()->OnDrag(eventData);
 }
 
 void PlantTreeView::OnEndDrag(PointerEventData& eventData) {
-  if (BoardView::Instance() && BoardView::Instance()->GetScrollRect()) BoardView::Instance()->GetScrollRect()->OnEndDrag(eventData);
+  if (BoardView::Instance() && BoardView::Instance()->GetScrollRect())
+    BoardView::Instance()->GetScrollRect()->OnEndDrag(eventData);
 }

@@ -4,6 +4,7 @@
 // under gold rain (driven by the board's auto-tap loop).
 #include <string>
 #include "board/view/PlantTreeAnimState.h"
+#include "economy/SpecialNumber.h"
 #include "platform/input/IBeginDragHandler.h"
 #include "platform/input/IDragHandler.h"
 #include "platform/input/IEndDragHandler.h"
@@ -13,7 +14,6 @@
 #include "platform/math/Vec2.h"
 #include "platform/scene/Component.h"
 #include "platform/scene/Routine.h"
-#include "economy/SpecialNumber.h"
 #include "platform/tween/Tween.h"
 
 class BoardItemSlot;

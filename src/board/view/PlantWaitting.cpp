@@ -6,11 +6,11 @@
 #include "board/view/PlantTreeView.h"
 #include "core/Timer.h"
 #include "economy/IAnalyticsSink.h"
-#include "services/AnalyticsEventName.h"
 #include "platform/scene/GameObject.h"
 #include "platform/ui/Image.h"
 #include "platform/ui/Label.h"
 #include "services/AdsGameManager.h"
+#include "services/AnalyticsEventName.h"
 
 PlantWaitting::PlantWaitting() = default;
 PlantWaitting::~PlantWaitting() = default;
@@ -60,9 +60,10 @@ void PlantWaitting::OnWatchVideoClick() {
   if (!ads || !ads->IsVideoReady()) return;
   Handle<PlantWaitting> self(this);
   // The completion may come from outside the frame: only raise the flag here.
-  ads->ShowVideo(Callback<bool>(this, [self](bool rewarded) {
-                   if (PlantWaitting* view = self.Get(); view && rewarded) view->isVideoCompleted = true;
-                 }),
+  ads->ShowVideo(Callback<bool>(this,
+                                [self](bool rewarded) {
+                                  if (PlantWaitting* view = self.Get(); view && rewarded) view->isVideoCompleted = true;
+                                }),
                  Callback<>());
 }
 

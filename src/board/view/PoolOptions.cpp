@@ -65,10 +65,12 @@ bool PoolOptions::IsActive(const GameObject* object) const {
 }
 
 bool PoolOptions::Deactive(GameObject* object) {
-  auto found = std::find_if(active.begin(), active.end(), [object](const Handle<GameObject>& h) { return h.Get() == object; });
+  auto found =
+      std::find_if(active.begin(), active.end(), [object](const Handle<GameObject>& h) { return h.Get() == object; });
   if (found == active.end()) return false;
   active.erase(found);
-  if (GameObject* container = _Container.Get(); container && object->Parent() != container) object->SetParent(container);
+  if (GameObject* container = _Container.Get(); container && object->Parent() != container)
+    object->SetParent(container);
   object->SetActive(false);
   inactive.emplace_back(object);
   return true;

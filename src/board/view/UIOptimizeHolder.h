@@ -3,10 +3,10 @@
 // every 0.1 seconds, and graphics touched only when the visibility changes.
 #include <functional>
 #include <vector>
+#include "board/view/UIOptimizeContainerGroup.h"
 #include "platform/math/Vec2.h"
 #include "platform/scene/Component.h"
 #include "platform/scene/Routine.h"
-#include "board/view/UIOptimizeContainerGroup.h"
 
 class UIOptimizeHolder : public Component {
  public:

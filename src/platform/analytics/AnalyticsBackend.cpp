@@ -19,7 +19,8 @@ std::unique_ptr<AnalyticsBackend>& Current() {
 }
 }  // namespace
 
-AnalyticsBackend::AnalyticsBackend(AnalyticsSettings settings) : settings(std::move(settings)), sessionId(NewSessionId()) {
+AnalyticsBackend::AnalyticsBackend(AnalyticsSettings settings)
+    : settings(std::move(settings)), sessionId(NewSessionId()) {
   if (!this->settings.uploadUrl.empty()) {
     HttpRequest probe;
     probe.url = this->settings.uploadUrl;
@@ -73,7 +74,8 @@ void AnalyticsBackend::OnForeground() {
 void AnalyticsBackend::LogEvent(const std::string& name) {
   if (!collectionEnabled) return;
   sent.push_back(name);
-  std::string line = nlohmann::json{{"time", DateTime::UtcNow().ToIso8601() + "Z"}, {"session", sessionId}, {"name", name}}.dump();
+  std::string line =
+      nlohmann::json{{"time", DateTime::UtcNow().ToIso8601() + "Z"}, {"session", sessionId}, {"name", name}}.dump();
   if (!settings.filePath.empty()) {
     std::ofstream out(settings.filePath, std::ios::app);
     out << line << '\n';

@@ -116,7 +116,8 @@ int App::Start(std::string& error) {
 
 bool App::OpenStore(std::string& error) {
   std::string reason;
-  auto store = SqlitePreferences::Open((std::filesystem::path(dataFolder) / SqlitePreferences::FileName).string(), &reason);
+  auto store =
+      SqlitePreferences::Open((std::filesystem::path(dataFolder) / SqlitePreferences::FileName).string(), &reason);
   if (!store) {
     error = "cannot open the save in '" + dataFolder + "': " + reason;
     return false;
@@ -142,7 +143,8 @@ bool App::StartVideo(std::string& error) {
     error = "no display found; run with --headless (and a --script) to play without one";
     return false;
   }
-  if (SDL_InitSubSystem(SDL_INIT_AUDIO) != 0) Log::Warning("App: no audio device ({}); the game runs silent", SDL_GetError());
+  if (SDL_InitSubSystem(SDL_INIT_AUDIO) != 0)
+    Log::Warning("App: no audio device ({}); the game runs silent", SDL_GetError());
   SDL_SetEventFilter(&App::FilterEvent, this);
 
   Uint32 flags = SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI;
@@ -213,12 +215,8 @@ void App::ToggleFullscreen() {
 
 void App::HandleEvent(const SDL_Event& event) {
   switch (event.type) {
-    case SDL_QUIT:
-      quitEvent = true;
-      break;
-    case SDL_APP_DIDENTERFOREGROUND:
-      SetBackground(false);
-      break;
+    case SDL_QUIT: quitEvent = true; break;
+    case SDL_APP_DIDENTERFOREGROUND: SetBackground(false); break;
     case SDL_WINDOWEVENT:
       // Headless, nobody can hide the window: only the script sends the app away.
       if (config.headless) break;
@@ -230,8 +228,7 @@ void App::HandleEvent(const SDL_Event& event) {
     case SDL_KEYDOWN:
       if (event.key.keysym.sym == SDLK_F11 && !event.key.repeat) ToggleFullscreen();
       break;
-    default:
-      break;
+    default: break;
   }
 }
 
@@ -330,6 +327,7 @@ void App::Finish() {
   ScriptCommands::SetHost(nullptr);
   // Components save the game in OnApplicationQuit; the flush makes it durable.
   Engine::Instance().Shutdown();
-  if (!Preferences::Instance().Flush(Preferences::Durability::Full)) Log::Error("App: the store could not be flushed at quit");
+  if (!Preferences::Instance().Flush(Preferences::Durability::Full))
+    Log::Error("App: the store could not be flushed at quit");
   Log::Info("App: ended");
 }

@@ -126,8 +126,8 @@ std::optional<nlohmann::json> Expectation::Find(const nlohmann::json& state, con
   return *at;
 }
 
-Expectation::Outcome Expectation::Evaluate(const nlohmann::json& state, const std::string& path,
-                                           const std::string& op, const std::string& expected) {
+Expectation::Outcome Expectation::Evaluate(const nlohmann::json& state, const std::string& path, const std::string& op,
+                                           const std::string& expected) {
   const auto found = Find(state, path);
   if (!found) return {false, "the state has no value at " + path};
   const nlohmann::json& actual = *found;
@@ -136,7 +136,8 @@ Expectation::Outcome Expectation::Evaluate(const nlohmann::json& state, const st
   bool passed = false;
   if (actual.is_number()) {
     double number = 0;
-    if (!Script::ParseNumber(expected, number)) return {false, "is the number " + Shown(actual) + ", not comparable with '" + expected + "'"};
+    if (!Script::ParseNumber(expected, number))
+      return {false, "is the number " + Shown(actual) + ", not comparable with '" + expected + "'"};
     passed = Compare(actual.get<double>(), op, number);
   } else if (actual.is_string()) {
     passed = Compare(actual.get<std::string>(), op, expected);

@@ -119,7 +119,8 @@ std::optional<Script> Script::Parse(std::string_view text, std::string fileName,
     start = end + 1;
     ScriptLine parsed{number, {}};
     std::string reason;
-    if (!SplitWords(line, parsed.words, reason) || (!parsed.words.empty() && !(reason = CheckBuiltIn(parsed.words)).empty())) {
+    if (!SplitWords(line, parsed.words, reason) ||
+        (!parsed.words.empty() && !(reason = CheckBuiltIn(parsed.words)).empty())) {
       error = {fileName, number, reason};
       return std::nullopt;
     }

@@ -16,7 +16,7 @@ class ScriptCommands {
   static void Unregister(const std::string& name);
   // A copy, so a handler may unregister itself while it runs; empty when not registered.
   static Handler Find(const std::string& name);
-  static void Clear();                                      // tests
+  static void Clear();  // tests
 
   // The host of the running script, so that a command can run frames (a hold, a drag).
   // Null when no script runs.

@@ -5,8 +5,8 @@
 class ScriptHost {
  public:
   virtual ~ScriptHost() = default;
-  virtual void RunFrames(int count) = 0;  // whole frames on simulated time
-  virtual double FrameSeconds() const = 0;  // length of one simulated frame
+  virtual void RunFrames(int count) = 0;          // whole frames on simulated time
+  virtual double FrameSeconds() const = 0;        // length of one simulated frame
   virtual void AdvanceClock(double seconds) = 0;  // the wall clock only, no frames
   virtual void SetBackground(bool background) = 0;
   virtual bool SaveScreenshot(const std::string& path) = 0;

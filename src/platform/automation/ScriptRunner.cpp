@@ -56,7 +56,8 @@ bool RunRegistered(const std::vector<std::string>& words, std::string& reason) {
       return reason.empty();
     }
   }
-  reason = "unknown command '" + words[0] + "'" + (words.size() > 1 ? " (nor '" + words[0] + " " + words[1] + "')" : "") +
+  reason = "unknown command '" + words[0] + "'" +
+           (words.size() > 1 ? " (nor '" + words[0] + " " + words[1] + "')" : "") +
            "; it may not be available in this build yet";
   return false;
 }
@@ -89,7 +90,8 @@ ScriptRunner::Result ScriptRunner::Run(const Script& script, ScriptHost& host) {
       host.SetBackground(command == "background");
     } else if (command == "screenshot") {
       if (!PrepareOutput(words[1], reason)) return Stop(Ending::Error, script, line, reason);
-      if (!host.SaveScreenshot(words[1])) return Stop(Ending::Error, script, line, "cannot write the screenshot " + words[1]);
+      if (!host.SaveScreenshot(words[1]))
+        return Stop(Ending::Error, script, line, "cannot write the screenshot " + words[1]);
       Log::Info("Script: screenshot {}", words[1]);
     } else if (command == "dump") {
       if (!WriteDump(words[1], reason)) return Stop(Ending::Error, script, line, reason);
@@ -98,7 +100,8 @@ ScriptRunner::Result ScriptRunner::Run(const Script& script, ScriptHost& host) {
       const auto outcome = Expectation::Evaluate(StateDump::Build(), words[1], words[2], words[3]);
       if (!outcome.passed)
         return Stop(Ending::ExpectFailed, script, line,
-                    "expect " + words[1] + " " + words[2] + " " + words[3] + " failed: " + words[1] + " " + outcome.explanation);
+                    "expect " + words[1] + " " + words[2] + " " + words[3] + " failed: " + words[1] + " " +
+                        outcome.explanation);
     } else if (command == "quit") {
       return {Ending::Quit, line.number, ""};
     } else if (command == "crash") {

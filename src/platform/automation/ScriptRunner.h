@@ -8,12 +8,12 @@
 class ScriptRunner {
  public:
   enum class Ending {
-    Finished,       // the last line ran: the game quits normally
-    Quit,           // a `quit` line: the game quits normally
-    GameQuit,       // the game or the platform quit while the script ran
-    Crash,          // a `crash` line: end the process at once, without saving
-    ExpectFailed,   // exit code 1
-    Error,          // a script error: exit code 2
+    Finished,      // the last line ran: the game quits normally
+    Quit,          // a `quit` line: the game quits normally
+    GameQuit,      // the game or the platform quit while the script ran
+    Crash,         // a `crash` line: end the process at once, without saving
+    ExpectFailed,  // exit code 1
+    Error,         // a script error: exit code 2
   };
 
   struct Result {

@@ -28,7 +28,9 @@ class AnimationPlayer : public Component {
   bool IsPlaying() const { return !current.empty(); }
   const std::string& Current() const { return current; }
 
-  int AddCompleteListener(std::function<void(const std::string&)> listener) { return onComplete.Add(std::move(listener)); }
+  int AddCompleteListener(std::function<void(const std::string&)> listener) {
+    return onComplete.Add(std::move(listener));
+  }
   void RemoveCompleteListener(int id) { onComplete.Remove(id); }
 
  protected:

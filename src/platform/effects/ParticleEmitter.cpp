@@ -49,7 +49,8 @@ void ParticleEmitter::Stop(bool withChildren, bool clear) {
 void ParticleEmitter::Emit(int count) {
   constexpr float DegreesToRadians = std::numbers::pi_v<float> / 180;
   for (int i = 0; i < count && static_cast<int>(particles.size()) < settings.maxParticles; ++i) {
-    const float angle = (settings.direction + RandomRange(-settings.spread / 2, settings.spread / 2)) * DegreesToRadians;
+    const float angle =
+        (settings.direction + RandomRange(-settings.spread / 2, settings.spread / 2)) * DegreesToRadians;
     const float speed = RandomRange(settings.minSpeed, settings.maxSpeed);
     particles.push_back({{0, 0}, {std::cos(angle) * speed, std::sin(angle) * speed}, 0});
   }

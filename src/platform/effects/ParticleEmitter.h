@@ -15,18 +15,18 @@
 class ParticleEmitter : public Graphic {
  public:
   struct Settings {
-    float rate = 20;               // particles per second while emitting
-    int burst = 0;                 // particles at the start
-    float duration = 0;            // seconds of emission; 0: until stopped
-    float lifetime = 1;            // seconds
+    float rate = 20;                       // particles per second while emitting
+    int burst = 0;                         // particles at the start
+    float duration = 0;                    // seconds of emission; 0: until stopped
+    float lifetime = 1;                    // seconds
     float minSpeed = 200, maxSpeed = 400;  // canvas units per second
-    float direction = 90;          // degrees, counter-clockwise from +x
-    float spread = 360;            // degrees around the direction
-    Vec2 gravity{0, -600};         // canvas units per second squared
+    float direction = 90;                  // degrees, counter-clockwise from +x
+    float spread = 360;                    // degrees around the direction
+    Vec2 gravity{0, -600};                 // canvas units per second squared
     float startSize = 40, endSize = 10;    // canvas units
     float startAlpha = 1, endAlpha = 0;
     int maxParticles = 200;
-    std::string sprite;            // empty: squares of the colour
+    std::string sprite;  // empty: squares of the colour
     bool playOnStart = false;
   };
 

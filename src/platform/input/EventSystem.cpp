@@ -106,13 +106,15 @@ void HandlePointerEvent(const SDL_Event& event) {
   switch (event.type) {
     case SDL_MOUSEMOTION:
       if (event.motion.which == SDL_TOUCH_MOUSEID) return;
-      S().lastPosition = EventSystem::WindowToCanvas(static_cast<float>(event.motion.x), static_cast<float>(event.motion.y));
+      S().lastPosition =
+          EventSystem::WindowToCanvas(static_cast<float>(event.motion.x), static_cast<float>(event.motion.y));
       EventSystem::PointerMove(EventSystem::MouseId, S().lastPosition);
       break;
     case SDL_MOUSEBUTTONDOWN:
     case SDL_MOUSEBUTTONUP: {
       if (event.button.which == SDL_TOUCH_MOUSEID || event.button.button != SDL_BUTTON_LEFT) return;
-      const Vec2 p = EventSystem::WindowToCanvas(static_cast<float>(event.button.x), static_cast<float>(event.button.y));
+      const Vec2 p =
+          EventSystem::WindowToCanvas(static_cast<float>(event.button.x), static_cast<float>(event.button.y));
       S().lastPosition = p;
       if (event.type == SDL_MOUSEBUTTONDOWN) EventSystem::PointerDown(EventSystem::MouseId, p);
       else EventSystem::PointerUp(EventSystem::MouseId, p);
@@ -125,7 +127,8 @@ void HandlePointerEvent(const SDL_Event& event) {
         dx = -dx;
         dy = -dy;
       }
-      const Vec2 at = EventSystem::WindowToCanvas(static_cast<float>(event.wheel.mouseX), static_cast<float>(event.wheel.mouseY));
+      const Vec2 at =
+          EventSystem::WindowToCanvas(static_cast<float>(event.wheel.mouseX), static_cast<float>(event.wheel.mouseY));
       EventSystem::Scroll(at, Vec2{dx, dy} * EventSystem::WheelUnitsPerNotch);
       break;
     }
@@ -141,8 +144,7 @@ void HandlePointerEvent(const SDL_Event& event) {
       else EventSystem::PointerUp(id, p);
       break;
     }
-    default:
-      break;
+    default: break;
   }
 }
 
@@ -159,11 +161,8 @@ void EventSystem::HandleEvent(const SDL_Event& event) {
     case SDL_FINGERUP:
     case SDL_KEYDOWN:
     case SDL_KEYUP:
-    case SDL_TEXTINPUT:
-      S().queue.push_back(event);
-      break;
-    default:
-      break;
+    case SDL_TEXTINPUT: S().queue.push_back(event); break;
+    default: break;
   }
 }
 
@@ -214,8 +213,7 @@ void EventSystem::PointerMove(int pointerId, Vec2 position) {
   pointer.data.pointerEnter = TopHit(position);
   Refresh(pointer);
   GameObject* drag = pointer.drag.Get();
-  if (drag && !pointer.data.dragging &&
-      Vec2::Distance(position, pointer.data.pressPosition) >= state.dragThreshold) {
+  if (drag && !pointer.data.dragging && Vec2::Distance(position, pointer.data.pressPosition) >= state.dragThreshold) {
     pointer.data.dragging = true;
     Execute<IBeginDragHandler>(drag, [&pointer](IBeginDragHandler& h) { h.OnBeginDrag(pointer.data); });
     GameObject* press = pointer.press.Get();

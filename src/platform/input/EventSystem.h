@@ -18,8 +18,8 @@ class GameObject;
 class EventSystem {
  public:
   static constexpr int MouseId = -1;
-  static constexpr float WheelUnitsPerNotch = 60;     // canvas units per wheel notch
-  static constexpr float DefaultDragThreshold = 20;   // canvas units
+  static constexpr float WheelUnitsPerNotch = 60;    // canvas units per wheel notch
+  static constexpr float DefaultDragThreshold = 20;  // canvas units
 
   // Queues an SDL event; Process dispatches the queue (the engine's Input hook).
   static void HandleEvent(const SDL_Event& event);

@@ -118,7 +118,8 @@ std::string Drag(const std::vector<std::string>& args) {
   Vec2 from, to;
   if (auto error = PointerScriptCommands::Locate(args[0], from); !error.empty()) return error;
   if (args.size() == 4) {
-    if (!ParseFloat(args[1], to.x) || !ParseFloat(args[2], to.y)) return "drag: bad point '" + args[1] + " " + args[2] + "'";
+    if (!ParseFloat(args[1], to.x) || !ParseFloat(args[2], to.y))
+      return "drag: bad point '" + args[1] + " " + args[2] + "'";
   } else {
     // The destination is where the named control is; it may lie under the dragged one.
     GameObject* target = GameObject::FindAnywhere(args[1], false);
@@ -180,7 +181,8 @@ std::string KeyBack(const std::vector<std::string>& args) {
 // The registry owns the handlers; each holds the token, so a cleared registry lets it expire.
 std::weak_ptr<int> registered;
 
-void Register(const std::string& name, const std::shared_ptr<int>& token, std::string (*command)(const std::vector<std::string>&)) {
+void Register(const std::string& name, const std::shared_ptr<int>& token,
+              std::string (*command)(const std::vector<std::string>&)) {
   ScriptCommands::Register(name, [token, command](const std::vector<std::string>& args) { return command(args); });
 }
 

@@ -11,7 +11,8 @@ namespace {
 
 std::shared_ptr<spdlog::logger>& Logger() {
   static std::shared_ptr<spdlog::logger> logger = [] {
-    auto created = std::make_shared<spdlog::logger>("oxygrove", std::make_shared<spdlog::sinks::stderr_color_sink_mt>());
+    auto created =
+        std::make_shared<spdlog::logger>("oxygrove", std::make_shared<spdlog::sinks::stderr_color_sink_mt>());
     created->set_pattern("[%H:%M:%S.%e] [%^%l%$] %v");
     created->set_level(spdlog::level::info);
     created->flush_on(spdlog::level::warn);

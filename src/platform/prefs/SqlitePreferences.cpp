@@ -290,9 +290,9 @@ struct SqlitePreferences::Statements {
 
   static std::unique_ptr<Statements> Prepare(sqlite3* database, int* code) {
     auto made = std::make_unique<Statements>();
-    std::pair<Statement*, const char*> all[] = {
-        {&made->upsert, UpsertSql}, {&made->remove, DeleteSql},        {&made->removeAll, DeleteAllSql},
-        {&made->begin, "BEGIN IMMEDIATE"}, {&made->commit, "COMMIT"}, {&made->rollback, "ROLLBACK"}};
+    std::pair<Statement*, const char*> all[] = {{&made->upsert, UpsertSql},       {&made->remove, DeleteSql},
+                                                {&made->removeAll, DeleteAllSql}, {&made->begin, "BEGIN IMMEDIATE"},
+                                                {&made->commit, "COMMIT"},        {&made->rollback, "ROLLBACK"}};
     for (auto& [statement, sql] : all) {
       *statement = ::Prepare(database, sql, code);
       if (*code != SQLITE_OK) return nullptr;
@@ -328,14 +328,14 @@ std::unique_ptr<SqlitePreferences> SqlitePreferences::Open(const std::string& pa
     int code = SQLITE_OK;
     auto statements = Statements::Prepare(candidate.database, &code);
     if (!statements) return fail(sqlite3_errmsg(candidate.database));
-    return std::unique_ptr<SqlitePreferences>(new SqlitePreferences(
-        candidate.Release(), std::move(statements), std::move(filePath), std::move(candidate.values)));
+    return std::unique_ptr<SqlitePreferences>(new SqlitePreferences(candidate.Release(), std::move(statements),
+                                                                    std::move(filePath), std::move(candidate.values)));
   }
   return fail("a fresh store is not usable either");
 }
 
-SqlitePreferences::SqlitePreferences(sqlite3* database, std::unique_ptr<Statements> statements,
-                                     std::string filePath, std::map<std::string, Value> values)
+SqlitePreferences::SqlitePreferences(sqlite3* database, std::unique_ptr<Statements> statements, std::string filePath,
+                                     std::map<std::string, Value> values)
     : database(database), statements(std::move(statements)), filePath(std::move(filePath)), values(std::move(values)) {}
 
 SqlitePreferences::~SqlitePreferences() {

@@ -10,10 +10,10 @@
 class HttpRequest {
  public:
   std::string url;
-  std::string postBody;     // non-empty: POST with this body
+  std::string postBody;  // non-empty: POST with this body
   std::string contentType = "application/json";
-  bool allowHttp = false;   // plain http (tests against a loopback server)
-  bool allowFile = false;   // file:// URLs
+  bool allowHttp = false;  // plain http (tests against a loopback server)
+  bool allowFile = false;  // file:// URLs
   size_t maxBytes = 256 * 1024;
   long timeoutMilliseconds = 10'000;
   const std::atomic<bool>* cancelled = nullptr;  // set to abort a transfer in flight

@@ -54,7 +54,8 @@ void RemoteConfigClient::Fetch(double cacheExpirationSeconds, Completion done) {
   request.maxBytes = settings.maxBytes;
   request.timeoutMilliseconds = settings.timeoutMilliseconds;
   if (!request.IsAllowed())
-    return Fail(FailureReason::Error, "refusing to fetch " + settings.url + ": only https and file URLs are allowed", done);
+    return Fail(FailureReason::Error, "refusing to fetch " + settings.url + ": only https and file URLs are allowed",
+                done);
   if (!IsFileUrl(settings.url) && !NetworkReachability::IsReachable())
     return Fail(FailureReason::Error, "no network", done);
 

@@ -13,8 +13,8 @@
 #include <vector>
 
 #include "platform/remote/RemoteConfigSettings.h"
-#include "platform/time/DateTime.h"
 #include "platform/threading/WorkerThreads.h"
+#include "platform/time/DateTime.h"
 
 class RemoteConfigClient {
  public:

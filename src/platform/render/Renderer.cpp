@@ -265,8 +265,8 @@ std::string Renderer::FontFile(const std::string& name) {
   return FallbackFont;
 }
 
-SDL_Texture* Renderer::TextTexture(const std::string& text, const std::string& fontName, int pixelSize,
-                                   int& widthPx, int& heightPx) {
+SDL_Texture* Renderer::TextTexture(const std::string& text, const std::string& fontName, int pixelSize, int& widthPx,
+                                   int& heightPx) {
   widthPx = heightPx = 0;
   if (text.empty()) return nullptr;
   const std::string key = fontName + "|" + std::to_string(pixelSize) + "|" + text;
@@ -316,7 +316,8 @@ bool Renderer::SavePng(const std::string& path) {
   SDL_SetRenderTarget(native, target);
   SDL_Surface* surface = SDL_CreateRGBSurfaceWithFormat(0, targetWidth, targetHeight, 32, SDL_PIXELFORMAT_ARGB8888);
   bool saved = false;
-  if (surface && SDL_RenderReadPixels(native, nullptr, SDL_PIXELFORMAT_ARGB8888, surface->pixels, surface->pitch) == 0) {
+  if (surface &&
+      SDL_RenderReadPixels(native, nullptr, SDL_PIXELFORMAT_ARGB8888, surface->pixels, surface->pitch) == 0) {
     saved = IMG_SavePNG(surface, path.c_str()) == 0;
     if (!saved) Log::Error("Renderer: screenshot {} could not be written: {}", path, IMG_GetError());
   } else {

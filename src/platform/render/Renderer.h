@@ -56,7 +56,8 @@ class Renderer {
   SDL_Rect CurrentClip() const;
 
   // <assets>/art/<name>.svg rasterised for this pixel size (<name>.png also accepted), cached by
-  // (name, size). The SVG keeps its aspect ratio and covers the size: drawing it there only shrinks it. A missing sprite logs one error and gives a magenta placeholder.
+  // (name, size). The SVG keeps its aspect ratio and covers the size: drawing it there only shrinks it. A missing
+  // sprite logs one error and gives a magenta placeholder.
   SDL_Texture* Sprite(const std::string& name, int widthPx, int heightPx);
   bool HasSprite(const std::string& name) const;
   // <assets>/fonts/<name>.ttf at this pixel size, cached; the system's font of that name, else
@@ -64,8 +65,8 @@ class Renderer {
   TTF_Font* Font(const std::string& name, int pixelSize);
 
   // A line (or lines split at '\n') of text in `box`, vertically centred, aligned as asked.
-  void DrawText(const std::string& text, const std::string& fontName, int pixelSize, Color color,
-                const SDL_FRect& box, TextAlign align = TextAlign::Centre);
+  void DrawText(const std::string& text, const std::string& fontName, int pixelSize, Color color, const SDL_FRect& box,
+                TextAlign align = TextAlign::Centre);
   // The text as a white texture (tint it when drawing); cached. Null for empty text or no font.
   SDL_Texture* TextTexture(const std::string& text, const std::string& fontName, int pixelSize, int& widthPx,
                            int& heightPx);

@@ -19,9 +19,7 @@ void Component::SetEnabled(bool value) {
   if (owner && awoken) Scene::RefreshComponent(*this);
 }
 
-bool Component::IsActiveAndEnabled() const {
-  return enabled && !destroying && owner && owner->ActiveInHierarchy();
-}
+bool Component::IsActiveAndEnabled() const { return enabled && !destroying && owner && owner->ActiveInHierarchy(); }
 
 void Component::Destroy(Component* component) {
   if (!component || component->destroying) return;

@@ -54,8 +54,8 @@ class Component : public Object {
   bool awoken = false;
   bool started = false;
   bool destroying = false;
-  bool enabledCalled = false;  // OnEnable ran and OnDisable has not since
-  bool destroyCalled = false;  // OnDestroy ran
+  bool enabledCalled = false;     // OnEnable ran and OnDisable has not since
+  bool destroyCalled = false;     // OnDestroy ran
   size_t updateIndex = SIZE_MAX;  // place in the engine's update list
   std::vector<std::shared_ptr<RoutineState>> routines;
 };

@@ -118,10 +118,8 @@ void GameObject::SetSiblingIndex(int index) {
   const int from = SiblingIndex();
   if (from < 0) return;
   const int to = std::clamp(index, 0, static_cast<int>(siblings.size()) - 1);
-  if (from < to)
-    std::rotate(siblings.begin() + from, siblings.begin() + from + 1, siblings.begin() + to + 1);
-  else if (to < from)
-    std::rotate(siblings.begin() + to, siblings.begin() + from, siblings.begin() + from + 1);
+  if (from < to) std::rotate(siblings.begin() + from, siblings.begin() + from + 1, siblings.begin() + to + 1);
+  else if (to < from) std::rotate(siblings.begin() + to, siblings.begin() + from, siblings.begin() + from + 1);
 }
 
 void GameObject::SetAsLastSibling() { SetSiblingIndex(INT32_MAX); }

@@ -66,8 +66,7 @@ void RectTransform::SetPosition(Vec2 world) {
 }
 
 Affine2D RectTransform::LocalMatrix() const {
-  return Affine2D::Translation(LocalPosition()) * Affine2D::Rotation(localRotation) *
-         Affine2D::Scaling(localScale);
+  return Affine2D::Translation(LocalPosition()) * Affine2D::Rotation(localRotation) * Affine2D::Scaling(localScale);
 }
 
 Affine2D RectTransform::WorldMatrix() const {
@@ -82,8 +81,8 @@ Vec2 RectTransform::InverseTransformPoint(Vec2 world) const { return WorldMatrix
 std::array<Vec2, 4> RectTransform::GetWorldCorners() const {
   const Rect r = GetRect();
   const Affine2D world = WorldMatrix();
-  return {world.Apply({r.x, r.y}), world.Apply({r.x, r.y + r.height}),
-          world.Apply({r.x + r.width, r.y + r.height}), world.Apply({r.x + r.width, r.y})};
+  return {world.Apply({r.x, r.y}), world.Apply({r.x, r.y + r.height}), world.Apply({r.x + r.width, r.y + r.height}),
+          world.Apply({r.x + r.width, r.y})};
 }
 
 Rect RectTransform::WorldRect() const {

@@ -30,7 +30,10 @@ class RectTransform {
   float LocalRotation() const { return localRotation; }
   void SetAnchorMin(Vec2 value) { anchorMin = value; }
   void SetAnchorMax(Vec2 value) { anchorMax = value; }
-  void SetAnchors(Vec2 min, Vec2 max) { anchorMin = min; anchorMax = max; }
+  void SetAnchors(Vec2 min, Vec2 max) {
+    anchorMin = min;
+    anchorMax = max;
+  }
   void SetPivot(Vec2 value) { pivot = value; }
   void SetAnchoredPosition(Vec2 value) { anchoredPosition = value; }
   void SetSizeDelta(Vec2 value) { sizeDelta = value; }

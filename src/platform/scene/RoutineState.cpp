@@ -60,16 +60,12 @@ void RoutineState::Resume() {
 bool RoutineState::Ready() const {
   const int64_t frame = Time::FrameCount();
   switch (wait) {
-    case Wait::Frame:
-      return frame > waitFrame;
-    case Wait::Seconds:
-      return frame > waitFrame && Time::TotalTime() - waitStart >= waitSeconds - kTimeEpsilon;
+    case Wait::Frame: return frame > waitFrame;
+    case Wait::Seconds: return frame > waitFrame && Time::TotalTime() - waitStart >= waitSeconds - kTimeEpsilon;
     case Wait::RealSeconds:
       return frame > waitFrame && Time::UnscaledTotalTime() - waitStart >= waitSeconds - kTimeEpsilon;
-    case Wait::Condition:
-      return frame > waitFrame && condition();
-    case Wait::OtherRoutine:
-      return !awaited || awaited->Ended();
+    case Wait::Condition: return frame > waitFrame && condition();
+    case Wait::OtherRoutine: return !awaited || awaited->Ended();
   }
   return true;
 }

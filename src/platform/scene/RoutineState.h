@@ -10,7 +10,6 @@
 #include "platform/scene/Handle.h"
 #include "platform/scene/Routine.h"
 
-
 class RoutineState {
  public:
   enum class Wait { Frame, Seconds, RealSeconds, Condition, OtherRoutine };

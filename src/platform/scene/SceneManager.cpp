@@ -36,7 +36,9 @@ void BuildScene(const std::string& name) {
 
 }  // namespace
 
-void SceneManager::Register(std::string name, Builder build) { Registry().builders[std::move(name)] = std::move(build); }
+void SceneManager::Register(std::string name, Builder build) {
+  Registry().builders[std::move(name)] = std::move(build);
+}
 
 bool SceneManager::IsRegistered(const std::string& name) { return Registry().builders.contains(name); }
 

@@ -4,9 +4,9 @@
 
 class Time {
  public:
-  static float DeltaTime() { return deltaTime; }            // scaled seconds of this frame
+  static float DeltaTime() { return deltaTime; }  // scaled seconds of this frame
   static float UnscaledDeltaTime() { return unscaledDeltaTime; }
-  static double TotalTime() { return totalTime; }           // scaled seconds since start
+  static double TotalTime() { return totalTime; }  // scaled seconds since start
   static double UnscaledTotalTime() { return unscaledTotalTime; }
   static float TimeScale() { return timeScale; }
   static void SetTimeScale(float scale) { timeScale = scale < 0 ? 0 : scale; }

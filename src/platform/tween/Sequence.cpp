@@ -40,7 +40,9 @@ Sequence& Sequence::AppendInterval(float seconds) {
   return *this;
 }
 
-Sequence& Sequence::AppendCallback(std::function<void()> callback) { return InsertCallback(duration, std::move(callback)); }
+Sequence& Sequence::AppendCallback(std::function<void()> callback) {
+  return InsertCallback(duration, std::move(callback));
+}
 
 Sequence& Sequence::InsertCallback(float atSeconds, std::function<void()> callback) {
   items.push_back({std::max(0.0f, atSeconds), 0, nullptr, std::move(callback), false});

@@ -33,7 +33,7 @@ class Sequence final : public Tween {
   struct Item {
     float start = 0;
     float length = 0;
-    TweenPtr tween;                  // null for a callback
+    TweenPtr tween;  // null for a callback
     std::function<void()> callback;
     bool fired = false;
   };

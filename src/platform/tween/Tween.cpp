@@ -12,27 +12,46 @@ Tween::Tween(float duration, Object* targetObject) : duration(std::max(0.0f, dur
   }
 }
 
-Tween& Tween::SetEase(Ease value) { ease = value; return *this; }
-Tween& Tween::SetDelay(float seconds) { delay = std::max(0.0f, seconds); return *this; }
+Tween& Tween::SetEase(Ease value) {
+  ease = value;
+  return *this;
+}
+Tween& Tween::SetDelay(float seconds) {
+  delay = std::max(0.0f, seconds);
+  return *this;
+}
 Tween& Tween::SetLoops(int count, LoopType type) {
   loops = count < 0 ? Endless : std::max(1, count);
   loopType = type;
   return *this;
 }
-Tween& Tween::SetId(std::string value) { id = std::move(value); return *this; }
-Tween& Tween::SetUnscaled(bool value) { unscaled = value; return *this; }
-Tween& Tween::OnComplete(std::function<void()> callback) { onComplete = std::move(callback); return *this; }
-Tween& Tween::OnStepComplete(std::function<void()> callback) { onStepComplete = std::move(callback); return *this; }
-Tween& Tween::OnUpdate(std::function<void()> callback) { onUpdate = std::move(callback); return *this; }
+Tween& Tween::SetId(std::string value) {
+  id = std::move(value);
+  return *this;
+}
+Tween& Tween::SetUnscaled(bool value) {
+  unscaled = value;
+  return *this;
+}
+Tween& Tween::OnComplete(std::function<void()> callback) {
+  onComplete = std::move(callback);
+  return *this;
+}
+Tween& Tween::OnStepComplete(std::function<void()> callback) {
+  onStepComplete = std::move(callback);
+  return *this;
+}
+Tween& Tween::OnUpdate(std::function<void()> callback) {
+  onUpdate = std::move(callback);
+  return *this;
+}
 
 float Tween::FullDuration() const {
   if (loops == Endless) return std::numeric_limits<float>::infinity();
   return delay + duration * static_cast<float>(loops);
 }
 
-bool Tween::IsBoundTo(const Object* object) const {
-  return hasTarget && object && target.Get() == object;
-}
+bool Tween::IsBoundTo(const Object* object) const { return hasTarget && object && target.Get() == object; }
 
 bool Tween::Advance(float deltaSeconds) {
   if (!active) return false;
@@ -93,7 +112,10 @@ void Tween::Kill(bool complete) {
   if (complete && TargetAlive()) {
     if (loops == Endless) {
       // An endless tween completes at the end of the loop it is in.
-      if (!begun) { begun = true; Begin(); }
+      if (!begun) {
+        begun = true;
+        Begin();
+      }
       ApplyProgress(loopType == LoopType::Yoyo && completedLoops % 2 == 1 ? 0.0f : 1.0f);
       Finish(true);
       return;

@@ -31,7 +31,7 @@ void TweenManager::Advance(float deltaSeconds, float unscaledSeconds) {
   auto& running = Running();
   const size_t count = running.size();
   for (size_t i = 0; i < count && i < running.size(); ++i) {  // a callback may clear the list
-    TweenPtr tween = running[i];  // a copy keeps it alive through its own callbacks
+    TweenPtr tween = running[i];                              // a copy keeps it alive through its own callbacks
     if (tween->InSequence() || !tween->IsActive()) continue;
     tween->Advance(tween->IsUnscaled() ? unscaledSeconds : deltaSeconds);
   }

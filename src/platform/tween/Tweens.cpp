@@ -35,15 +35,15 @@ Tweens::ValuePtr<T> Tweens::Make(Object* target, typename ValueTween<T>::Getter 
   return tween;
 }
 
-#define OXY_TRANSFORM_VEC2(NAME, GET, SET, RELATIVE)                                                      \
-  Tweens::ValuePtr<Vec2> Tweens::NAME(GameObject* object, Vec2 value, float seconds) {                  \
-    auto kept = Keep(object);                                                                             \
-    return Make<Vec2>(                                                                                    \
-        object, [kept] { return kept ? kept->Transform().GET() : Vec2{}; },                               \
-        [kept](const Vec2& v) {                                                                           \
-          if (kept) kept->Transform().SET(v);                                                             \
-        },                                                                                                \
-        value, RELATIVE, seconds);                                                                        \
+#define OXY_TRANSFORM_VEC2(NAME, GET, SET, RELATIVE)                                   \
+  Tweens::ValuePtr<Vec2> Tweens::NAME(GameObject* object, Vec2 value, float seconds) { \
+    auto kept = Keep(object);                                                          \
+    return Make<Vec2>(                                                                 \
+        object, [kept] { return kept ? kept->Transform().GET() : Vec2{}; },            \
+        [kept](const Vec2& v) {                                                        \
+          if (kept) kept->Transform().SET(v);                                          \
+        },                                                                             \
+        value, RELATIVE, seconds);                                                     \
   }
 
 OXY_TRANSFORM_VEC2(MoveWorld, Position, SetPosition, false)
@@ -54,18 +54,18 @@ OXY_TRANSFORM_VEC2(MoveLocalBy, LocalPosition, SetLocalPosition, true)
 OXY_TRANSFORM_VEC2(MoveAnchoredBy, AnchoredPosition, SetAnchoredPosition, true)
 #undef OXY_TRANSFORM_VEC2
 
-#define OXY_TRANSFORM_AXIS(NAME, GET, SET, AXIS)                                                          \
-  Tweens::ValuePtr<float> Tweens::NAME(GameObject* object, float value, float seconds) {                \
-    auto kept = Keep(object);                                                                             \
-    return Make<float>(                                                                                   \
-        object, [kept] { return kept ? kept->Transform().GET().AXIS : 0.0f; },                            \
-        [kept](const float& v) {                                                                          \
-          if (!kept) return;                                                                              \
-          Vec2 p = kept->Transform().GET();                                                               \
-          p.AXIS = v;                                                                                     \
-          kept->Transform().SET(p);                                                                       \
-        },                                                                                                \
-        value, false, seconds);                                                                           \
+#define OXY_TRANSFORM_AXIS(NAME, GET, SET, AXIS)                                         \
+  Tweens::ValuePtr<float> Tweens::NAME(GameObject* object, float value, float seconds) { \
+    auto kept = Keep(object);                                                            \
+    return Make<float>(                                                                  \
+        object, [kept] { return kept ? kept->Transform().GET().AXIS : 0.0f; },           \
+        [kept](const float& v) {                                                         \
+          if (!kept) return;                                                             \
+          Vec2 p = kept->Transform().GET();                                              \
+          p.AXIS = v;                                                                    \
+          kept->Transform().SET(p);                                                      \
+        },                                                                               \
+        value, false, seconds);                                                          \
   }
 
 OXY_TRANSFORM_AXIS(MoveWorldX, Position, SetPosition, x)
@@ -95,7 +95,10 @@ Tweens::ValuePtr<Vec2> Tweens::ScaleTo(GameObject* object, float uniform, float 
 Tweens::ValuePtr<Vec2> Tweens::ScaleTo(GameObject* object, Vec2 scale, float seconds) {
   auto kept = Keep(object);
   return Make<Vec2>(
-      object, [kept] { return kept ? kept->Transform().LocalScale() : Vec2{1, 1}; },
+      object,
+      [kept] {
+        return kept ? kept->Transform().LocalScale() : Vec2{1, 1};
+      },
       [kept](const Vec2& v) {
         if (kept) kept->Transform().SetLocalScale(v);
       },
@@ -185,8 +188,7 @@ Tweens::ValuePtr<float> Tweens::ScrollHorizontalTo(ScrollRect* scroll, float nor
 Tweens::ValuePtr<float> Tweens::Float(Object* target, float from, float to, float seconds,
                                       std::function<void(float)> setter) {
   auto tween = Make<float>(
-      target, [from] { return from; }, [setter = std::move(setter)](const float& v) { setter(v); }, to, false,
-      seconds);
+      target, [from] { return from; }, [setter = std::move(setter)](const float& v) { setter(v); }, to, false, seconds);
   tween->From(from);
   return tween;
 }

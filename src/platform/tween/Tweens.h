@@ -54,8 +54,7 @@ class Tweens {
   static ValuePtr<float> ScrollHorizontalTo(ScrollRect* scroll, float normalized, float seconds);
 
   // Any float, bound to `target` (may be null: then it lives until it ends or is killed).
-  static ValuePtr<float> Float(Object* target, float from, float to, float seconds,
-                               std::function<void(float)> setter);
+  static ValuePtr<float> Float(Object* target, float from, float to, float seconds, std::function<void(float)> setter);
   // Runs `callback` after `seconds` of frame time (a tween without a value).
   static TweenPtr DelayedCall(Object* target, float seconds, std::function<void()> callback);
   static std::shared_ptr<Sequence> NewSequence(Object* target = nullptr);
@@ -65,6 +64,6 @@ class Tweens {
 
  private:
   template <class T>
-  static ValuePtr<T> Make(Object* target, typename ValueTween<T>::Getter getter,
-                          typename ValueTween<T>::Setter setter, T value, bool relative, float seconds);
+  static ValuePtr<T> Make(Object* target, typename ValueTween<T>::Getter getter, typename ValueTween<T>::Setter setter,
+                          T value, bool relative, float seconds);
 };

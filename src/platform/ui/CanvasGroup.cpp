@@ -17,7 +17,6 @@ bool CanvasGroup::AllowsInteraction(const GameObject* object) {
 
 bool CanvasGroup::AllowsRaycasts(const GameObject* object) {
   for (const GameObject* o = object; o; o = o->Parent())
-    if (auto* group = o->GetComponent<CanvasGroup>(); group && group->Enabled() && !group->blocksRaycasts)
-      return false;
+    if (auto* group = o->GetComponent<CanvasGroup>(); group && group->Enabled() && !group->blocksRaycasts) return false;
   return true;
 }

@@ -31,7 +31,9 @@ Vec2 NaturalSize(Renderer& renderer, const std::string& name) {
   return size;
 }
 
-int PixelsFor(float canvasUnits, float scale) { return std::max(1, static_cast<int>(std::lround(canvasUnits * scale))); }
+int PixelsFor(float canvasUnits, float scale) {
+  return std::max(1, static_cast<int>(std::lround(canvasUnits * scale)));
+}
 
 }  // namespace
 

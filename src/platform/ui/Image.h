@@ -13,7 +13,16 @@ class Image : public Graphic {
   enum class Type { Simple, Sliced, Filled };
   enum class FillMethod { Horizontal, Vertical, Radial360 };
   // Horizontal: Left, Right; Vertical: Bottom, Top; Radial360: Bottom, Right, Top, Left.
-  enum class FillOrigin { Left = 0, Right = 1, Bottom = 0, Top = 1, RadialBottom = 0, RadialRight = 1, RadialTop = 2, RadialLeft = 3 };
+  enum class FillOrigin {
+    Left = 0,
+    Right = 1,
+    Bottom = 0,
+    Top = 1,
+    RadialBottom = 0,
+    RadialRight = 1,
+    RadialTop = 2,
+    RadialLeft = 3
+  };
 
   const std::string& Sprite() const { return sprite; }
   void SetSprite(std::string name) { sprite = std::move(name); }

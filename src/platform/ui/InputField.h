@@ -22,7 +22,10 @@ class InputField : public Component, public IPointerClickHandler, public IDesele
   // The value as an integer; `fallback` when empty or out of range.
   long long IntValue(long long fallback = 0) const;
   void SetLabel(Label* target);
-  void SetPlaceholder(std::string value) { placeholder = std::move(value); Refresh(); }
+  void SetPlaceholder(std::string value) {
+    placeholder = std::move(value);
+    Refresh();
+  }
   void SetCharacterLimit(int limit) { characterLimit = limit; }
   bool Interactable() const { return interactable; }
   void SetInteractable(bool value) { interactable = value; }
@@ -31,7 +34,9 @@ class InputField : public Component, public IPointerClickHandler, public IDesele
   void StartEditing();
   void StopEditing();
 
-  int AddEndEditListener(std::function<void(const std::string&)> listener) { return onEndEdit.Add(std::move(listener)); }
+  int AddEndEditListener(std::function<void(const std::string&)> listener) {
+    return onEndEdit.Add(std::move(listener));
+  }
   void RemoveEndEditListener(int id) { onEndEdit.Remove(id); }
 
   // Typed text and keys for the field being edited (called by the event system).

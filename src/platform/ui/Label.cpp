@@ -128,9 +128,7 @@ void Label::BuildLayout(Renderer& renderer, int pixelSize, float wrapWidth) {
 
   for (const auto& span : spans) {
     switch (span.kind) {
-      case RichText::Span::Kind::LineBreak:
-        newLine();
-        break;
+      case RichText::Span::Kind::LineBreak: newLine(); break;
       case RichText::Span::Kind::Sprite: {
         Piece piece;
         piece.sprite = RichText::SpriteName(span.sprite);

@@ -43,9 +43,9 @@ class Label : public Graphic {
 
  private:
   struct Piece {
-    std::string text;              // empty for a sprite
+    std::string text;  // empty for a sprite
     std::string sprite;
-    std::optional<Color> color;    // a colour tag; none: the label's colour
+    std::optional<Color> color;                 // a colour tag; none: the label's colour
     float x = 0, y = 0, width = 0, height = 0;  // pixels, y down from the block's top
   };
   void Invalidate() { layoutValid = false; }

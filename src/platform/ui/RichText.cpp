@@ -51,7 +51,8 @@ std::vector<RichText::Span> RichText::Parse(std::string_view text) {
         bool taken = false;
         if (tag.starts_with("color=")) {
           std::string_view value = tag.substr(6);
-          if (value.size() >= 2 && value.front() == '"' && value.back() == '"') value = value.substr(1, value.size() - 2);
+          if (value.size() >= 2 && value.front() == '"' && value.back() == '"')
+            value = value.substr(1, value.size() - 2);
           if (value.starts_with('#')) {
             if (auto color = Color::TryFromHex(value)) {
               colors.push_back(*color);

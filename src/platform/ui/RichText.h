@@ -14,9 +14,9 @@ class RichText {
   struct Span {
     enum class Kind { Text, Sprite, LineBreak };
     Kind kind = Kind::Text;
-    std::string text;              // Text only
-    std::optional<Color> color;    // Text and Sprite: the open colour tag, if any
-    int sprite = -1;               // Sprite only
+    std::string text;            // Text only
+    std::optional<Color> color;  // Text and Sprite: the open colour tag, if any
+    int sprite = -1;             // Sprite only
     bool operator==(const Span&) const = default;
   };
 

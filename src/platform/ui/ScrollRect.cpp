@@ -205,8 +205,8 @@ void ScrollRect::Update() {
       }
       if (movementType == MovementType::Elastic && Axis(offset, axis) != 0) {
         float speed = Axis(velocity, axis);
-        Axis(position, axis) = SmoothDamp(Axis(position, axis), Axis(position, axis) + Axis(offset, axis), speed,
-                                          elasticity, dt);
+        Axis(position, axis) =
+            SmoothDamp(Axis(position, axis), Axis(position, axis) + Axis(offset, axis), speed, elasticity, dt);
         if (std::abs(speed) < 1) speed = 0;
         Axis(velocity, axis) = speed;
       } else if (inertia) {

@@ -27,8 +27,14 @@ class Slider : public Component,
   bool Interactable() const { return interactable; }
   void SetInteractable(bool v) { interactable = v; }
 
-  void SetFill(GameObject* object) { fill = Handle<GameObject>(object); Refresh(); }
-  void SetHandle(GameObject* object) { handle = Handle<GameObject>(object); Refresh(); }
+  void SetFill(GameObject* object) {
+    fill = Handle<GameObject>(object);
+    Refresh();
+  }
+  void SetHandle(GameObject* object) {
+    handle = Handle<GameObject>(object);
+    Refresh();
+  }
 
   int AddValueChangedListener(std::function<void(float)> listener) { return onValueChanged.Add(std::move(listener)); }
   void RemoveValueChangedListener(int id) { onValueChanged.Remove(id); }

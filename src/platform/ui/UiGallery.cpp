@@ -196,4 +196,6 @@ void UiGallery::Build() {
   BuildLayers(root);
 }
 
-void UiGallery::Register() { SceneManager::Register(SceneName, [] { Build(); }); }
+void UiGallery::Register() {
+  SceneManager::Register(SceneName, [] { Build(); });
+}

@@ -55,8 +55,8 @@ void UiPainter::FillRect(Renderer& renderer, const RectTransform& transform, con
   DrawFan(renderer, transform, local, {{0.5f, 0.5f}, {0, 0}, {0, 1}, {1, 1}, {1, 0}, {0, 0}}, nullptr, color);
 }
 
-void UiPainter::DrawTexture(Renderer& renderer, const RectTransform& transform, const Rect& local,
-                            SDL_Texture* texture, const SDL_Rect* source, Color tint) {
+void UiPainter::DrawTexture(Renderer& renderer, const RectTransform& transform, const Rect& local, SDL_Texture* texture,
+                            const SDL_Rect* source, Color tint) {
   if (!texture || tint.a <= 0 || local.width <= 0 || local.height <= 0) return;
   const Affine2D m = transform.WorldMatrix();
   if (AxisAligned(m)) {

@@ -28,7 +28,8 @@ Vec2 WorldCamera::CanvasToScreen(Vec2 canvas) {
 }
 
 bool WorldCamera::IsCanvasPointVisible(Vec2 canvas) {
-  return canvas.x >= 0 && canvas.x <= CanvasFit::ReferenceWidth && canvas.y >= 0 && canvas.y <= CanvasFit::ReferenceHeight;
+  return canvas.x >= 0 && canvas.x <= CanvasFit::ReferenceWidth && canvas.y >= 0 &&
+         canvas.y <= CanvasFit::ReferenceHeight;
 }
 
 Vec2 WorldCamera::ScreenCentreCanvas() { return Centre; }

@@ -5,12 +5,12 @@
 
 #include "board/BoardItemSlot.h"
 #include "board/PlantTree.h"
-#include "board/view/Pool.h"
 #include "board/view/BoardViewWorld.h"
+#include "board/view/LongPress.h"
+#include "board/view/Pool.h"
 #include "platform/render/Renderer.h"
 #include "platform/resources/Resources.h"
 #include "platform/ui/Image.h"
-#include "board/view/LongPress.h"
 
 namespace {
 

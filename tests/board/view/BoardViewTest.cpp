@@ -2,11 +2,11 @@
 
 #include "board/BoardItem.h"
 #include "board/BoardManager.h"
-#include "platform/ui/WorldCamera.h"
-#include "ui/ScrollRectExtension.h"
+#include "board/view/BoardViewWorld.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/Label.h"
-#include "board/view/BoardViewWorld.h"
+#include "platform/ui/WorldCamera.h"
+#include "ui/ScrollRectExtension.h"
 
 namespace {
 
@@ -58,7 +58,12 @@ TEST_F(BoardViewTest, UnlockingSlidesANewFloorInAndChargesOnce) {
 }
 
 TEST_F(BoardViewTest, LockedFloorShowsItsLevelOrItsPrice) {
-  struct Case { int level; bool floor2Unlocked; const char* text; bool button; };
+  struct Case {
+    int level;
+    bool floor2Unlocked;
+    const char* text;
+    bool button;
+  };
   const Case cases[] = {
       {30, true, "Unlock at level 40", false},
       {40, true, "Unlock floor 202.50k", true},

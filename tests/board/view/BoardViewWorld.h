@@ -5,16 +5,15 @@
 #include <memory>
 #include <string>
 
+#include "board/PlantManager.h"
 #include "board/view/BoardHooks.h"
 #include "board/view/BoardItemSlotView.h"
 #include "board/view/BoardItemView.h"
 #include "board/view/BoardView.h"
 #include "board/view/ObjectPoolManager.h"
-#include "board/PlantManager.h"
 #include "board/view/PlantTreeView.h"
 #include "board/view/PlantWaitting.h"
-#include "session/CoinAutosave.h"
-#include "session/SessionTicker.h"
+#include "board/view/UIOptimizeHolder.h"
 #include "economy/EconomyTestWorld.h"
 #include "economy/Tree.h"
 #include "platform/automation/ScriptCommands.h"
@@ -24,8 +23,9 @@
 #include "platform/tween/TweenManager.h"
 #include "platform/ui/Canvas.h"
 #include "platform/ui/ScrollRect.h"
-#include "board/view/UIOptimizeHolder.h"
+#include "session/CoinAutosave.h"
 #include "session/GameEvents.h"
+#include "session/SessionTicker.h"
 
 class BoardViewWorld : public EconomyTestWorld {
  protected:
@@ -52,15 +52,15 @@ class BoardViewWorld : public EconomyTestWorld {
   // and clears the mark when the growth ends.
   void ListenPlanting() {
     GameEvents::AddListener(EventName::On_Start_Plant_Waitting, Callback<std::string>(this, [](std::string id) {
-      Tree* tree = TreeManager::Instance()->GetTree(id);
-      tree->Plantting(true);
-      TreeManager::Instance()->SetDataDirty(*tree);
-    }));
+                              Tree* tree = TreeManager::Instance()->GetTree(id);
+                              tree->Plantting(true);
+                              TreeManager::Instance()->SetDataDirty(*tree);
+                            }));
     GameEvents::AddListener(EventName::On_Stop_Plant_Waitting, Callback<std::string>(this, [](std::string id) {
-      Tree* tree = TreeManager::Instance()->GetTree(id);
-      tree->Plantting(false);
-      TreeManager::Instance()->SetDataDirty(*tree);
-    }));
+                              Tree* tree = TreeManager::Instance()->GetTree(id);
+                              tree->Plantting(false);
+                              TreeManager::Instance()->SetDataDirty(*tree);
+                            }));
   }
 
   void TearDown() override {

@@ -2,10 +2,10 @@
 
 #include "board/BoardItemSlot.h"
 #include "board/PlantTree.h"
-#include "board/view/Pool.h"
-#include "platform/ui/Image.h"
-#include "core/Timer.h"
 #include "board/view/BoardViewWorld.h"
+#include "board/view/Pool.h"
+#include "core/Timer.h"
+#include "platform/ui/Image.h"
 #include "session/GameEvents.h"
 
 namespace {
@@ -98,7 +98,10 @@ TEST_F(PlantTreeViewTest, VideoEndsGrowthOnceAndDeletesTheCountdown) {
 }
 
 TEST_F(PlantTreeViewTest, CountdownShowsHoursMinutesSecondsWithoutDays) {
-  struct Case { long long seconds; const char* text; };
+  struct Case {
+    long long seconds;
+    const char* text;
+  };
   for (const Case& c : {Case{3725, "01:02:05"}, Case{90000, "01:00:00"}, Case{59, "00:00:59"}, Case{0, "00:00:00"}})
     EXPECT_EQ(PlantWaitting::FormatRemaining(c.seconds), c.text) << c.seconds;
 }

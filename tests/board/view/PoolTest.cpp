@@ -1,10 +1,10 @@
 #include <gtest/gtest.h>
 
 #include "../../core/LogCapture.h"
+#include "board/view/BoardViewWorld.h"
 #include "board/view/BubbleView.h"
 #include "board/view/CloudItemMoved.h"
 #include "board/view/Pool.h"
-#include "board/view/BoardViewWorld.h"
 
 namespace {
 
@@ -12,7 +12,8 @@ class PoolTest : public BoardViewWorld {
  protected:
   Pool* MakePool(int count) {
     std::vector<PoolOptions> options;
-    options.emplace_back("Dot", [](GameObject* parent) { return GameObject::Create("Dot", parent); }, count);
+    options.emplace_back(
+        "Dot", [](GameObject* parent) { return GameObject::Create("Dot", parent); }, count);
     return Pool::Create(canvas, "Dots", std::move(options));
   }
 };

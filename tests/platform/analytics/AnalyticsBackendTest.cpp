@@ -6,9 +6,9 @@
 #include <nlohmann/json.hpp>
 
 #include "platform/analytics/AnalyticsBackend.h"
+#include "platform/remote/LoopbackServer.h"
 #include "platform/scene/MainThreadQueue.h"
 #include "platform/time/Clock.h"
-#include "platform/remote/LoopbackServer.h"
 
 namespace {
 class AnalyticsBackendTest : public ::testing::Test {

@@ -1,6 +1,6 @@
 // Runs the real game binary the way a player or a CI job does.
-#include <gtest/gtest.h>
 #include <fcntl.h>
+#include <gtest/gtest.h>
 #include <spawn.h>
 #include <sys/wait.h>
 
@@ -83,7 +83,8 @@ TEST_F(AppProcessTest, HelpVersionAndBadFlags) {
   outcome = Run({"--version"});
   EXPECT_EQ(outcome.exitCode, 0);
   EXPECT_NE(outcome.out.find("oxygrove " OXYGROVE_VERSION), std::string::npos);
-  for (const std::vector<std::string>& bad : {std::vector<std::string>{"--bogus"}, {"--seed", "x"}, {"--window", "9"}}) {
+  for (const std::vector<std::string>& bad :
+       {std::vector<std::string>{"--bogus"}, {"--seed", "x"}, {"--window", "9"}}) {
     outcome = Run(bad);
     EXPECT_EQ(outcome.exitCode, 2) << bad[0];
     EXPECT_NE(outcome.err.find("usage:"), std::string::npos) << outcome.err;
@@ -104,7 +105,7 @@ TEST_F(AppProcessTest, ScriptErrorsNameTheLineAndExitWithTwo) {
     const char* mentions;
   };
   const Case cases[] = {
-      {"wait 0.1\nwait forever\n", "s.script:2:"},     // found while reading, before anything runs
+      {"wait 0.1\nwait forever\n", "s.script:2:"},       // found while reading, before anything runs
       {"frames 2\nno-such-command 1\n", "s.script:2:"},  // found when the line runs
   };
   for (const Case& c : cases) {
@@ -119,7 +120,7 @@ TEST_F(AppProcessTest, ScriptErrorsNameTheLineAndExitWithTwo) {
 TEST_F(AppProcessTest, AHeadlessScriptRunsFramesDrawsAndDumps) {
   const std::string shot = (folder / "shot.png").string(), dump = (folder / "state.json").string();
   const auto outcome = Run(Headless(Script("s.script", "wait 1\nframes 2\nadvance-clock 3600\nscreenshot " + shot +
-                                                         "\ndump " + dump + "\nexpect frame >= 62\n")));
+                                                           "\ndump " + dump + "\nexpect frame >= 62\n")));
   ASSERT_EQ(outcome.exitCode, 0) << outcome.err;
   EXPECT_GT(fs::file_size(shot), 100u);
   std::ifstream file(dump);

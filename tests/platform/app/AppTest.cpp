@@ -58,9 +58,7 @@ class AppTest : public ::testing::Test {
     return *app;
   }
 
-  SaveOnPause* AddSaver() {
-    return GameObject::Create("Saver")->AddComponent<SaveOnPause>();
-  }
+  SaveOnPause* AddSaver() { return GameObject::Create("Saver")->AddComponent<SaveOnPause>(); }
 
   // What another process would read from the save file right now.
   std::string Committed(const std::string& key) {

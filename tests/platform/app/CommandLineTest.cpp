@@ -12,28 +12,31 @@ TEST(CommandLineTest, GoodArgumentListsFillTheConfig) {
     void (*check)(const CommandLine::Result&);
   };
   const Case cases[] = {
-      {{}, [](const CommandLine::Result& r) {
+      {{},
+       [](const CommandLine::Result& r) {
          EXPECT_FALSE(r.config.headless);
          EXPECT_EQ(r.config.windowWidth, 540);
          EXPECT_EQ(r.config.windowHeight, 960);
          EXPECT_TRUE(r.config.dataDir.empty());
          EXPECT_FALSE(r.config.seed.has_value());
        }},
-      {{"--headless", "--script", "a b.script", "--data-dir", "/tmp/x"}, [](const CommandLine::Result& r) {
+      {{"--headless", "--script", "a b.script", "--data-dir", "/tmp/x"},
+       [](const CommandLine::Result& r) {
          EXPECT_TRUE(r.config.headless);
          EXPECT_EQ(r.config.scriptPath, "a b.script");
          EXPECT_EQ(r.config.dataDir, "/tmp/x");
        }},
-      {{"--seed", "18446744073709551615"}, [](const CommandLine::Result& r) {
-         EXPECT_EQ(r.config.seed, 18446744073709551615ull);
-       }},
+      {{"--seed", "18446744073709551615"},
+       [](const CommandLine::Result& r) { EXPECT_EQ(r.config.seed, 18446744073709551615ull); }},
       {{"--seed", "0"}, [](const CommandLine::Result& r) { EXPECT_EQ(r.config.seed, 0u); }},
-      {{"--window", "1080x1920", "--fullscreen"}, [](const CommandLine::Result& r) {
+      {{"--window", "1080x1920", "--fullscreen"},
+       [](const CommandLine::Result& r) {
          EXPECT_EQ(r.config.windowWidth, 1080);
          EXPECT_EQ(r.config.windowHeight, 1920);
          EXPECT_TRUE(r.config.fullscreen);
        }},
-      {{"--remote-config-url", "https://example.org/c.json", "--offline"}, [](const CommandLine::Result& r) {
+      {{"--remote-config-url", "https://example.org/c.json", "--offline"},
+       [](const CommandLine::Result& r) {
          EXPECT_EQ(r.config.remoteConfigUrl, "https://example.org/c.json");
          EXPECT_TRUE(r.config.offline);
        }},

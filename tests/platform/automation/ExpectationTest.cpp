@@ -73,8 +73,8 @@ TEST(ExpectationTest, FailuresSayWhatWasFound) {
   };
   const Case cases[] = {
       {"coins", ">=", "31", "30.5"},
-      {"coins", "==", "lots", "lots"},         // a number against a word
-      {"nothing", "==", "1", "nothing"},      // no such key
+      {"coins", "==", "lots", "lots"},                  // a number against a word
+      {"nothing", "==", "1", "nothing"},                // no such key
       {"trees[5].level", "==", "1", "trees[5].level"},  // index out of range
       {"coins.value", "==", "1", "coins.value"},        // a field of a number
       {"moveMode", "<", "true", "<"},                   // booleans have no order

@@ -64,13 +64,13 @@ TEST_P(ClickOrDrag, ByTheDragThreshold) {
 
 INSTANTIATE_TEST_SUITE_P(
     Table, ClickOrDrag,
-    ::testing::Values(MoveCase{"Still", 0, {"Tree:Down", "Tree:Up", "Tree:Click"}},
-                      MoveCase{"BelowThreshold", EventSystem::DefaultDragThreshold - 1,
-                               {"Tree:Down", "Tree:Up", "Tree:Click"}},
-                      MoveCase{"AtThreshold", EventSystem::DefaultDragThreshold,
-                               {"Tree:Down", "Tree:BeginDrag", "Tree:Drag", "Tree:Up", "Tree:EndDrag"}},
-                      MoveCase{"OffTheTarget", 300,
-                               {"Tree:Down", "Tree:BeginDrag", "Tree:Drag", "Tree:Up", "Tree:EndDrag"}}),
+    ::testing::Values(
+        MoveCase{"Still", 0, {"Tree:Down", "Tree:Up", "Tree:Click"}},
+        MoveCase{"BelowThreshold", EventSystem::DefaultDragThreshold - 1, {"Tree:Down", "Tree:Up", "Tree:Click"}},
+        MoveCase{"AtThreshold",
+                 EventSystem::DefaultDragThreshold,
+                 {"Tree:Down", "Tree:BeginDrag", "Tree:Drag", "Tree:Up", "Tree:EndDrag"}},
+        MoveCase{"OffTheTarget", 300, {"Tree:Down", "Tree:BeginDrag", "Tree:Drag", "Tree:Up", "Tree:EndDrag"}}),
     [](const auto& info) { return info.param.name; });
 
 TEST_F(EventSystemTest, ReleasingOffTheControlIsNoClick) {
@@ -165,8 +165,8 @@ TEST_F(ScrollFixture, AViewThatTakesDragsItselfCanPassThemOnToTheScrollView) {
 struct ClampCase {
   std::string name;
   ScrollRect::MovementType movement;
-  float drag;       // finger movement (canvas units, up positive)
-  float minY, maxY; // where the content may end up while held
+  float drag;        // finger movement (canvas units, up positive)
+  float minY, maxY;  // where the content may end up while held
 };
 
 void PrintTo(const ClampCase& c, std::ostream* out) { *out << c.name; }

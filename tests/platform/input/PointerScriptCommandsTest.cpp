@@ -89,10 +89,12 @@ TEST_F(PointerScriptCommandsTest, HiddenCoveredOrMissingControlsCannotBeTapped) 
     std::string name;
     std::string errorStart;
   };
-  for (const auto& c : {Case{"hiddenButton", "no active visible control hiddenButton"},
-                        Case{"coveredButton", "no active visible control coveredButton (Canvas/coveredButton is covered by Popup/Panel)"},
-                        Case{"offButton", "no active visible control offButton (Canvas/offButton is off screen)"},
-                        Case{"nothing", "no active visible control nothing"}})
+  for (const auto& c :
+       {Case{"hiddenButton", "no active visible control hiddenButton"},
+        Case{"coveredButton",
+             "no active visible control coveredButton (Canvas/coveredButton is covered by Popup/Panel)"},
+        Case{"offButton", "no active visible control offButton (Canvas/offButton is off screen)"},
+        Case{"nothing", "no active visible control nothing"}})
     EXPECT_EQ(Command("tap", {c.name}), c.errorStart);
   EXPECT_EQ(clicks, 0);
   EXPECT_EQ(Command("tap", {}), "usage: tap NAME");

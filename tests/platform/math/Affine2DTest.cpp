@@ -16,8 +16,13 @@ TEST(Affine2DTest, RotationTurnsCounterClockwise) {
     float degrees;
     Vec2 expected;
   };
-  const Case cases[] = {{0, {1, 0}}, {90, {0, 1}}, {180, {-1, 0}}, {270, {0, -1}}, {-90, {0, -1}},
-                        {450, {0, 1}}, {45, {0.70710678f, 0.70710678f}}};
+  const Case cases[] = {{0, {1, 0}},
+                        {90, {0, 1}},
+                        {180, {-1, 0}},
+                        {270, {0, -1}},
+                        {-90, {0, -1}},
+                        {450, {0, 1}},
+                        {45, {0.70710678f, 0.70710678f}}};
   for (const Case& c : cases) {
     SCOPED_TRACE(c.degrees);
     ExpectNear(Affine2D::Rotation(c.degrees).Apply({1, 0}), c.expected);

@@ -14,7 +14,8 @@ namespace {
 class NotificationSchedulerTest : public ::testing::Test {
  protected:
   void SetUp() override {
-    file = (std::filesystem::temp_directory_path() / ("oxygrove-reminders-" + std::to_string(::getpid()) + ".json")).string();
+    file = (std::filesystem::temp_directory_path() / ("oxygrove-reminders-" + std::to_string(::getpid()) + ".json"))
+               .string();
     std::filesystem::remove(file);
   }
   void TearDown() override { std::filesystem::remove(file); }

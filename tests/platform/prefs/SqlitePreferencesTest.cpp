@@ -142,8 +142,8 @@ TEST_F(SqlitePreferencesTest, DeleteAllThenWritesLeavesOnlyTheNewWrites) {
     store->SetInt("old3", 33);
     ASSERT_TRUE(store->Flush());
   }
-  EXPECT_EQ(OnDisk(), (std::map<std::string, std::string>{{"old3", "int|integer|33"},
-                                                          {"tosAccepted", "string|text|1"}}));
+  EXPECT_EQ(OnDisk(),
+            (std::map<std::string, std::string>{{"old3", "int|integer|33"}, {"tosAccepted", "string|text|1"}}));
   auto reopened = OpenStore();
   EXPECT_FALSE(reopened->HasKey("old0"));
   EXPECT_EQ(reopened->GetInt("old3"), 33);
@@ -186,9 +186,9 @@ TEST_F(SqlitePreferencesTest, AFailedFlushCommitsNothingAndKeepsTheChangesForThe
   store->SetInt("before", 1);
   ASSERT_TRUE(store->Flush());
   // Another connection makes every write of one key fail, in the middle of the transaction.
-  ASSERT_TRUE(PrefsTestFolder::RawExecute(
-      folder.File(), "CREATE TRIGGER refuse BEFORE INSERT ON prefs WHEN NEW.key = 'poison' "
-                     "BEGIN SELECT RAISE(ABORT, 'refused'); END"));
+  ASSERT_TRUE(PrefsTestFolder::RawExecute(folder.File(),
+                                          "CREATE TRIGGER refuse BEFORE INSERT ON prefs WHEN NEW.key = 'poison' "
+                                          "BEGIN SELECT RAISE(ABORT, 'refused'); END"));
   store->SetInt("before", 2);
   store->SetInt("a", 1);
   store->SetInt("poison", 1);
@@ -345,26 +345,30 @@ INSTANTIATE_TEST_SUITE_P(
                    }},
         BrokenFile{"ExtraTable",
                    [](const PrefsTestFolder& f) {
-                     PrefsTestFolder::RawExecute(f.File(),
-                                                 "CREATE TABLE prefs(key TEXT PRIMARY KEY NOT NULL, type TEXT NOT NULL, "
-                                                 "value NOT NULL); INSERT INTO prefs VALUES('keep','int',1);"
-                                                 "CREATE TABLE extra(x);");
+                     PrefsTestFolder::RawExecute(
+                         f.File(),
+                         "CREATE TABLE prefs(key TEXT PRIMARY KEY NOT NULL, type TEXT NOT NULL, "
+                         "value NOT NULL); INSERT INTO prefs VALUES('keep','int',1);"
+                         "CREATE TABLE extra(x);");
                    }},
         BrokenFile{"AnotherAppsDatabase",
                    [](const PrefsTestFolder& f) {
-                     PrefsTestFolder::RawExecute(f.File(), "CREATE TABLE users(name TEXT, password TEXT);"
-                                                           "INSERT INTO users VALUES('keep','x');");
+                     PrefsTestFolder::RawExecute(f.File(),
+                                                 "CREATE TABLE users(name TEXT, password TEXT);"
+                                                 "INSERT INTO users VALUES('keep','x');");
                    }},
         BrokenFile{"OtherColumns",
                    [](const PrefsTestFolder& f) {
-                     PrefsTestFolder::RawExecute(f.File(), "CREATE TABLE prefs(key TEXT PRIMARY KEY, value TEXT);"
-                                                           "INSERT INTO prefs VALUES('keep','1');");
+                     PrefsTestFolder::RawExecute(f.File(),
+                                                 "CREATE TABLE prefs(key TEXT PRIMARY KEY, value TEXT);"
+                                                 "INSERT INTO prefs VALUES('keep','1');");
                    }},
         BrokenFile{"UnknownTypeName",
                    [](const PrefsTestFolder& f) {
-                     PrefsTestFolder::RawExecute(f.File(),
-                                                 "CREATE TABLE prefs(key TEXT PRIMARY KEY NOT NULL, type TEXT NOT NULL, "
-                                                 "value NOT NULL); INSERT INTO prefs VALUES('keep','bool',1);");
+                     PrefsTestFolder::RawExecute(
+                         f.File(),
+                         "CREATE TABLE prefs(key TEXT PRIMARY KEY NOT NULL, type TEXT NOT NULL, "
+                         "value NOT NULL); INSERT INTO prefs VALUES('keep','bool',1);");
                    }},
         BrokenFile{"ValueOfAnotherKind",
                    [](const PrefsTestFolder& f) {
@@ -393,7 +397,8 @@ TEST_F(SqlitePreferencesTest, ASecondBrokenFileNeverOverwritesTheFirstOneKeptAsi
 
   std::vector<std::string> contents;
   for (const auto& name : folder.Names("prefs.sqlite3.corrupt-")) {
-    if (!name.ends_with("-wal") && !name.ends_with("-shm")) contents.push_back(PrefsTestFolder::ReadBytes(folder.File(name)));
+    if (!name.ends_with("-wal") && !name.ends_with("-shm"))
+      contents.push_back(PrefsTestFolder::ReadBytes(folder.File(name)));
   }
   std::sort(contents.begin(), contents.end());
   EXPECT_EQ(contents, (std::vector<std::string>{"first broken save", "second broken save"}));

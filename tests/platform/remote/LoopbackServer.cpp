@@ -36,7 +36,8 @@ bool ReadRequest(int client, LoopbackRequest& request) {
   size_t length = 0;
   std::string headers = data.substr(0, headerEnd);
   for (const char* name : {"Content-Length: ", "content-length: "})
-    if (size_t at = headers.find(name); at != std::string::npos) length = std::strtoul(headers.c_str() + at + 16, nullptr, 10);
+    if (size_t at = headers.find(name); at != std::string::npos)
+      length = std::strtoul(headers.c_str() + at + 16, nullptr, 10);
   std::string body = data.substr(headerEnd + 4);
   while (body.size() < length) {
     ssize_t n = recv(client, buffer, sizeof buffer, 0);
@@ -92,7 +93,8 @@ void LoopbackServer::Serve(int client) {
     } else {
       response = route->second(request);
     }
-    if (response.delayMilliseconds > 0) std::this_thread::sleep_for(std::chrono::milliseconds(response.delayMilliseconds));
+    if (response.delayMilliseconds > 0)
+      std::this_thread::sleep_for(std::chrono::milliseconds(response.delayMilliseconds));
     std::string head = "HTTP/1.1 " + std::to_string(response.status) + " " + StatusText(response.status) + "\r\n" +
                        "Content-Type: " + response.contentType + "\r\n" +
                        "Content-Length: " + std::to_string(response.body.size()) + "\r\n" +

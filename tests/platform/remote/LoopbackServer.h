@@ -23,7 +23,7 @@ struct LoopbackResponse {
   int status;
   std::string body;
   std::string contentType;
-  std::string location;  // set: a redirect
+  std::string location;   // set: a redirect
   int delayMilliseconds;  // the answer waits this long
 };
 

@@ -7,10 +7,10 @@
 #include <nlohmann/json.hpp>
 
 #include "platform/device/NetworkReachability.h"
+#include "platform/remote/LoopbackServer.h"
 #include "platform/remote/RemoteConfigClient.h"
 #include "platform/scene/MainThreadQueue.h"
 #include "platform/time/Clock.h"
-#include "platform/remote/LoopbackServer.h"
 
 namespace {
 using Outcome = RemoteConfigClient::Outcome;
@@ -28,12 +28,16 @@ class RemoteConfigClientTest : public ::testing::Test {
       return LoopbackResponse{200, R"({"GameConfig": {"levelAds": 7}, "title": "spring"})"};
     });
     server.Route("/error", [](const LoopbackRequest&) { return LoopbackResponse{500, "{}"}; });
-    server.Route("/garbage", [](const LoopbackRequest&) { return LoopbackResponse{200, "<html>not json", "text/html"}; });
+    server.Route("/garbage", [](const LoopbackRequest&) {
+      return LoopbackResponse{200, "<html>not json", "text/html"};
+    });
     server.Route("/array", [](const LoopbackRequest&) { return LoopbackResponse{200, "[1,2]"}; });
     server.Route("/big", [](const LoopbackRequest&) {
       return LoopbackResponse{200, "{\"a\":\"" + std::string(4096, 'x') + "\"}"};
     });
-    server.Route("/slow", [](const LoopbackRequest&) { return LoopbackResponse{200, "{}", "application/json", "", 2500}; });
+    server.Route("/slow", [](const LoopbackRequest&) {
+      return LoopbackResponse{200, "{}", "application/json", "", 2500};
+    });
     server.Route("/redirect-file", [](const LoopbackRequest&) {
       return LoopbackResponse{302, "", "text/plain", "file:///etc/hostname"};
     });

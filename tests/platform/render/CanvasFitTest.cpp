@@ -12,9 +12,9 @@ TEST(CanvasFitTest, FitsTheCanvasUniformlyAndCentresIt) {
     float scale, offsetX, offsetY;
   };
   const Case cases[] = {
-      {1080, 1920, 1.0f, 0, 0},      // the reference size
-      {540, 960, 0.5f, 0, 0},        // the default window
-      {1080, 2400, 1.0f, 0, 240},    // a taller phone: bands above and below
+      {1080, 1920, 1.0f, 0, 0},           // the reference size
+      {540, 960, 0.5f, 0, 0},             // the default window
+      {1080, 2400, 1.0f, 0, 240},         // a taller phone: bands above and below
       {1920, 1080, 0.5625f, 656.25f, 0},  // landscape: bands left and right
   };
   for (const Case& c : cases) {

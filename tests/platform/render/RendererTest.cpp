@@ -1,6 +1,6 @@
 // The renderer on SDL's offscreen driver with a software renderer, as headless runs use it.
-#include <gtest/gtest.h>
 #include <SDL_image.h>
+#include <gtest/gtest.h>
 
 #include <filesystem>
 #include <fstream>

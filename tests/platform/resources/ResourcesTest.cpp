@@ -54,9 +54,18 @@ TEST_F(ResourcesTest, MissingMalformedAndEscapingPathsGiveNothingAndLogAnError) 
   Write("data/Broken/Text.json", "trees: oak");
   Write("data/Broken/Trailing.json", R"({"a": 1} x)");
   const char* paths[] = {
-      "Missing",          "GameConfig/Missing", "Broken/Unclosed", "Broken/Empty", "Broken/Text",
-      "Broken/Trailing",  "../secret",          "GameConfig/../../secret",      "/etc/hostname",
-      "",                 "..",                 "..\\secret",
+      "Missing",
+      "GameConfig/Missing",
+      "Broken/Unclosed",
+      "Broken/Empty",
+      "Broken/Text",
+      "Broken/Trailing",
+      "../secret",
+      "GameConfig/../../secret",
+      "/etc/hostname",
+      "",
+      "..",
+      "..\\secret",
       // The real file name, extension included, is not a resource path.
       "TreeResource.json",
   };

@@ -44,8 +44,8 @@ TEST_F(LifecycleTest, SceneBuildAwakesEverythingBeforeAnyStart) {
   SceneManager::LoadScene("Level");
   EXPECT_EQ(CallLog(), (Calls{"a:Awake", "a:OnEnable", "b:Awake", "b:OnEnable"}));
   Frames(2);
-  EXPECT_EQ(CallLog(), (Calls{"a:Awake", "a:OnEnable", "b:Awake", "b:OnEnable", "a:Start", "b:Start",
-                              "a:Update", "b:Update", "a:Update", "b:Update"}));
+  EXPECT_EQ(CallLog(), (Calls{"a:Awake", "a:OnEnable", "b:Awake", "b:OnEnable", "a:Start", "b:Start", "a:Update",
+                              "b:Update", "a:Update", "b:Update"}));
 }
 
 TEST_F(LifecycleTest, ComponentAddedDuringAFrameStartsInTheNextFrame) {
@@ -253,8 +253,8 @@ TEST_F(LifecycleTest, ShutdownQuitsEveryoneThenDestroysEverything) {
   GameObject::Create("Plain")->AddComponent<Probe>("plain");
   CallLog().clear();
   Engine::Instance().Shutdown();
-  EXPECT_EQ(CallLog(), (Calls{"keeper:Quit", "plain:Quit", "keeper:OnDisable", "keeper:OnDestroy",
-                              "plain:OnDisable", "plain:OnDestroy"}));
+  EXPECT_EQ(CallLog(), (Calls{"keeper:Quit", "plain:Quit", "keeper:OnDisable", "keeper:OnDestroy", "plain:OnDisable",
+                              "plain:OnDestroy"}));
   EXPECT_TRUE(SceneManager::Roots().empty());
 }
 
@@ -318,8 +318,8 @@ TEST_F(LifecycleTest, ChildrenChangedDuringADeactivationWalk) {
   rearranger->sibling = sibling;
   CallLog().clear();
   parent->SetActive(false);
-  EXPECT_EQ(CallLog(), (Calls{"rearrange:OnDisable", "second:OnDisable", "second:OnDestroy", "added:Awake",
-                              "third:OnDisable"}));
+  EXPECT_EQ(CallLog(),
+            (Calls{"rearrange:OnDisable", "second:OnDisable", "second:OnDestroy", "added:Awake", "third:OnDisable"}));
   EXPECT_EQ(parent->ChildCount(), 3u);
   CallLog().clear();
   parent->SetActive(true);

@@ -43,7 +43,13 @@ TEST_F(RectTransformTest, AnchorsPivotAndSizePlaceTheChild) {
       {"stretched with inset", {0, 0}, {1, 1}, {0.5f, 0.5f}, {0, 0}, {-100, -200}, {-450, -900, 900, 1800}},
       {"stretched across the top quarter", {0, 0.75f}, {1, 1}, {0.5f, 1}, {0, 0}, {0, 0}, {-500, 500, 1000, 500}},
       {"pivot shifts the rectangle", {0.5f, 0.5f}, {0.5f, 0.5f}, {0, 1}, {0, 0}, {100, 50}, {0, -50, 100, 50}},
-      {"offset stretch keeps the pivot on the anchor box", {0, 0}, {0.5f, 1}, {0, 0}, {10, 0}, {0, 0}, {-490, -1000, 500, 2000}},
+      {"offset stretch keeps the pivot on the anchor box",
+       {0, 0},
+       {0.5f, 1},
+       {0, 0},
+       {10, 0},
+       {0, 0},
+       {-490, -1000, 500, 2000}},
   };
   for (const Case& c : cases) {
     GameObject* child = GameObject::Create(c.what, root);

@@ -55,9 +55,11 @@ Routine WaitFlag(const bool* flag, int* frameSeen) {
 struct ErrorCounter {
   int errors = 0;
   ErrorCounter() {
-    Log::SetListener([](Log::Level level, std::string_view, void* user) {
-      if (level == Log::Level::Error) ++static_cast<ErrorCounter*>(user)->errors;
-    }, this);
+    Log::SetListener(
+        [](Log::Level level, std::string_view, void* user) {
+          if (level == Log::Level::Error) ++static_cast<ErrorCounter*>(user)->errors;
+        },
+        this);
   }
   ~ErrorCounter() { Log::SetListener(nullptr, nullptr); }
 };
@@ -81,11 +83,9 @@ TEST_F(RoutineTest, DelayedActionRunsInTheFrameItsTimeHasPassedNeverEarlier) {
   };
   const Case cases[] = {
       {1.0f, 1.0f / 60, 60},  // float sums of 1/60 land exactly on frame 60
-      {0.5f, 1.0f / 60, 30},
-      {2.0f, 1.0f / 30, 60},
-      {0.1f, 1.0f / 60, 6},
-      {0.11f, 1.0f / 60, 7},   // between frames: the next one
-      {0.0f, 1.0f / 60, 1},    // waits at least one frame
+      {0.5f, 1.0f / 60, 30}, {2.0f, 1.0f / 30, 60},
+      {0.1f, 1.0f / 60, 6},  {0.11f, 1.0f / 60, 7},  // between frames: the next one
+      {0.0f, 1.0f / 60, 1},                          // waits at least one frame
       {3.0f, 0.25f, 12},
   };
   for (const Case& c : cases) {
@@ -171,8 +171,8 @@ TEST_F(RoutineTest, WaitUntilAlreadyTrueContinuesAtOnce) {
 
 TEST_F(RoutineTest, RoutinesStopWithTheirHost) {
   enum class Ending { DestroyObject, DestroyComponent, Deactivate, DeactivateParent, Disable, StopAll };
-  for (Ending ending : {Ending::DestroyObject, Ending::DestroyComponent, Ending::Deactivate,
-                        Ending::DeactivateParent, Ending::Disable, Ending::StopAll}) {
+  for (Ending ending : {Ending::DestroyObject, Ending::DestroyComponent, Ending::Deactivate, Ending::DeactivateParent,
+                        Ending::Disable, Ending::StopAll}) {
     Engine::Instance().Reset();
     GameObject* parent = GameObject::Create("Parent");
     GameObject* object = GameObject::Create("Child", parent);

@@ -75,7 +75,8 @@ struct LoopCase {
 };
 
 void PrintTo(const LoopCase& c, std::ostream* out) {
-  *out << c.loops << (c.type == Tween::LoopType::Yoyo ? " yo-yo" : " restart") << " loops after " << c.frames << " steps";
+  *out << c.loops << (c.type == Tween::LoopType::Yoyo ? " yo-yo" : " restart") << " loops after " << c.frames
+       << " steps";
 }
 
 class TweenLoops : public TweenTest, public ::testing::WithParamInterface<LoopCase> {};
@@ -95,15 +96,14 @@ TEST_P(TweenLoops, LoopValuesAndCounts) {
   EXPECT_EQ(completions, c.active ? 0 : 1);
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Table, TweenLoops,
-    ::testing::Values(LoopCase{3, Tween::LoopType::Restart, 6, 50, 1, true},
-                      LoopCase{3, Tween::LoopType::Restart, 12, 100, 3, false},
-                      LoopCase{2, Tween::LoopType::Yoyo, 5, 75, 1, true},
-                      LoopCase{2, Tween::LoopType::Yoyo, 8, 0, 2, false},
-                      LoopCase{2, Tween::LoopType::Yoyo, 20, 0, 2, false},
-                      LoopCase{Tween::Endless, Tween::LoopType::Yoyo, 17, 25, 4, true},
-                      LoopCase{Tween::Endless, Tween::LoopType::Restart, 41, 25, 10, true}));
+INSTANTIATE_TEST_SUITE_P(Table, TweenLoops,
+                         ::testing::Values(LoopCase{3, Tween::LoopType::Restart, 6, 50, 1, true},
+                                           LoopCase{3, Tween::LoopType::Restart, 12, 100, 3, false},
+                                           LoopCase{2, Tween::LoopType::Yoyo, 5, 75, 1, true},
+                                           LoopCase{2, Tween::LoopType::Yoyo, 8, 0, 2, false},
+                                           LoopCase{2, Tween::LoopType::Yoyo, 20, 0, 2, false},
+                                           LoopCase{Tween::Endless, Tween::LoopType::Yoyo, 17, 25, 4, true},
+                                           LoopCase{Tween::Endless, Tween::LoopType::Restart, 41, 25, 10, true}));
 
 TEST_F(TweenTest, KillLeavesTheValueAndKillCompleteJumpsToTheEnd) {
   int completions = 0;

@@ -12,7 +12,8 @@ const Color Blue = Color::FromHex("#0000FF");
 const Color Background = Color::FromHex("#202830");
 
 ::testing::AssertionResult Near(const Color& actual, const Color& expected) {
-  const float d = std::max({std::abs(actual.r - expected.r), std::abs(actual.g - expected.g), std::abs(actual.b - expected.b)});
+  const float d =
+      std::max({std::abs(actual.r - expected.r), std::abs(actual.g - expected.g), std::abs(actual.b - expected.b)});
   if (d < 0.03f) return ::testing::AssertionSuccess();
   return ::testing::AssertionFailure() << "got " << actual.r << "," << actual.g << "," << actual.b << " wanted "
                                        << expected.r << "," << expected.g << "," << expected.b;

@@ -66,7 +66,8 @@ TEST_P(RaycastSorting, FrontMostCanvasWins) {
 
 INSTANTIATE_TEST_SUITE_P(
     Table, RaycastSorting,
-    ::testing::Values(CanvasCase{"SameLayerLaterInHierarchy", SortingLayer::Default, 0, SortingLayer::Default, 0, "InB"},
+    ::testing::Values(CanvasCase{"SameLayerLaterInHierarchy", SortingLayer::Default, 0, SortingLayer::Default, 0,
+                                 "InB"},
                       CanvasCase{"HigherOrder", SortingLayer::Default, 5, SortingLayer::Default, 1, "InA"},
                       CanvasCase{"LayerBeatsOrder", SortingLayer::Popup, 0, SortingLayer::PanelPopup, 99, "InA"},
                       CanvasCase{"TutorialOnTop", SortingLayer::Tutorial, -1, SortingLayer::Popup, 10, "InA"}),
@@ -97,8 +98,8 @@ TEST_F(RaycastTest, MasksClipHitsAndNestedMasksIntersect) {
   inner->Owner().AddComponent<Mask>();
   MakeImage(&inner->Owner(), "Content", {100, 100}, {1000, 1000});  // far larger than both masks
   EXPECT_EQ(HitNames({500, 500}), (Names{"Content", "Inner", "Outer"}));
-  EXPECT_EQ(HitNames({320, 500}), (Names{"Outer"}));   // inside outer, outside inner
-  EXPECT_EQ(HitNames({100, 100}), (Names{}));          // content outside both masks
+  EXPECT_EQ(HitNames({320, 500}), (Names{"Outer"}));  // inside outer, outside inner
+  EXPECT_EQ(HitNames({100, 100}), (Names{}));         // content outside both masks
 }
 
 TEST_F(RaycastTest, CanvasGroupsAndRaycastTargetsAndInactiveObjects) {

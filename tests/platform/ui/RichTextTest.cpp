@@ -35,7 +35,8 @@ INSTANTIATE_TEST_SUITE_P(
     ::testing::Values(
         ParseCase{"Plain", "Level 12", {Text("Level 12")}},
         ParseCase{"Colour", "Unlock <color=#FF0000>500</color> now", {Text("Unlock "), Text("500", Red), Text(" now")}},
-        ParseCase{"NestedColours", "<color=#FF0000>a<color=#00FF00>b</color>c</color>",
+        ParseCase{"NestedColours",
+                  "<color=#FF0000>a<color=#00FF00>b</color>c</color>",
                   {Text("a", Red), Text("b", Green), Text("c", Red)}},
         ParseCase{"UnclosedColourRunsToTheEnd", "<color=#FF0000>rest", {Text("rest", Red)}},
         ParseCase{"SpriteInline", "<sprite=0> 1.5K", {Sprite(0), Text(" 1.5K")}},
@@ -46,8 +47,7 @@ INSTANTIATE_TEST_SUITE_P(
         ParseCase{"NamedColourIsLiteral", "<color=red>x", {Text("<color=red>x")}},
         ParseCase{"StrayCloseIsLiteral", "x</color>", {Text("x</color>")}},
         ParseCase{"BadSpriteIsLiteral", "<sprite=a><sprite=-1>", {Text("<sprite=a><sprite=-1>")}},
-        ParseCase{"LoneBracket", "1 < 2", {Text("1 < 2")}},
-        ParseCase{"Empty", "", {}}),
+        ParseCase{"LoneBracket", "1 < 2", {Text("1 < 2")}}, ParseCase{"Empty", "", {}}),
     [](const auto& info) { return info.param.name; });
 
 TEST(RichText, PlainTextDropsTagsAndKeepsBreaks) {
