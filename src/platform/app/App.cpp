@@ -248,6 +248,8 @@ void App::HandleEvent(const SDL_Event& event) {
 }
 
 void App::PumpEvents() {
+  // Before pumping too: on some phones the pump blocks while the app is away.
+  PauseIfRequested();
   SDL_Event event;
   while (SDL_PollEvent(&event)) {
     // Before the event: a return to the foreground pumped with the request comes after it.
