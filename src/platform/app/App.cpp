@@ -190,12 +190,24 @@ void App::RegisterDumpSections() {
 }
 
 int SDLCALL App::FilterEvent(void* userData, SDL_Event* event) {
-  // Phones may give the app no time after this event returns: save and flush right here.
   if (event->type == SDL_APP_WILLENTERBACKGROUND) {
-    static_cast<App*>(userData)->SetBackground(true);
+    static_cast<App*>(userData)->OnWillEnterBackground();
     return 0;
   }
   return 1;
+}
+
+void App::OnWillEnterBackground() {
+  // Phones may call this from another thread, where no game code may run, and may give the app no
+  // time after it returns: ask the main thread for the pause, and make what the game has already
+  // written durable now.
+  backgroundRequest.Raise();
+  if (!Preferences::Instance().Flush(Preferences::Durability::Full))
+    Log::Error("App: the store could not be flushed when the system sent the app to the background");
+}
+
+void App::PauseIfRequested() {
+  if (backgroundRequest.Take()) SetBackground(true);
 }
 
 void App::SetBackground(bool inBackground) {
@@ -233,11 +245,16 @@ void App::HandleEvent(const SDL_Event& event) {
 }
 
 void App::PumpEvents() {
+  // Before pumping too: on some phones the pump blocks while the app is away.
+  PauseIfRequested();
   SDL_Event event;
   while (SDL_PollEvent(&event)) {
+    // Before the event: a return to the foreground pumped with the request comes after it.
+    PauseIfRequested();
     HandleEvent(event);
     PlatformEvents::Dispatch(event);
   }
+  PauseIfRequested();
   PlatformEvents::DispatchInjected();
 }
 

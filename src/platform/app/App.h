@@ -1,8 +1,10 @@
 #pragma once
 // The application: the data folder, the log, the store, SDL with its window and renderer, and the
 // frame loop. One frame: begin drawing, pump SDL events to PlatformEvents, dispatch injected
-// events, step the engine, present. Headless runs and scripts run on simulated time: fixed
-// 1/60 s frames and a manual wall clock that moves with them.
+// events, step the engine, present. A trip to the background that the system announces through
+// SDL's event filter is paused for in the next frame's pump, on the main thread. Headless runs
+// and scripts run on simulated time: fixed 1/60 s frames and a manual wall clock that moves with
+// them.
 #include <SDL.h>
 
 #include <memory>
@@ -10,6 +12,7 @@
 #include <string>
 
 #include "platform/app/AppConfig.h"
+#include "platform/app/BackgroundRequest.h"
 #include "platform/automation/Script.h"
 #include "platform/automation/ScriptHost.h"
 
@@ -52,12 +55,14 @@ class App final : public ScriptHost {
   void RegisterDumpSections();
   void Frame(double seconds);
   void PumpEvents();
+  void PauseIfRequested();
   void HandleEvent(const SDL_Event& event);
   void ToggleFullscreen();
   int RunInteractive();
   int RunScript();
   void Finish();
   static int SDLCALL FilterEvent(void* app, SDL_Event* event);
+  void OnWillEnterBackground();
 
   AppConfig config;
   std::optional<Script> script;
@@ -69,6 +74,7 @@ class App final : public ScriptHost {
   bool sdlStarted = false;
   bool started = false;  // Start succeeded: the engine runs and must be shut down
   bool background = false;
+  BackgroundRequest backgroundRequest;  // raised by the event filter, on whatever thread calls it
   bool quitEvent = false;
   bool finished = false;
 };

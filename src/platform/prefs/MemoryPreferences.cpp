@@ -13,20 +13,38 @@ int32_t MemoryPreferences::GetInt(const std::string& key, int32_t defaultValue) 
 float MemoryPreferences::GetFloat(const std::string& key, float defaultValue) const {
   return Get<float>(key, defaultValue);
 }
-void MemoryPreferences::SetString(const std::string& key, const std::string& value) { values[key] = value; }
-void MemoryPreferences::SetInt(const std::string& key, int32_t value) { values[key] = value; }
+void MemoryPreferences::SetString(const std::string& key, const std::string& value) { Set(key, value); }
+void MemoryPreferences::SetInt(const std::string& key, int32_t value) { Set(key, value); }
 void MemoryPreferences::SetFloat(const std::string& key, float value) {
   // Refused like the store on disk does, so tests on this store see what the game sees.
   if (std::isnan(value)) {
     Log::Error("Preferences: refused to store NaN under {}", key);
     return;
   }
-  values[key] = value;
+  Set(key, value);
 }
-bool MemoryPreferences::HasKey(const std::string& key) const { return values.contains(key); }
-void MemoryPreferences::DeleteKey(const std::string& key) { values.erase(key); }
-void MemoryPreferences::DeleteAll() { values.clear(); }
+void MemoryPreferences::Set(const std::string& key, Value value) {
+  std::lock_guard lock(mutex);
+  values[key] = std::move(value);
+}
+bool MemoryPreferences::HasKey(const std::string& key) const {
+  std::lock_guard lock(mutex);
+  return values.contains(key);
+}
+void MemoryPreferences::DeleteKey(const std::string& key) {
+  std::lock_guard lock(mutex);
+  values.erase(key);
+}
+void MemoryPreferences::DeleteAll() {
+  std::lock_guard lock(mutex);
+  values.clear();
+}
 bool MemoryPreferences::Flush(Durability) {
+  std::lock_guard lock(mutex);
   ++flushCount;
   return true;
+}
+int MemoryPreferences::FlushCount() const {
+  std::lock_guard lock(mutex);
+  return flushCount;
 }

@@ -1,6 +1,8 @@
 #pragma once
-// A preferences store that lives only in memory; serves unit tests.
+// A preferences store that lives only in memory; serves unit tests. Like the store on disk, it
+// may be flushed from another thread while the main thread writes.
 #include <map>
+#include <mutex>
 #include <variant>
 
 #include "platform/prefs/Preferences.h"
@@ -20,17 +22,20 @@ class MemoryPreferences : public Preferences {
   void DeleteAll() override;
   bool Flush(Durability durability = Durability::Full) override;
 
-  int FlushCount() const { return flushCount; }
+  int FlushCount() const;
 
  private:
   template <typename T>
   T Get(const std::string& key, const T& defaultValue) const {
+    std::lock_guard lock(mutex);
     auto found = values.find(key);
     if (found == values.end()) return defaultValue;
     if (const T* typed = std::get_if<T>(&found->second)) return *typed;
     return defaultValue;
   }
+  void Set(const std::string& key, Value value);
 
+  mutable std::mutex mutex;
   std::map<std::string, Value> values;
   int flushCount = 0;
 };

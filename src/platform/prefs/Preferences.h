@@ -1,7 +1,8 @@
 #pragma once
 // The key-value preferences store: text, integer and float values by key.
 // Writes go to memory; Flush commits every change at once. A value read with another type
-// than it was written with returns the default.
+// than it was written with returns the default. Every call is safe from any thread: the game
+// writes on the main thread, and a Flush from another commits the changes made before it began.
 #include <cstdint>
 #include <memory>
 #include <string>

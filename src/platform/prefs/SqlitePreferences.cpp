@@ -7,6 +7,7 @@
 #include <ctime>
 #include <filesystem>
 #include <limits>
+#include <optional>
 #include <system_error>
 #include <utility>
 #include <vector>
@@ -301,6 +302,15 @@ struct SqlitePreferences::Statements {
   }
 };
 
+// What one flush commits: a copy taken under the state lock, written without it.
+struct SqlitePreferences::PendingChanges {
+  uint64_t upToChange = 0;
+  bool deleteAll = false;
+  std::vector<std::pair<std::string, std::optional<Value>>> writes;  // no value: the key was deleted
+
+  bool Empty() const { return !deleteAll && writes.empty(); }
+};
+
 std::unique_ptr<SqlitePreferences> SqlitePreferences::Open(const std::string& path, std::string* error) {
   auto fail = [&](const std::string& reason) -> std::unique_ptr<SqlitePreferences> {
     Log::Error("Preferences: cannot open the store at {}: {}", path, reason);
@@ -366,30 +376,65 @@ void SqlitePreferences::SetFloat(const std::string& key, float value) {
 }
 
 void SqlitePreferences::Set(const std::string& key, Value value) {
+  std::lock_guard lock(stateMutex);
   values[key] = std::move(value);
-  changedKeys.insert(key);
+  MarkChanged(key);
 }
 
-bool SqlitePreferences::HasKey(const std::string& key) const { return values.contains(key); }
+bool SqlitePreferences::HasKey(const std::string& key) const {
+  std::lock_guard lock(stateMutex);
+  return values.contains(key);
+}
 
 void SqlitePreferences::DeleteKey(const std::string& key) {
-  if (values.erase(key) > 0) changedKeys.insert(key);
+  std::lock_guard lock(stateMutex);
+  if (values.erase(key) > 0) MarkChanged(key);
 }
 
 void SqlitePreferences::DeleteAll() {
+  std::lock_guard lock(stateMutex);
   values.clear();
   changedKeys.clear();
-  clearAllPending = true;
+  pendingDeleteAll = ++lastChange;
+}
+
+bool SqlitePreferences::HasPendingChanges() const {
+  std::lock_guard lock(stateMutex);
+  return pendingDeleteAll != 0 || !changedKeys.empty();
+}
+
+// Called with stateMutex held.
+void SqlitePreferences::MarkChanged(const std::string& key) { changedKeys[key] = ++lastChange; }
+
+SqlitePreferences::PendingChanges SqlitePreferences::TakeSnapshot() const {
+  std::lock_guard lock(stateMutex);
+  PendingChanges pending;
+  pending.upToChange = lastChange;
+  pending.deleteAll = pendingDeleteAll != 0;
+  pending.writes.reserve(changedKeys.size());
+  for (const auto& [key, change] : changedKeys) {
+    auto found = values.find(key);
+    pending.writes.emplace_back(key, found == values.end() ? std::nullopt : std::optional<Value>(found->second));
+  }
+  return pending;
+}
+
+// Changes made while the flush wrote keep a later number and stay pending.
+void SqlitePreferences::ForgetCommitted(const PendingChanges& committed) {
+  std::lock_guard lock(stateMutex);
+  std::erase_if(changedKeys, [&](const auto& entry) { return entry.second <= committed.upToChange; });
+  if (pendingDeleteAll <= committed.upToChange) pendingDeleteAll = 0;
 }
 
 bool SqlitePreferences::Flush(Durability durability) {
-  if (!HasPendingChanges()) {
+  std::lock_guard commit(commitMutex);
+  const PendingChanges pending = TakeSnapshot();
+  if (pending.Empty()) {
     if (durability == Durability::Full && unsyncedCommits) return SyncEarlierCommits();
     return true;
   }
-  if (!SetSynchronous(durability) || !WriteChanges()) return false;
-  changedKeys.clear();
-  clearAllPending = false;
+  if (!SetSynchronous(durability) || !WriteChanges(pending)) return false;
+  ForgetCommitted(pending);
   // A Full commit syncs the log, which holds the earlier commits too.
   unsyncedCommits = durability == Durability::Normal;
   return true;
@@ -407,7 +452,7 @@ bool SqlitePreferences::SetSynchronous(Durability durability) {
   return true;
 }
 
-bool SqlitePreferences::WriteChanges() {
+bool SqlitePreferences::WriteChanges(const PendingChanges& pending) {
   auto run = [&](sqlite3_stmt* statement) {
     int code = sqlite3_step(statement);
     sqlite3_reset(statement);
@@ -421,16 +466,15 @@ bool SqlitePreferences::WriteChanges() {
   };
 
   if (!run(statements->begin.get())) return failed("begin");
-  if (clearAllPending && !run(statements->removeAll.get())) return failed("delete all");
-  for (const std::string& key : changedKeys) {
-    auto found = values.find(key);
-    sqlite3_stmt* statement = found == values.end() ? statements->remove.get() : statements->upsert.get();
+  if (pending.deleteAll && !run(statements->removeAll.get())) return failed("delete all");
+  for (const auto& [key, value] : pending.writes) {
+    sqlite3_stmt* statement = value ? statements->upsert.get() : statements->remove.get();
     sqlite3_bind_text64(statement, 1, key.data(), key.size(), SQLITE_STATIC, SQLITE_UTF8);
-    if (found != values.end()) {
-      sqlite3_bind_text(statement, 2, TypeName(found->second), -1, SQLITE_STATIC);
-      BindValue(statement, 3, found->second);
+    if (value) {
+      sqlite3_bind_text(statement, 2, TypeName(*value), -1, SQLITE_STATIC);
+      BindValue(statement, 3, *value);
     }
-    if (!run(statement)) return failed(found == values.end() ? "delete" : "write");
+    if (!run(statement)) return failed(value ? "write" : "delete");
   }
   if (!run(statements->commit.get())) return failed("commit");
   return true;

@@ -3,7 +3,8 @@
 //
 // Values live in memory; writes only mark their key as changed. Flush commits every change since
 // the last flush (including a DeleteAll) in one transaction, so a kill at any moment leaves the
-// last flushed state whole. Used on the main thread only.
+// last flushed state whole. The game writes on the main thread; a Flush may come from another
+// (a phone's pause): it commits the changes made before it began, and later ones stay pending.
 //
 // The file can be read with the sqlite3 tool; its schema is fixed:
 //   CREATE TABLE prefs(key TEXT PRIMARY KEY NOT NULL,
@@ -11,7 +12,7 @@
 //                      value NOT NULL);
 #include <map>
 #include <memory>
-#include <set>
+#include <mutex>
 #include <string>
 #include <variant>
 
@@ -53,32 +54,45 @@ class SqlitePreferences : public Preferences {
   bool Flush(Durability durability = Durability::Full) override;
 
   const std::string& FilePath() const { return filePath; }
-  bool HasPendingChanges() const { return clearAllPending || !changedKeys.empty(); }
+  bool HasPendingChanges() const;
 
  private:
   struct Statements;
+  struct PendingChanges;
 
   SqlitePreferences(sqlite3* database, std::unique_ptr<Statements> statements, std::string filePath,
                     std::map<std::string, Value> values);
 
   template <typename T>
   T Get(const std::string& key, const T& defaultValue) const {
+    std::lock_guard lock(stateMutex);
     auto found = values.find(key);
     if (found == values.end()) return defaultValue;
     if (const T* typed = std::get_if<T>(&found->second)) return *typed;
     return defaultValue;
   }
   void Set(const std::string& key, Value value);
+  void MarkChanged(const std::string& key);
+  PendingChanges TakeSnapshot() const;
+  void ForgetCommitted(const PendingChanges& committed);
   bool SetSynchronous(Durability durability);
-  bool WriteChanges();
+  bool WriteChanges(const PendingChanges& pending);
   bool SyncEarlierCommits();
 
+  // Held by a flush from start to end: one at a time on the connection. Taken before stateMutex.
+  std::mutex commitMutex;
   sqlite3* database;
   std::unique_ptr<Statements> statements;
   std::string filePath;
-  std::map<std::string, Value> values;
-  std::set<std::string> changedKeys;
-  bool clearAllPending = false;
   bool unsyncedCommits = false;  // a Normal flush was committed since the last Full one
   int synchronousMode = -1;      // the PRAGMA synchronous value set on the connection
+
+  // Held only briefly, never over disk work, so writes do not wait for a flush on another thread.
+  mutable std::mutex stateMutex;
+  std::map<std::string, Value> values;
+  // Every change gets the next number; a key keeps the number of its latest change, so a flush
+  // forgets only the changes it committed.
+  uint64_t lastChange = 0;
+  std::map<std::string, uint64_t> changedKeys;
+  uint64_t pendingDeleteAll = 0;  // the number of a DeleteAll not yet committed, 0 when none
 };

@@ -5,8 +5,10 @@
 
 #include <filesystem>
 #include <fstream>
+#include <thread>
 
 #include "platform/app/App.h"
+#include "platform/app/PlatformEvents.h"
 #include "platform/prefs/MemoryPreferences.h"
 #include "platform/prefs/Preferences.h"
 #include "platform/scene/Engine.h"
@@ -23,10 +25,12 @@ namespace fs = std::filesystem;
 class SaveOnPause : public Component {
  public:
   std::vector<std::string> calls;
+  std::thread::id pauseThread;
 
  protected:
   void OnApplicationPause(bool paused) override {
     calls.push_back(paused ? "pause" : "resume");
+    if (paused) pauseThread = std::this_thread::get_id();
     if (paused) Preferences::Instance().SetInt("savedOnPause", 1);
   }
   void OnApplicationQuit() override {
@@ -56,6 +60,18 @@ class AppTest : public ::testing::Test {
     std::string error;
     EXPECT_EQ(app->Start(error), 0) << error;
     return *app;
+  }
+
+  // SDL runs the event filter in the thread that sends the event, before the send returns.
+  static void SendFromTheSystem(Uint32 type, bool fromAnotherThread) {
+    auto send = [type] {
+      SDL_Event event{};
+      event.type = type;
+      SDL_PushEvent(&event);
+    };
+    if (!fromAnotherThread) return send();
+    std::thread system(send);
+    system.join();
   }
 
   SaveOnPause* AddSaver() { return GameObject::Create("Saver")->AddComponent<SaveOnPause>(); }
@@ -109,17 +125,65 @@ TEST_F(AppTest, TheBackgroundPausesOnceAndCommitsTheSave) {
   EXPECT_EQ(saver->calls, (std::vector<std::string>{"pause", "resume"}));
 }
 
-TEST_F(AppTest, APhoneGoingToTheBackgroundSavesInsideTheEventFilter) {
+// The system's announcement goes through SDL's event filter: on phones from a thread of its own,
+// on the desktop on the main thread. Either way the filter runs no game code but makes what the
+// game has written durable, and the next frame pauses on the main thread.
+class AppSystemBackgroundTest : public AppTest, public ::testing::WithParamInterface<bool> {
+ protected:
+  bool FromAnotherThread() const { return GetParam(); }
+};
+
+TEST_P(AppSystemBackgroundTest, TheFilterCommitsWhatIsWrittenAndTheNextFramePausesOnce) {
   App& started = StartApp();
   SaveOnPause* saver = AddSaver();
   started.RunFrames(1);
-  SDL_Event event{};
-  event.type = SDL_APP_WILLENTERBACKGROUND;
-  SDL_PushEvent(&event);  // the filter runs before this returns
+  Preferences::Instance().SetInt("writtenBeforeThePause", 7);
+
+  SendFromTheSystem(SDL_APP_WILLENTERBACKGROUND, FromAnotherThread());
+  SendFromTheSystem(SDL_APP_WILLENTERBACKGROUND, FromAnotherThread());
+  EXPECT_EQ(Committed("writtenBeforeThePause"), "7") << "on disk when the filter returns";
+  EXPECT_TRUE(saver->calls.empty()) << "no game code in the filter";
+  EXPECT_FALSE(started.InBackground());
+  EXPECT_EQ(Committed("savedOnPause"), "");
+
+  started.RunFrames(1);
   EXPECT_TRUE(started.InBackground());
-  EXPECT_EQ(Committed("savedOnPause"), "1");
-  event.type = SDL_APP_DIDENTERFOREGROUND;
-  SDL_PushEvent(&event);
+  EXPECT_EQ(saver->calls, (std::vector<std::string>{"pause"})) << "once for both announcements";
+  EXPECT_EQ(saver->pauseThread, std::this_thread::get_id());
+  EXPECT_EQ(Committed("savedOnPause"), "1") << "the pause's save is flushed in the same frame";
+
+  SendFromTheSystem(SDL_APP_DIDENTERFOREGROUND, FromAnotherThread());
+  started.RunFrames(1);
+  EXPECT_FALSE(started.InBackground());
+  EXPECT_EQ(saver->calls, (std::vector<std::string>{"pause", "resume"}));
+}
+
+INSTANTIATE_TEST_SUITE_P(SentFrom, AppSystemBackgroundTest, ::testing::Values(true, false),
+                         [](const auto& info) { return info.param ? "AnotherThread" : "TheMainThread"; });
+
+// On the desktop the filter runs inside the frame's own event pump: the pause follows in that frame.
+TEST_F(AppTest, AnAnnouncementDuringTheFramesPumpPausesInThatFrame) {
+  App& started = StartApp();
+  SaveOnPause* saver = AddSaver();
+  started.RunFrames(1);
+  const int announcer = PlatformEvents::AddHandler([](const SDL_Event& event) {
+    if (event.type == SDL_USEREVENT) SendFromTheSystem(SDL_APP_WILLENTERBACKGROUND, false);
+  });
+  SDL_Event trigger{};
+  trigger.type = SDL_USEREVENT;
+  SDL_PushEvent(&trigger);
+  started.RunFrames(1);
+  PlatformEvents::RemoveHandler(announcer);
+  EXPECT_TRUE(started.InBackground());
+  EXPECT_EQ(saver->calls, (std::vector<std::string>{"pause"}));
+}
+
+TEST_F(AppTest, AQuickTripPumpedInOneFramePausesBeforeItResumes) {
+  App& started = StartApp();
+  SaveOnPause* saver = AddSaver();
+  started.RunFrames(1);
+  SendFromTheSystem(SDL_APP_WILLENTERBACKGROUND, true);
+  SendFromTheSystem(SDL_APP_DIDENTERFOREGROUND, true);
   started.RunFrames(1);
   EXPECT_FALSE(started.InBackground());
   EXPECT_EQ(saver->calls, (std::vector<std::string>{"pause", "resume"}));
