@@ -199,10 +199,10 @@ int SDLCALL App::FilterEvent(void* userData, SDL_Event* event) {
 
 void App::OnWillEnterBackground() {
   // Phones may call this from another thread, where no game code may run, and may give the app no
-  // time after it returns: ask the main thread for the pause, and make what the game has already
-  // written durable now.
+  // time after it returns: ask the main thread for the pause, and make durable now the store as the
+  // main thread left it at the end of its last frame (never half of a save).
   backgroundRequest.Raise();
-  if (!Preferences::Instance().Flush(Preferences::Durability::Full))
+  if (!Preferences::Instance().FlushPrepared(Preferences::Durability::Full))
     Log::Error("App: the store could not be flushed when the system sent the app to the background");
 }
 
@@ -269,6 +269,8 @@ void App::Frame(double seconds) {
   renderer->Clear(MarginColor);
   PumpEvents();
   Engine::Instance().Step(static_cast<float>(seconds));
+  // The frame's saves are whole now: this is what a flush from the system's thread may commit.
+  Preferences::Instance().MarkPrepared();
   renderer->EndFrame();
 }
 

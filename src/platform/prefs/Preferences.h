@@ -25,6 +25,13 @@ class Preferences {
   // Commits all changes since the last flush. Full is durable against power loss.
   virtual bool Flush(Durability durability = Durability::Full) = 0;
 
+  // The main thread marks a moment whose writes belong together (the end of a frame, when no save
+  // is half written). FlushPrepared commits the store as it was at the last mark and nothing
+  // written after it, so a flush from another thread never commits half of a save; when a later
+  // flush has already committed more, it only makes that durable.
+  virtual void MarkPrepared() {}
+  virtual bool FlushPrepared(Durability durability = Durability::Full) { return Flush(durability); }
+
   // The store the game uses. Tests install a MemoryPreferences.
   static Preferences& Instance();
   static void SetInstance(std::unique_ptr<Preferences> store);

@@ -424,11 +424,37 @@ void SqlitePreferences::ForgetCommitted(const PendingChanges& committed) {
   std::lock_guard lock(stateMutex);
   std::erase_if(changedKeys, [&](const auto& entry) { return entry.second <= committed.upToChange; });
   if (pendingDeleteAll <= committed.upToChange) pendingDeleteAll = 0;
+  committedUpTo = std::max(committedUpTo, committed.upToChange);
 }
 
 bool SqlitePreferences::Flush(Durability durability) {
   std::lock_guard commit(commitMutex);
-  const PendingChanges pending = TakeSnapshot();
+  return Commit(TakeSnapshot(), durability);
+}
+
+void SqlitePreferences::MarkPrepared() {
+  {
+    std::lock_guard lock(stateMutex);
+    if (prepared && prepared->upToChange == lastChange) return;  // nothing written since the last mark
+  }
+  auto snapshot = std::make_unique<PendingChanges>(TakeSnapshot());
+  std::lock_guard lock(stateMutex);
+  prepared = std::move(snapshot);
+}
+
+bool SqlitePreferences::FlushPrepared(Durability durability) {
+  std::lock_guard commit(commitMutex);
+  PendingChanges pending;
+  {
+    std::lock_guard lock(stateMutex);
+    // Nothing marked, or a later flush already holds the marked moment: only make it durable.
+    if (prepared && prepared->upToChange > committedUpTo) pending = *prepared;
+  }
+  return Commit(pending, durability);
+}
+
+// Called with commitMutex held.
+bool SqlitePreferences::Commit(const PendingChanges& pending, Durability durability) {
   if (pending.Empty()) {
     if (durability == Durability::Full && unsyncedCommits) return SyncEarlierCommits();
     return true;

@@ -52,6 +52,8 @@ class SqlitePreferences : public Preferences {
   // durable too). Normal: synchronous=NORMAL, survives a crash of the app. On failure nothing is
   // committed, the changes stay pending for the next flush, the error is logged and false returned.
   bool Flush(Durability durability = Durability::Full) override;
+  void MarkPrepared() override;
+  bool FlushPrepared(Durability durability = Durability::Full) override;
 
   const std::string& FilePath() const { return filePath; }
   bool HasPendingChanges() const;
@@ -77,6 +79,7 @@ class SqlitePreferences : public Preferences {
   void ForgetCommitted(const PendingChanges& committed);
   bool SetSynchronous(Durability durability);
   bool WriteChanges(const PendingChanges& pending);
+  bool Commit(const PendingChanges& pending, Durability durability);
   bool SyncEarlierCommits();
 
   // Held by a flush from start to end: one at a time on the connection. Taken before stateMutex.
@@ -95,4 +98,7 @@ class SqlitePreferences : public Preferences {
   uint64_t lastChange = 0;
   std::map<std::string, uint64_t> changedKeys;
   uint64_t pendingDeleteAll = 0;  // the number of a DeleteAll not yet committed, 0 when none
+  uint64_t committedUpTo = 0;     // every change up to this number is in the file
+  // The pending changes as they were at the last mark, for FlushPrepared.
+  std::unique_ptr<PendingChanges> prepared;
 };

@@ -233,3 +233,34 @@ TEST_F(SqlitePreferencesThreadTest, ADeleteAllDuringFlushesFromAnotherThreadIsNe
 }
 
 }  // namespace
+
+namespace {
+
+// The system's thread commits the store as the main thread left it at its last mark (the end of a
+// frame), never half of a save begun after it, and never an older state over a newer commit.
+TEST_F(SqlitePreferencesThreadTest, APreparedFlushCommitsTheLastMarkedMomentOnly) {
+  store->SetInt("coins", 1);
+  store->SetInt("trees", 1);
+  store->MarkPrepared();
+  store->SetInt("coins", 2);  // a save under way: coins written, trees not yet
+  std::thread system([this] { EXPECT_TRUE(store->FlushPrepared()); });
+  system.join();
+  EXPECT_EQ(PrefsTestFolder::RawRows(folder.File()), (Rows{{"coins", IntRow(1)}, {"trees", IntRow(1)}}));
+  EXPECT_TRUE(store->HasPendingChanges()) << "the unmarked write stays pending";
+
+  store->SetInt("trees", 2);
+  store->MarkPrepared();
+  ASSERT_TRUE(store->FlushPrepared());
+  EXPECT_EQ(PrefsTestFolder::RawRows(folder.File()), (Rows{{"coins", IntRow(2)}, {"trees", IntRow(2)}}));
+
+  // A mark older than what a later flush committed writes nothing back.
+  store->SetInt("coins", 3);
+  store->MarkPrepared();
+  store->SetInt("coins", 4);
+  ASSERT_TRUE(store->Flush());
+  ASSERT_TRUE(store->FlushPrepared());
+  EXPECT_EQ(PrefsTestFolder::RawRows(folder.File()), (Rows{{"coins", IntRow(4)}, {"trees", IntRow(2)}}));
+  ExpectFinalState({{"coins", IntRow(4)}, {"trees", IntRow(2)}});
+}
+
+}  // namespace
