@@ -136,12 +136,14 @@ class AppSystemBackgroundTest : public AppTest, public ::testing::WithParamInter
 TEST_P(AppSystemBackgroundTest, TheFilterCommitsWhatIsWrittenAndTheNextFramePausesOnce) {
   App& started = StartApp();
   SaveOnPause* saver = AddSaver();
-  started.RunFrames(1);
   Preferences::Instance().SetInt("writtenBeforeThePause", 7);
+  started.RunFrames(1);  // the frame's end marks what it wrote as whole
+  Preferences::Instance().SetInt("writtenAfterTheMark", 8);
 
   SendFromTheSystem(SDL_APP_WILLENTERBACKGROUND, FromAnotherThread());
   SendFromTheSystem(SDL_APP_WILLENTERBACKGROUND, FromAnotherThread());
   EXPECT_EQ(Committed("writtenBeforeThePause"), "7") << "on disk when the filter returns";
+  EXPECT_EQ(Committed("writtenAfterTheMark"), "") << "what the main thread did not mark is not committed";
   EXPECT_TRUE(saver->calls.empty()) << "no game code in the filter";
   EXPECT_FALSE(started.InBackground());
   EXPECT_EQ(Committed("savedOnPause"), "");
@@ -151,6 +153,7 @@ TEST_P(AppSystemBackgroundTest, TheFilterCommitsWhatIsWrittenAndTheNextFramePaus
   EXPECT_EQ(saver->calls, (std::vector<std::string>{"pause"})) << "once for both announcements";
   EXPECT_EQ(saver->pauseThread, std::this_thread::get_id());
   EXPECT_EQ(Committed("savedOnPause"), "1") << "the pause's save is flushed in the same frame";
+  EXPECT_EQ(Committed("writtenAfterTheMark"), "8");
 
   SendFromTheSystem(SDL_APP_DIDENTERFOREGROUND, FromAnotherThread());
   started.RunFrames(1);
