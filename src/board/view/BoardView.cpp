@@ -463,9 +463,9 @@ void BoardView::SetSlotWithBugForTutorial(const BoardItemSlot* slot, PlantTreeVi
 }
 
 void BoardView::RegisterAutomation() {
-  ScriptCommands::Register("dev instant-growth", [](const std::vector<std::string>& args) -> std::string {
+  ScriptCommands::Register("dev instant-growth", [this](const std::vector<std::string>& args) -> std::string {
     if (args.size() != 1 || (args[0] != "on" && args[0] != "off")) return "usage: dev instant-growth on|off";
-    PlantWaitting::instantGrowth = args[0] == "on";
+    instantGrowth = args[0] == "on";
     return "";
   });
   StateDump::Register("boardView", [this] {
@@ -482,5 +482,4 @@ void BoardView::RegisterAutomation() {
 void BoardView::UnregisterAutomation() {
   ScriptCommands::Unregister("dev instant-growth");
   StateDump::Unregister("boardView");
-  PlantWaitting::instantGrowth = false;
 }

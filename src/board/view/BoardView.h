@@ -19,6 +19,9 @@ class ScrollRect;
 
 class BoardView : public Component, public SessionInstance<BoardView> {
  public:
+  // Growth ends at once while set (the developer test panel's "dev instant-growth").
+  bool instantGrowth = false;
+
   // Builds the whole board (scroll view, mask, content, fillers, effect pools, long press) to
   // fill `parent`'s rectangle; the floors are created when the view starts.
   static BoardView* Create(GameObject* parent);

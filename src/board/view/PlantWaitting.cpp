@@ -1,8 +1,11 @@
 #include "board/view/PlantWaitting.h"
 
+#include "board/view/BoardView.h"
+
 #include <chrono>
 #include <cstdio>
 
+#include "board/view/BoardView.h"
 #include "board/view/PlantTreeView.h"
 #include "core/Timer.h"
 #include "economy/IAnalyticsSink.h"
@@ -79,7 +82,7 @@ void PlantWaitting::Update() {
     OnWatchVideoCompleted();
     return;
   }
-  if (instantGrowth && timer && timer->IsActive()) {
+  if (timer && timer->IsActive() && BoardView::Instance() && BoardView::Instance()->instantGrowth) {
     timer->Invalidate();
     OnCompleted();
   }

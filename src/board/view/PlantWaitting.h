@@ -15,9 +15,6 @@ class Timer;
 class PlantWaitting : public Component {
  public:
   static constexpr const char* KeyPrefix = "PlantWaitting";
-  // Growth ends at once when set (developer test panel).
-  static inline bool instantGrowth = false;
-
   PlantWaitting();
   ~PlantWaitting() override;
 
