@@ -115,8 +115,9 @@ void TreeViewItem::UpdateUI() {
   SetText(nameText, tree->Name());
   if (u.seed > 0) {
     SetText(seedText, "Seed " + std::to_string(u.seed));
-    SetText(levelText,
-            "Lv.<color=" + Palette::TreeLevelNumber.ToHex() + ">" + std::to_string(u.CurrentLevel()) + "</color>");
+    // The tag is made once: rows refresh on every coin change.
+    static const std::string levelOpen = "Lv.<color=" + Palette::TreeLevelNumber.ToHex() + ">";
+    SetText(levelText, levelOpen + std::to_string(u.CurrentLevel()) + "</color>");
     SetText(dpsText, StringExtension::ToCurrency(tree->baseDpsValue * Formula::TreeOxigenProduction()) + "<sprite=0>");
   } else {
     SetText(seedText, "");
