@@ -74,7 +74,8 @@ void BuildBarCell(GameObject* bar, const BarLook& look, float x) {
   shadeImage->SetFilled(Image::FillMethod::Radial360, 2, 1);
   shadeImage->SetRaycastTarget(false);
   remainer->cooldownShade = shadeImage;
-  GameObject* text = UiBuild::Place("remainingText", slot, {0.5f, 0}, {0.5f, 0}, {0, 10}, {SlotSize, 44});
+  // Over the button's lower edge, as the cell's own child: "GoldRain/remainingText".
+  GameObject* text = UiBuild::Place("remainingText", cell, {0.5f, 1}, {0.5f, 0}, {0, 10 - SlotSize}, {SlotSize, 44});
   remainer->remainingText = UiBuild::Text(text, "", 30, Color::White());
   text->SetActive(false);
 

@@ -19,7 +19,10 @@ void Erase(std::vector<Callback<>>& list, const Callback<>& callback) {
 void PowerUpActivator::Init(AbstractPowerup* value) {
   powerUp = value;
   if (!powerUp) Log::Error("PowerUp Null");
-  UpdateUI();
+  // A period that runs already (restored at start-up) hides the bar when it ends, also when it
+  // ended while the game was closed and only its first frame ends it.
+  if (powerUp && powerUp->IsActive()) StartWaitting();
+  else UpdateUI();
 }
 
 void PowerUpActivator::StartWaitting() {
