@@ -5,6 +5,7 @@
 #include "core/GameController.h"
 #include "core/StringExtension.h"
 #include "economy/IAnalyticsSink.h"
+#include "platform/scene/GameObject.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/Image.h"
 #include "platform/ui/Label.h"
@@ -26,23 +27,36 @@ void PowerUpItemView::OnDestroy() {
   GameEvents::RemoveListener(EventName::On_Coin_Changed, Callback<double>(this, &PowerUpItemView::OnCoinChanged));
 }
 
-void PowerUpItemView::OnCoinChanged(double) { UpdateUI(); }
+void PowerUpItemView::OnCoinChanged(double) {
+  // A hidden panel catches up when it is shown (OnEnable).
+  if (Owner().ActiveInHierarchy()) UpdateUI();
+}
 
 void PowerUpItemView::Init(AbstractPowerup* value) {
   powerUp = value;
+  shownLevel = -1;
+  shownCanUpgrade = -1;
   UpdateUI();
 }
 
 void PowerUpItemView::UpdateUI() {
   if (!powerUp) return;
-  if (Image* image = icon.Get()) image->SetSprite(powerUp->icon);
-  if (Label* label = nameText.Get()) label->SetText(powerUp->name);
-  if (Label* label = levelText.Get())
-    label->SetText("Lv.<color=#31BE63>" + std::to_string(powerUp->CurrentLevel()) + "</color>");
-  if (Label* label = descriptionText.Get()) label->SetText(powerUp->Description());
-  if (Label* label = costText.Get())
-    label->SetText("<sprite=0> " + StringExtension::ToCurrency(powerUp->upgrader->GetCost()));
+  const int level = powerUp->CurrentLevel();
+  const double cost = powerUp->upgrader->GetCost();
+  const double value = powerUp->GetCurrentValue();
+  if (level != shownLevel || cost != shownCost || value != shownValue) {
+    shownLevel = level;
+    shownCost = cost;
+    shownValue = value;
+    if (Image* image = icon.Get()) image->SetSprite(powerUp->icon);
+    if (Label* label = nameText.Get()) label->SetText(powerUp->name);
+    if (Label* label = levelText.Get()) label->SetText("Lv.<color=#31BE63>" + std::to_string(level) + "</color>");
+    if (Label* label = descriptionText.Get()) label->SetText(powerUp->Description());
+    if (Label* label = costText.Get()) label->SetText("<sprite=0> " + StringExtension::ToCurrency(cost));
+  }
   const bool canUpgrade = powerUp->CanUpgrade(Coins(), 1);
+  if (static_cast<int>(canUpgrade) == shownCanUpgrade) return;
+  shownCanUpgrade = canUpgrade;
   if (Button* button = upgradeButton.Get()) button->SetInteractable(canUpgrade);
   if (Image* image = upgradeButtonImage.Get()) image->SetSprite(canUpgrade ? canUpgradeSprite : canNotUpgradeSprite);
 }

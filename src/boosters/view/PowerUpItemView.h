@@ -33,4 +33,9 @@ class PowerUpItemView : public Component {
 
  private:
   void OnCoinChanged(double coins);
+
+  // What the row shows, so that a coin change rebuilds only what changed.
+  int shownLevel = -1;
+  double shownCost = -1, shownValue = -1;
+  int shownCanUpgrade = -1;
 };

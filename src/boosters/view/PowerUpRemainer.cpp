@@ -81,8 +81,13 @@ void PowerUpRemainer::SetReady() {
 
 void PowerUpRemainer::OnTimerUpdate() {
   if (!powerUp || !powerUp->IsRecharging()) return;
-  if (Label* label = remainingText.Get())
-    label->SetText(FormatTimeLeft(AbstractPowerup::SecondsLeft(powerUp->timer.get())));
+  const double left = AbstractPowerup::SecondsLeft(powerUp->timer.get());
+  const long whole = static_cast<long>(std::ceil(left - 1e-9));
+  if (whole != shownSeconds)
+    if (Label* label = remainingText.Get()) {
+      shownSeconds = whole;
+      label->SetText(FormatTimeLeft(left));
+    }
   if (Image* shade = cooldownShade.Get()) shade->SetFillAmount(1.0f - powerUp->timer->GetPercentage());
 }
 

@@ -44,4 +44,6 @@ class PowerUpRemainer : public Component {
   void OnTimerUpdate();
   void OnTimerComplete();
   void Unbind();
+
+  long shownSeconds = -1;  // the countdown's text changes once a second
 };
