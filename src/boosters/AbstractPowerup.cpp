@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "boosters/IPowerUpViews.h"
+#include "boosters/PowerUpManager.h"
 #include "core/EventBus.h"
 #include "core/EventName.h"
 #include "core/GameController.h"
@@ -105,6 +106,7 @@ double AbstractPowerup::Upgrade() {
   }
   double price = upgrader->Upgrade();
   context->wallet->SpendCoin(price);
+  if (context->catalogue) context->catalogue->CommitUpgrade(*this);
   return price;
 }
 

@@ -60,7 +60,8 @@ class AbstractPowerup : public IDataPersistent {
 
   double GetCurrentValue() const { return GetValue(upgrader->CurrentLevel()); }
   bool CanUpgrade(double money, int levels) const { return upgrader->CanUpgrade(money, levels); }
-  // One level, paid in coins; returns the price paid (0, and nothing upgraded, without a wallet).
+  // One level, paid in coins and stored with the balance at once; returns the price paid (0, and
+  // nothing upgraded, without a wallet).
   double Upgrade();
   int CurrentLevel() const { return upgrader->CurrentLevel(); }
 

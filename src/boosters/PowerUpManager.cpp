@@ -12,6 +12,7 @@
 #include "platform/automation/ScriptCommands.h"
 #include "platform/automation/StateDump.h"
 #include "platform/log/Log.h"
+#include "platform/prefs/Preferences.h"
 
 namespace {
 
@@ -51,6 +52,7 @@ PowerUpManager::PowerUpManager(std::unique_ptr<PowerUpResource> resource, GameCo
     : resource(std::move(resource)), storage(std::make_unique<PowerUpStorage>()) {
   context.wallet = &wallet;
   context.events = &events;
+  context.catalogue = this;
 }
 
 PowerUpManager::~PowerUpManager() { UnregisterAutomation(); }
@@ -79,6 +81,19 @@ void PowerUpManager::Save() {
   } catch (const std::exception& error) {
     Log::Error("Booster records not saved: {}", error.what());
   }
+}
+
+void PowerUpManager::CommitUpgrade(AbstractPowerup& powerUp) {
+  storage->Put(powerUp);
+  try {
+    storage->Save();
+  } catch (const std::exception& error) {
+    Log::Error("Booster record not saved: {}", error.what());
+    return;
+  }
+  context.wallet->SetCoin();
+  if (!Preferences::Instance().Flush(Preferences::Durability::Full))
+    Log::Error("Booster upgrade: the store did not commit");
 }
 
 double PowerUpManager::ScareCrowValue() const {

@@ -31,6 +31,9 @@ class PowerUpManager {
   // The booster of a bar type, or null.
   AbstractPowerup* GetPowerup(PowerUpType type) const;
   void Save();
+  // A level bought is written with the balance that paid it, in one durable commit, so that no
+  // crash keeps the one without the other.
+  void CommitUpgrade(AbstractPowerup& powerUp);
   // The scarecrow's value: the offline earning per second (0 without a scarecrow).
   double ScareCrowValue() const;
   // Every recharge ends at once; the bar buttons refresh.

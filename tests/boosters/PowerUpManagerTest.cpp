@@ -143,14 +143,12 @@ TEST_F(PowerUpManagerTest, LevelsAndCountdownsComeBackAfterARestart) {
   EXPECT_DOUBLE_EQ(Formula::BoosterProduction, 1.0);
 }
 
-TEST_F(PowerUpManagerTest, ALevelIsKeptOnlyWhenSaved) {
+TEST_F(PowerUpManagerTest, ABoughtLevelIsStoredWithTheCoinsThatPaidIt) {
   Booster(PowerUpType::CriticalBoost).Upgrade();
-  RestartWithBoosters();
-  EXPECT_EQ(Booster(PowerUpType::CriticalBoost).CurrentLevel(), 1);
-  Booster(PowerUpType::CriticalBoost).Upgrade();
-  Boosters().Save();
+  // No save point: the game is killed right after the purchase.
   RestartWithBoosters();
   EXPECT_EQ(Booster(PowerUpType::CriticalBoost).CurrentLevel(), 2);
+  EXPECT_DOUBLE_EQ(SectionSettings::GetCoin(), StartCoins - 900);
 }
 
 TEST_F(PowerUpManagerTest, DevBoosterSetsALevelAndTheDumpShowsTheBoosters) {
