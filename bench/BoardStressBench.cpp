@@ -4,6 +4,9 @@
 // the baseline; compare the per-frame times for the ratio. Counters: objects in the effect pools
 // and instances made on demand after one simulated minute, productions credited per simulated
 // second, and the process's peak memory (getrusage, so the later benchmark shows the larger peak).
+// The booster pair: the full board without any booster against the same board with all three
+// timed boosters fired through the booster catalogue (gold rain's auto-tap, ghost farmer's triple
+// production, critical boost's extra chance, their particle effects over the board).
 #include <SDL.h>
 #include <benchmark/benchmark.h>
 #include <sys/resource.h>
@@ -17,6 +20,8 @@
 #include "board/PlantTree.h"
 #include "board/view/BoardView.h"
 #include "board/view/ObjectPoolManager.h"
+#include "boosters/PowerUpManager.h"
+#include "boosters/view/BoosterScreen.h"
 #include "core/EventName.h"
 #include "core/GameController.h"
 #include "core/SectionSettings.h"
@@ -60,9 +65,12 @@ long PeakMemoryKb() {
   return usage.ru_maxrss;
 }
 
+enum class Load { Empty, GoldRainLoop, FullNoBoosters, AllBoosters };
+
 class StressScene {
  public:
-  explicit StressScene(bool fullBoard) {
+  explicit StressScene(Load load) {
+    const bool fullBoard = load != Load::Empty;
     Engine::Instance().Reset();
     TweenManager::Clear();
     Preferences::SetInstance(std::make_unique<MemoryPreferences>());
@@ -81,11 +89,17 @@ class StressScene {
     GameObject* canvas = GameObject::Create("Canvas");
     canvas->AddComponent<Canvas>();
     BoardView::Create(canvas);
+    if (load == Load::AllBoosters) {
+      session->CreateBoosterCatalogue();
+      BoosterScreen::BuildEffects(canvas);
+      BoosterScreen::Connect(canvas);
+    }
     Frames(2);
-    if (fullBoard) {
+    if (load == Load::GoldRainLoop) {
       SectionSettings::goldRainActivate = true;
       BoardView::Instance()->StartAutoTapOptimize();
     }
+    if (load == Load::AllBoosters) FireAllBoosters();
     GameEvents::AddListener(EventName::On_Coin_Changed, Callback<double>(this, [this](double) { ++coinCredits; }));
   }
 
@@ -115,6 +129,16 @@ class StressScene {
   long coinCredits = 0;
 
  private:
+  // Level 100: every period outlasts the warm-up and the measured frames.
+  static void FireAllBoosters() {
+    for (PowerUpType type : {PowerUpType::GoldRain, PowerUpType::GhostFarmer, PowerUpType::CriticalBoost}) {
+      AbstractPowerup* booster = PowerUpManager::Instance()->GetPowerup(type);
+      booster->upgrader->CurrentLevel(100);
+      booster->Activate(false);
+      booster->StartWaiting();
+    }
+  }
+
   static void FillBoard() {
     BoardManager* board = BoardManager::Instance();
     while (board->CurrentBoardCount() < kFloors) board->CreateNewBoardItem();
@@ -136,8 +160,8 @@ class StressScene {
   std::unique_ptr<Renderer> renderer;
 };
 
-void RunStress(benchmark::State& state, bool fullBoard) {
-  StressScene scene(fullBoard);
+void RunStress(benchmark::State& state, Load load) {
+  StressScene scene(load);
   scene.Frames(kWarmUpFrames);
   const size_t pooledAfterWarmUp = ObjectPoolManager::Instance()->TotalPooledObjects();
   const long creditsBefore = scene.coinCredits;
@@ -153,8 +177,14 @@ void RunStress(benchmark::State& state, bool fullBoard) {
 
 }  // namespace
 
-static void BM_BoardEmpty(benchmark::State& state) { RunStress(state, false); }
+static void BM_BoardEmpty(benchmark::State& state) { RunStress(state, Load::Empty); }
 BENCHMARK(BM_BoardEmpty)->Iterations(kMeasuredFrames)->Unit(benchmark::kMillisecond);
 
-static void BM_BoardFullUnderGoldRain(benchmark::State& state) { RunStress(state, true); }
+static void BM_BoardFullUnderGoldRain(benchmark::State& state) { RunStress(state, Load::GoldRainLoop); }
 BENCHMARK(BM_BoardFullUnderGoldRain)->Iterations(kMeasuredFrames)->Unit(benchmark::kMillisecond);
+
+static void BM_BoardFullNoBoosters(benchmark::State& state) { RunStress(state, Load::FullNoBoosters); }
+BENCHMARK(BM_BoardFullNoBoosters)->Iterations(kMeasuredFrames)->Unit(benchmark::kMillisecond);
+
+static void BM_BoardFullUnderAllBoosters(benchmark::State& state) { RunStress(state, Load::AllBoosters); }
+BENCHMARK(BM_BoardFullUnderAllBoosters)->Iterations(kMeasuredFrames)->Unit(benchmark::kMillisecond);

@@ -2,6 +2,7 @@
 
 #include "board/PlantManager.h"
 #include "board/view/BoardScreenLink.h"
+#include "boosters/view/BoosterScreen.h"
 #include "platform/resources/Resources.h"
 #include "platform/scene/GameObject.h"
 #include "platform/ui/Button.h"
@@ -274,7 +275,7 @@ void BuildTabBar(GameObject* root, Menu* menu) {
   GameObject* treePanel = UiBuild::Fill("treeTabObj", container);
   BuildTreePanel(treePanel);
   tab->treeTabObj = treePanel;
-  tab->powerUpTabObj = EmptyPanel(container, "powerUpTabObj", "Boosters", "Boosters are on their way");
+  tab->powerUpTabObj = BoosterScreen::BuildPanel(container);
   tab->shopTabObj = EmptyPanel(container, "shopTabObj", "Shop", "The shop opens soon");
 
   GameObject* close = UiBuild::Place("closeButton", container, {1, 1}, {1, 0.5f}, {-20, 0}, {130, 130});
@@ -367,17 +368,21 @@ void GameScreen::Build() {
   UiBuild::Art(sky, "board/sky_day")->SetRaycastTarget(false);
   GameObject* boardArea = GameObject::Create("boardArea", root);
   const float bottom = TabBarHeight - 20;
+  const float top = HudHeight + BoosterScreen::BarHeight;
   boardArea->Transform().SetAnchors({0, 0}, {1, 1});
-  boardArea->Transform().SetSizeDelta({0, -(bottom + HudHeight)});
-  boardArea->Transform().SetAnchoredPosition({0, (bottom - HudHeight) / 2});
+  boardArea->Transform().SetSizeDelta({0, -(bottom + top)});
+  boardArea->Transform().SetAnchoredPosition({0, (bottom - top) / 2});
   BoardScreenLink::BuildBoard(boardArea);
+  BoosterScreen::BuildEffects(boardArea);
 
   GameObject* menuObject = GameObject::Create("Menu", root);
   auto* menu = menuObject->AddComponent<Menu>();
   menu->baseScene = scene;
   BuildHud(root, menu);
+  BoosterScreen::BuildBar(root, HudHeight);
   BuildTabBar(root, menu);
   BuildDoneButton(root, menu);
   BuildFlyLayer(root);
   BoardScreenLink::Connect();
+  BoosterScreen::Connect(root);
 }

@@ -29,6 +29,14 @@ void SoundManager::Awake() {
        {&backGroundSound, &rainBoosterAudioSource, &ghostFarmerBoosterAudioSource, &criticalBoosterAudioSource})
     loop->SetLoop(true);
   StateDump::Register("cues", [] { return nlohmann::json(AudioRecorder::OneShotClips()); });
+  // The music and booster channels playing now, by name ("rainBoosterAudioSource").
+  StateDump::Register("loops", [this] {
+    nlohmann::json playing = nlohmann::json::array();
+    for (const AudioSource* loop :
+         {&backGroundSound, &rainBoosterAudioSource, &ghostFarmerBoosterAudioSource, &criticalBoosterAudioSource})
+      if (loop->IsPlaying()) playing.push_back(loop->Name());
+    return playing;
+  });
 }
 
 void SoundManager::LoadClips() {
@@ -73,6 +81,7 @@ void SoundManager::OnDestroy() {
   if (!isInstance) return;
   instance = nullptr;
   StateDump::Unregister("cues");
+  StateDump::Unregister("loops");
 }
 
 void SoundManager::PlaySoundButton() { PlayAudioClip(button, volSFX); }

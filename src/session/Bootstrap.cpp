@@ -1,6 +1,7 @@
 #include "session/Bootstrap.h"
 
 #include "board/BoardManager.h"
+#include "boosters/PowerUpManager.h"
 #include "core/GameController.h"
 #include "economy/LevelManager.h"
 #include "economy/TreeManager.h"
@@ -26,7 +27,8 @@ void Bootstrap::CreateTreeCatalogue() {
 }
 
 void Bootstrap::CreateBoosterCatalogue() {
-  // Empty step: the booster catalogue is created here.
+  if (GameSession* session = GameSession::Current()) session->CreateBoosterCatalogue();
+  else Log::Error("Bootstrap: no game session to create the booster catalogue in");
 }
 
 void Bootstrap::CreateArtifactCatalogue() {
@@ -50,7 +52,7 @@ void Bootstrap::SaveLevel() {
 }
 
 void Bootstrap::SaveBoosters() {
-  // Empty step: the booster catalogue saves its records here.
+  if (PowerUpManager* boosters = PowerUpManager::Instance()) boosters->Save();
 }
 
 void Bootstrap::SaveArtifacts() {

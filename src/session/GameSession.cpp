@@ -3,6 +3,7 @@
 #include "board/BoardManager.h"
 #include "board/PlantManager.h"
 #include "board/Production.h"
+#include "boosters/PowerUpManager.h"
 #include "core/Excute.h"
 #include "core/GameController.h"
 #include "core/SectionSettings.h"
@@ -39,6 +40,7 @@ GameSession::~GameSession() {
   planting.reset();
   board.reset();
   level.reset();
+  boosters.reset();
   trees.reset();
   ticker.reset();
   wallet.reset();
@@ -53,6 +55,14 @@ void GameSession::CreateTreeCatalogue() {
     return;
   }
   trees = TreeManager::Create(*wallet, events);
+}
+
+void GameSession::CreateBoosterCatalogue() {
+  if (boosters) {
+    Log::Error("Instance already existed");
+    return;
+  }
+  boosters = PowerUpManager::Create(*wallet, events);
 }
 
 LevelManager& GameSession::Level() {

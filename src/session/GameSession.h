@@ -20,6 +20,7 @@ class ILevelUpPopupOpener;
 class IRatePromptCheck;
 class LevelManager;
 class PlantManager;
+class PowerUpManager;
 class Production;
 class TreeManager;
 
@@ -47,6 +48,9 @@ class GameSession {
   // The tree catalogue, made once with its saved records; null before.
   void CreateTreeCatalogue();
   TreeManager* Trees() const { return trees.get(); }
+  // The booster catalogue, made once with its saved levels and countdowns; null before.
+  void CreateBoosterCatalogue();
+  PowerUpManager* Boosters() const { return boosters.get(); }
   // The level and the board are made on first use, from the store.
   LevelManager& Level();
   bool HasLevel() const { return level != nullptr; }
@@ -75,6 +79,7 @@ class GameSession {
   ILevelUpPopupOpener* levelUpPopups = nullptr;
   IRatePromptCheck* ratePrompt = nullptr;
   std::unique_ptr<TreeManager> trees;
+  std::unique_ptr<PowerUpManager> boosters;
   std::unique_ptr<LevelManager> level;
   std::unique_ptr<BoardManager> board;
   std::unique_ptr<PlantManager> planting;

@@ -2,6 +2,7 @@
 // game session, so the session is the one owner of the game's state.
 #include "board/BoardManager.h"
 #include "board/PlantManager.h"
+#include "boosters/PowerUpManager.h"
 #include "core/Excute.h"
 #include "core/GameController.h"
 #include "economy/IAnalyticsSink.h"
@@ -22,6 +23,8 @@ GameController* GameController::Instance() { return Running() ? &Running()->Wall
 Excute* Excute::Instance() { return Running() ? &Running()->Ticker() : nullptr; }
 
 TreeManager* TreeManager::Instance() { return Running() ? Running()->Trees() : nullptr; }
+
+PowerUpManager* PowerUpManager::Instance() { return Running() ? Running()->Boosters() : nullptr; }
 
 LevelManager* LevelManager::Instance() { return Running() ? &Running()->Level() : nullptr; }
 bool LevelManager::HasInstance() { return Running() && Running()->HasLevel(); }

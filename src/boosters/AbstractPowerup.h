@@ -1,0 +1,98 @@
+#pragma once
+// A booster: its level and price (an upgrader of its own kind), its recharge countdown and its
+// active period. A timed booster fired from the bar switches its effect on for ActivedTime
+// seconds and cannot be fired again until the recharge has run out; the scarecrow is passive.
+// Both countdowns keep their state in the store under id + "timer" and id + "activeTimer", so
+// they continue across restarts; only the level is in the booster's record.
+#include <memory>
+#include <optional>
+#include <string>
+
+#include "boosters/PowerUpContext.h"
+#include "boosters/PowerUpType.h"
+#include "core/AbstractPersistentData.h"
+#include "core/IDataPersistent.h"
+#include "core/PersistentRecord.h"
+#include "core/Timer.h"
+#include "economy/Upgrader.h"
+
+class AbstractPowerup : public IDataPersistent {
+ public:
+  class PersistentData : public PersistentRecord<PersistentData> {
+   public:
+    static constexpr const char* Type = "AbstractPowerup+PersistentData";
+    std::shared_ptr<AbstractPersistentData> upgradeData;
+    void Fields(PersistentFields& f) override { f("upgradeData", upgradeData); }
+  };
+
+  AbstractPowerup() = default;
+  ~AbstractPowerup() override = default;
+  AbstractPowerup(const AbstractPowerup&) = delete;
+  AbstractPowerup& operator=(const AbstractPowerup&) = delete;
+
+  std::string Key() const override { return id; }
+  std::shared_ptr<AbstractPersistentData> GetPersistentData() override;
+  void BindPersistentData(std::shared_ptr<AbstractPersistentData> data) override;
+
+  // Rich text for the panel.
+  virtual std::string Description() const = 0;
+  // Level 1, and both countdowns taken back from the store.
+  virtual void WakeUp();
+  virtual double GetValue(int n) const = 0;
+  // Whole seconds of the active period / added to the recharge.
+  virtual int ActivedTime() const;
+  virtual int ReloadTime() const;
+  // init false: a fresh firing, a new active period of ActivedTime; init true: the effect of a
+  // period that already runs (after a restart), without a new period.
+  virtual void Activate(bool init);
+  // Gold rain only: lengthens the running period by `second` seconds, or starts one that long.
+  virtual void Activate(long second);
+  virtual void DeActivate();
+  // The recharge countdown starts (unless it runs) and the activation bars follow the periods.
+  virtual void StartWaiting();
+  // A period of twice the usual length.
+  virtual void ActivateX2();
+
+  // The booster's bar type; none for the scarecrow.
+  virtual std::optional<PowerUpType> Type() const = 0;
+  // Its code in the analytics events ("BOOSTER_RAIN", ...).
+  virtual std::string AnalyticsCode() const = 0;
+
+  double GetCurrentValue() const { return GetValue(upgrader->CurrentLevel()); }
+  bool CanUpgrade(double money, int levels) const { return upgrader->CanUpgrade(money, levels); }
+  // One level, paid in coins and stored with the balance at once; returns the price paid (0, and
+  // nothing upgraded, without a wallet).
+  double Upgrade();
+  int CurrentLevel() const { return upgrader->CurrentLevel(); }
+
+  bool IsRecharging() const { return timer && timer->IsActive(); }
+  bool IsActive() const { return activedTimer && activedTimer->IsActive(); }
+  // Seconds left of a countdown, 0 when it does not run.
+  static double SecondsLeft(const Timer* countdown);
+
+  // The catalogue's wallet, bus and screen.
+  void Connect(PowerUpContext* value) { context = value; }
+
+  std::string icon;
+  std::string name;
+  std::string id;
+  std::unique_ptr<Timer> timer;
+  std::unique_ptr<Timer> activedTimer;
+  std::unique_ptr<Upgrader> upgrader;
+
+ protected:
+  virtual std::unique_ptr<Upgrader> MakeUpgrader() const = 0;
+  // Minutes of the recharge beyond ReloadTime.
+  virtual int RechargeMinutes() const { return 0; }
+  // The booster's own switch: its flag (and production multiplier).
+  virtual void SetEffect(bool on) { (void)on; }
+
+  // A new active period of `seconds`, replacing one that runs.
+  void StartPeriod(int seconds);
+  // The screen's part of an activation: auto-tap for gold rain, the particle effect.
+  void ShowEffects(float seconds);
+  IPowerUpViews* Views() const;
+  void Announce(bool activated) const;
+
+  PowerUpContext* context = nullptr;
+};

@@ -1,0 +1,17 @@
+#pragma once
+// Ghost farmer: all production is tripled while it runs.
+#include "boosters/AbstractPowerup.h"
+
+class GhostFarmerPowerup : public AbstractPowerup {
+ public:
+  std::string Description() const override;
+  // n + 9: seconds of the active period, and of the recharge beyond its 4 minutes.
+  double GetValue(int n) const override { return n + 9.0; }
+  std::optional<PowerUpType> Type() const override { return PowerUpType::GhostFarmer; }
+  std::string AnalyticsCode() const override { return "BOOSTER_GHOST_FARMER"; }
+
+ protected:
+  std::unique_ptr<Upgrader> MakeUpgrader() const override;
+  int RechargeMinutes() const override { return 4; }
+  void SetEffect(bool on) override;
+};
