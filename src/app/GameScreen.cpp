@@ -378,6 +378,7 @@ void GameScreen::Build() {
   BuildHud(root, menu);
   BuildTabBar(root, menu);
   BuildDoneButton(root, menu);
+  BoardScreenLink::BuildMoveMode(root);
   BuildFlyLayer(root);
   BoardScreenLink::Connect();
 }
