@@ -554,5 +554,8 @@ void PlantTreeView::Sell() {
   if (BoardView::Instance()) BoardView::Instance()->RemoveAutoTapView(this);
   GameEvents::Dispatch(EventName::SellTree, id);
   IAnalyticsSink::Instance().SendLogEvent(AnalyticsEventName::SellTree(name));
-  if (SellTree::Instance()) SellTree::Instance()->Hide();
+  if (SellTree* area = SellTree::Instance()) {
+    area->lastSale = earning;
+    area->Hide();
+  }
 }

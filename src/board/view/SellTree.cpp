@@ -1,5 +1,6 @@
 #include "board/view/SellTree.h"
 
+#include "platform/automation/StateDump.h"
 #include "platform/scene/GameObject.h"
 #include "platform/tween/Tweens.h"
 #include "platform/ui/Image.h"
@@ -17,9 +18,15 @@ SellTree* SellTree::Build(GameObject* screen) {
   return root->AddComponent<SellTree>();
 }
 
-void SellTree::Awake() { BindInstance(this); }
+void SellTree::Awake() {
+  BindInstance(this);
+  StateDump::Register("sellTree", [this] { return nlohmann::json{{"showing", showing}, {"lastSale", lastSale}}; });
+}
 
-void SellTree::OnDestroy() { UnbindInstance(this); }
+void SellTree::OnDestroy() {
+  if (Instance() == this) StateDump::Unregister("sellTree");
+  UnbindInstance(this);
+}
 
 void SellTree::Show() {
   showing = true;

@@ -26,6 +26,8 @@ class SellTree : public Component, public SessionInstance<SellTree> {
   void SlideOut();
 
   bool showing = false;
+  // The coins of the last sale of this run, for the state dump.
+  double lastSale = 0;
 
  protected:
   void Awake() override;
