@@ -158,6 +158,9 @@ void PlantTreeView::OnDestroy() {
     board->RemoveAutoTapView(this);
     if (board->draggingPlantTreeView == this) board->draggingPlantTreeView = nullptr;
   }
+  // A drag of a view that goes (the scene ends) is forgotten with it.
+  if (PlantTreeMover* mover = PlantTreeMover::Instance(); mover && mover->initialPlantTreeView == this)
+    mover->EndDradWhenSellTree();
 }
 
 PlantTree* PlantTreeView::GetPlantTreeOfSlot() const { return slot ? slot->GetPlantTree().get() : nullptr; }
