@@ -118,7 +118,7 @@ void PlantTreeMover::Displace(PlantTreeView& view, PlantTreeView& replacement) {
 void PlantTreeMover::EndDrag(PlantTreeView* view) {
   if (view) {
     if (currentTransform) view->ApplyNewData(currentTransform, false);
-    else if (BoardItemSlotView* own = initialPlantTreeView ? SlotViewOf(*initialPlantTreeView) : nullptr)
+    else if (BoardItemSlotView* own = SlotViewOf(initialPlantTreeView ? *initialPlantTreeView : *view))
       view->ApplyNewData(own, true);
   }
   ResetDrag();

@@ -1,7 +1,9 @@
 #pragma once
 // Move mode and the drag of one tree in it. While a tree is dragged, every grown tree the finger
 // passes over moves at once into the slot that is free at that moment; on release the dragged
-// tree lands in the slot of the last tree it displaced, or goes back to its own. Near the board's
+// tree lands in the slot of the last tree it displaced, or goes back to its own. Each displacement
+// is one move of the board (the two trees trade slots, saved at once), so the board always holds
+// where every tree would be if the finger were lifted now, each tree once. Near the board's
 // top or bottom edge the board scrolls, so a tree can be taken to any floor. Positions are canvas
 // points (the world of the interface).
 #include "platform/math/Vec2.h"
