@@ -11,6 +11,13 @@
 #include "ui/SellTreePopup.h"
 #include "ui/Tab.h"
 
+namespace {
+// When the menu slides the done button in after the move button: once the open tab bar has
+// closed, or this moment after the press when it was closed.
+constexpr float TabBarCloseSeconds = 0.5f;
+constexpr float TabBarClosedDelay = 0.15f;
+}  // namespace
+
 void BoardScreenLink::BuildBoard(GameObject* area) { BoardView::Create(area); }
 
 void BoardScreenLink::BuildMoveMode(GameObject* screen) {
@@ -40,7 +47,9 @@ void BoardScreenLink::Connect() {
   };
   BoardControls::Current().activateMover = [] {
     if (PlantTreeMover::Instance()) PlantTreeMover::Instance()->Activate();
-    if (SellTree::Instance()) SellTree::Instance()->SlideIn();
+    // With the done button: once the tab bar has closed, or a moment later when it was closed.
+    const bool barOpen = Tab::Instance() && Tab::Instance()->tabState != TabState::Hide;
+    if (SellTree::Instance()) SellTree::Instance()->SlideIn(barOpen ? TabBarCloseSeconds : TabBarClosedDelay);
   };
   BoardControls::Current().deactivateMover = [] {
     if (PlantTreeMover::Instance()) PlantTreeMover::Instance()->Deactivate();

@@ -44,10 +44,10 @@ void SellTree::ScaleTo(float scale) {
   scaleTween = Tweens::ScaleTo(&Owner(), scale, ScaleSeconds);
 }
 
-void SellTree::SlideIn() {
+void SellTree::SlideIn(float delay) {
   if (shown) return;
   shown = true;
-  Tweens::BlendMoveLocalBy(&Owner(), {0, Rise}, SlideSeconds);
+  Tweens::BlendMoveLocalBy(&Owner(), {0, Rise}, SlideSeconds)->SetDelay(delay);
 }
 
 void SellTree::SlideOut() {

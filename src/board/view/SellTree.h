@@ -21,8 +21,9 @@ class SellTree : public Component, public SessionInstance<SellTree> {
   void Show();
   void Hide();
   bool Showing() const { return showing; }
-  // Move mode starts or ends: the area slides in or out.
-  void SlideIn();
+  // Move mode starts or ends: the area slides in (after `delay` seconds, with the done button) or
+  // out.
+  void SlideIn(float delay = 0);
   void SlideOut();
 
   bool showing = false;
