@@ -175,13 +175,14 @@ TEST_F(PlantTreeMoverTest, APauseOverTheSellAreaLandsTheTreeUnsoldBeforeTheSave)
 TEST_F(PlantTreeMoverTest, ASalePaysOnceHoweverThePopupIsPressed) {
   PlantGrown(0);
   EnterMoveMode();
-  SetCoins(0);
   const Vec2 sell = CentreOf(&SellTree::Instance()->Owner());
   EventSystem::PointerDown(EventSystem::MouseId, SlotCentre(0));
   MoveFinger(SlotCentre(0), sell);
+  // The tree produces on its own until it is sold.
+  SetCoins(0);
   EventSystem::PointerUp(EventSystem::MouseId, sell);
-  Frames(2);
   EXPECT_EQ(GameController::Instance()->GetCoin(), 15) << "paid with the sale";
+  Frames(2);
   auto* popup = Get<SellTreePopup>("SellTreePopup");
   ASSERT_NE(popup, nullptr);
   EXPECT_EQ(popup->_earning, 15);
