@@ -382,6 +382,7 @@ void GameScreen::Build() {
   BoosterScreen::BuildBar(root, HudHeight);
   BuildTabBar(root, menu);
   BuildDoneButton(root, menu);
+  BoardScreenLink::BuildMoveMode(root);
   BuildFlyLayer(root);
   BoardScreenLink::Connect();
   BoosterScreen::Connect(root);

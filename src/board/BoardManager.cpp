@@ -2,7 +2,9 @@
 
 #include <algorithm>
 
+#include "core/GameController.h"
 #include "economy/Tree.h"
+#include "economy/TreeManager.h"
 #include "platform/automation/StateDump.h"
 #include "platform/log/Log.h"
 
@@ -105,7 +107,42 @@ int BoardManager::GetHighestSeed(const std::string& key) const {
   return highest;
 }
 
-void BoardManager::SellTree(Tree& type) const { type.SellTreeToGeneration(GetHighestSeed(type.idString)); }
+void BoardManager::SellTree(Tree& type) const {
+  int highest = GetHighestSeed(type.idString);
+  // A tree still growing belongs to the generation its type is at until the growth ends: counted
+  // as its own, it would hand the type that generation at full level and end the growth unpaid.
+  if (type.Plantting() && highest > type.upgrader.seed) highest = type.upgrader.seed;
+  type.SellTreeToGeneration(highest);
+}
+
+void BoardManager::SwapTrees(BoardItemSlot& first, BoardItemSlot& second) {
+  if (&first == &second) return;
+  std::shared_ptr<PlantTree> firstTree = first.GetPlantTree();
+  first.AddTree(second.GetPlantTree());
+  second.AddTree(std::move(firstTree));
+  Save();
+}
+
+double BoardManager::SellPlantTree(BoardItemSlot& slot) {
+  if (slot.Looked() || slot.GetPlantTree()->Planting()) {
+    Log::Error("Sale refused: slot {} holds no grown tree", slot.Index());
+    return 0;
+  }
+  PlantTree& planted = *slot.GetPlantTree();
+  Tree& type = *planted.tree;
+  const double earning = 0.5 * planted.GetOxigenSellTree();
+  slot.RemoveTree();
+  wallet.AddCoin(earning);
+  SellTree(type);
+  if (trees) trees->Save();
+  wallet.Save();
+  Save();
+  return earning;
+}
+
+void BoardManager::SettleDraggedTree() const {
+  if (dragSettleHandler) dragSettleHandler();
+}
 
 void BoardManager::Save() {
   for (const auto& floor : boardItems) storage->Set(floor->Key(), floor->GetPersistentData());

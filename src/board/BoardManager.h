@@ -18,6 +18,7 @@ class TreeManager;
 class BoardManager {
  public:
   using NewFloorHandler = std::function<void(BoardItem&)>;
+  using DragSettleHandler = std::function<void()>;
 
   // The board of the running game session, made on first use; null when no game runs.
   static BoardManager* Instance();
@@ -52,6 +53,17 @@ class BoardManager {
   void SellTree(Tree& type) const;
   void Save();
 
+  // A move: the trees of two slots trade places, and the board is saved at once.
+  void SwapTrees(BoardItemSlot& first, BoardItemSlot& second);
+  // A sale of the grown tree in `slot`: pays half of what its levels cost, empties the slot, lets
+  // the type fall back, and saves the board, the trees and the wallet together. Returns the coins
+  // paid; 0 (nothing sold) for an empty slot or a growing tree.
+  double SellPlantTree(BoardItemSlot& slot);
+
+  // The board view drops a tree being dragged into its slot before the game is saved.
+  void SetDragSettleHandler(DragSettleHandler handler) { dragSettleHandler = std::move(handler); }
+  void SettleDraggedTree() const;
+
   // The board view adds the floor view of each new floor.
   void SetNewFloorHandler(NewFloorHandler handler) { newFloorHandler = std::move(handler); }
 
@@ -63,6 +75,7 @@ class BoardManager {
   std::unique_ptr<BoardData> boardData;
   std::vector<std::unique_ptr<BoardItem>> boardItems;
   NewFloorHandler newFloorHandler;
+  DragSettleHandler dragSettleHandler;
   GameController& wallet;
   LevelManager& level;
   TreeManager* trees;

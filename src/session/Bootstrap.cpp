@@ -60,7 +60,8 @@ void Bootstrap::SaveArtifacts() {
 }
 
 void Bootstrap::SettleDraggedTree() {
-  // Empty step: the board view drops a tree being dragged into its slot here.
+  // The board view drops a tree being dragged into its slot, so the save holds every tree once.
+  if (BoardManager::HasInstance()) BoardManager::Instance()->SettleDraggedTree();
 }
 
 // ----------------------------------------------------------------------------------------------

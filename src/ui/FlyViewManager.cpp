@@ -50,7 +50,11 @@ int FlyViewManager::IconsInFlight() const {
 }
 
 void FlyViewManager::Collect(double n, Vec2 position, ObjectFlyType objectFlyType, Callback callBack) {
-  StartRoutine(Spray(n, position, objectFlyType, std::move(callBack)));
+  StartRoutine(Spray(n, position, objectFlyType, std::move(callBack), true));
+}
+
+void FlyViewManager::ShowPaid(double n, Vec2 position, ObjectFlyType objectFlyType, Callback callBack) {
+  StartRoutine(Spray(n, position, objectFlyType, std::move(callBack), false));
 }
 
 void FlyViewManager::CollectInCenter(double n, ObjectFlyType objectFlyType, Callback callBack) {
@@ -63,19 +67,19 @@ void FlyViewManager::CollectFromMousePosition(double n, ObjectFlyType objectFlyT
   Collect(n, WorldCamera::CanvasToWorld(EventSystem::LastPointerPosition()), objectFlyType, std::move(callBack));
 }
 
-Routine FlyViewManager::Spray(double n, Vec2 position, ObjectFlyType objectFlyType, Callback callBack) {
+Routine FlyViewManager::Spray(double n, Vec2 position, ObjectFlyType objectFlyType, Callback callBack, bool credit) {
   const std::vector<double> values = SprayValues(n);
   // Small sprays number their icons from 0, full ones from 1: the index picks the curve's side.
   const int firstIndex = n <= IconsPerSpray ? 0 : 1;
   for (size_t i = 0; i < values.size(); ++i) {
-    LaunchIcon(values[i], firstIndex + static_cast<int>(i), position, objectFlyType);
+    LaunchIcon(values[i], firstIndex + static_cast<int>(i), position, objectFlyType, credit);
     co_await WaitForSeconds(SprayInterval);
   }
   co_await WaitUntil([this] { return IconsInFlight() == 0; });
   if (callBack) callBack();
 }
 
-void FlyViewManager::LaunchIcon(double value, int index, Vec2 position, ObjectFlyType objectFlyType) {
+void FlyViewManager::LaunchIcon(double value, int index, Vec2 position, ObjectFlyType objectFlyType, bool credit) {
   const std::string& sprite = objectFlyType == ObjectFlyType::Relics ? relicsFlyObj
                               : objectFlyType == ObjectFlyType::Coin ? coinFlyObj
                                                                      : gemFlyObj;
@@ -97,16 +101,16 @@ void FlyViewManager::LaunchIcon(double value, int index, Vec2 position, ObjectFl
 
   const Vec2 scatter = position + Vec2{Random::Range(-1.0f, 1.0f), Random::Range(-1.0f, 1.0f)};
   Handle<ObjFly> handle(icon);
-  icon->FlyTo(scatter, ScatterSeconds, [this, handle, value, index, objectFlyType] {
+  icon->FlyTo(scatter, ScatterSeconds, [this, handle, value, index, objectFlyType, credit] {
     if (!handle) return;
     handle->FlyTo(
-        targetTrans, HomeSeconds, [this, handle, value, objectFlyType] { Arrive(handle, value, objectFlyType); },
-        index);
+        targetTrans, HomeSeconds,
+        [this, handle, value, objectFlyType, credit] { Arrive(handle, value, objectFlyType, credit); }, index);
   });
 }
 
-void FlyViewManager::Arrive(Handle<ObjFly> icon, double value, ObjectFlyType objectFlyType) {
-  if (auto* controller = GameController::Instance()) {
+void FlyViewManager::Arrive(Handle<ObjFly> icon, double value, ObjectFlyType objectFlyType, bool credit) {
+  if (auto* controller = credit ? GameController::Instance() : nullptr) {
     if (objectFlyType == ObjectFlyType::Relics) controller->AddRelics(value);
     else controller->AddCoin(value);
   }

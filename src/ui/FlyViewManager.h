@@ -41,6 +41,8 @@ class FlyViewManager : public Component, public SessionInstance<FlyViewManager> 
 
   // Flies n from a world position to the target, credits it on arrival, then notifies callBack.
   void Collect(double n, Vec2 position, ObjectFlyType objectFlyType, Callback callBack);
+  // Flies icons for n already credited (a sale pays when it is made): arrivals only pulse.
+  void ShowPaid(double n, Vec2 position, ObjectFlyType objectFlyType, Callback callBack);
   void CollectInCenter(double n, ObjectFlyType objectFlyType, Callback callBack);
   void CollectFromMousePosition(double n, ObjectFlyType objectFlyType, Callback callBack);
 
@@ -53,7 +55,7 @@ class FlyViewManager : public Component, public SessionInstance<FlyViewManager> 
   void OnDestroy() override;
 
  private:
-  Routine Spray(double n, Vec2 position, ObjectFlyType objectFlyType, Callback callBack);
-  void LaunchIcon(double value, int index, Vec2 position, ObjectFlyType objectFlyType);
-  void Arrive(Handle<ObjFly> icon, double value, ObjectFlyType objectFlyType);
+  Routine Spray(double n, Vec2 position, ObjectFlyType objectFlyType, Callback callBack, bool credit);
+  void LaunchIcon(double value, int index, Vec2 position, ObjectFlyType objectFlyType, bool credit);
+  void Arrive(Handle<ObjFly> icon, double value, ObjectFlyType objectFlyType, bool credit);
 };

@@ -153,13 +153,19 @@ void BoardView::Start() {
   BoardManager::Instance()->SetNewFloorHandler([](BoardItem& item) {
     if (BoardView* board = Instance()) board->UnlockedNewItem(&item);
   });
+  BoardManager::Instance()->SetDragSettleHandler([] {
+    if (BoardView* board = Instance()) board->ApplyDataWhenPause();
+  });
   if (mScrollRect) mScrollRect->SetVerticalNormalizedPosition(0);
   RegisterAutomation();
 }
 
 void BoardView::OnDestroy() {
   StopAutoTapOptimize();
-  if (BoardManager::HasInstance()) BoardManager::Instance()->SetNewFloorHandler(nullptr);
+  if (BoardManager::HasInstance()) {
+    BoardManager::Instance()->SetNewFloorHandler(nullptr);
+    BoardManager::Instance()->SetDragSettleHandler(nullptr);
+  }
   UnregisterAutomation();
   UnbindInstance(this);
 }
@@ -422,7 +428,8 @@ void BoardView::ApplyNewOptimizeUIGroupItem() {
 }
 
 void BoardView::ApplyDataWhenPause() {
-  // The dragged tree drops into its slot with the mover; nothing is left in the air here.
+  // The dragged tree lands (unsold) so that the board is whole before it is saved.
+  if (draggingPlantTreeView) draggingPlantTreeView->ApplyDataWhenPause();
   draggingPlantTreeView = nullptr;
 }
 

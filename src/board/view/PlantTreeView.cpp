@@ -3,9 +3,11 @@
 #include <algorithm>
 
 #include "board/BoardItemSlot.h"
+#include "board/BoardManager.h"
 #include "board/PlantTree.h"
 #include "board/Production.h"
 #include "board/view/BoardHooks.h"
+#include "board/view/BoardItemSlotView.h"
 #include "board/view/BoardItemView.h"
 #include "board/view/BoardView.h"
 #include "board/view/BubbleView.h"
@@ -14,7 +16,9 @@
 #include "board/view/ObjectPoolManager.h"
 #include "board/view/OxigenView.h"
 #include "board/view/ParticleUpgradeTree.h"
+#include "board/view/PlantTreeMover.h"
 #include "board/view/PlantWaitting.h"
+#include "board/view/SellTree.h"
 #include "core/EventName.h"
 #include "core/GameController.h"
 #include "core/SectionSettings.h"
@@ -31,6 +35,7 @@
 #include "platform/time/Time.h"
 #include "platform/tween/Tweens.h"
 #include "platform/ui/Button.h"
+#include "platform/ui/Canvas.h"
 #include "platform/ui/Image.h"
 #include "platform/ui/Label.h"
 #include "platform/ui/ScrollRect.h"
@@ -39,7 +44,9 @@
 #include "services/SoundManager.h"
 #include "session/GameEvents.h"
 #include "session/GameSession.h"
+#include "ui/Menu.h"
 #include "ui/Palette.h"
+#include "ui/SellTreePopup.h"
 
 namespace {
 constexpr float JumpHeight = 15;
@@ -47,6 +54,10 @@ constexpr float TweenHalf = 0.15f;
 constexpr float BounceHeightWorld = 0.1f;
 constexpr float BounceScaleY = 0.95f;
 constexpr float BubbleLocalY = -150;
+// Where a tree stands in its slot view: its picture's base on the soil line.
+constexpr Vec2 RestPosition{0, 32 + 150};
+constexpr float MoveSeconds = 0.5f;
+constexpr int DragSortingOrder = 2;
 
 std::string AnalyticsName(std::string name) {
   for (char& c : name)
@@ -117,7 +128,7 @@ PlantWaitting* BuildCountdown(GameObject* parent) {
 PlantTreeView* PlantTreeView::Build(GameObject* parent) {
   GameObject* root = GameObject::Create("tree", parent);
   // The picture's base stands on the soil line; the view's centre is the picture's centre.
-  root->Transform().Place({0.5f, 0}, {0.5f, 0.5f}, {0, 32 + 150}, {240, 300});
+  root->Transform().Place({0.5f, 0}, {0.5f, 0.5f}, RestPosition, {240, 300});
   GameObject* avatarObj = GameObject::Create("avatar", root);
   avatarObj->Transform().Place({0.5f, 0}, {0.5f, 16.0f / 300}, {0, 16}, {240, 300});
   auto* image = avatarObj->AddComponent<Image>();
@@ -143,7 +154,13 @@ void PlantTreeView::OnDestroy() {
   GameEvents::RemoveListener(EventName::On_Upgrade_Tree, Callback<PlantTreeData>(this, &PlantTreeView::OnUpgradeTree));
   GameEvents::RemoveListener(EventName::On_Watch_Video_Completed_From_TreeView,
                              Callback<std::string>(this, &PlantTreeView::OnWatchVideoCompletedFromTreeView));
-  if (BoardView::Instance()) BoardView::Instance()->RemoveAutoTapView(this);
+  if (BoardView* board = BoardView::Instance()) {
+    board->RemoveAutoTapView(this);
+    if (board->draggingPlantTreeView == this) board->draggingPlantTreeView = nullptr;
+  }
+  // A drag of a view that goes (the scene ends) is forgotten with it.
+  if (PlantTreeMover* mover = PlantTreeMover::Instance(); mover && mover->initialPlantTreeView == this)
+    mover->EndDradWhenSellTree();
 }
 
 PlantTree* PlantTreeView::GetPlantTreeOfSlot() const { return slot ? slot->GetPlantTree().get() : nullptr; }
@@ -411,25 +428,38 @@ void PlantTreeView::OnTap(Vec2 canvasPoint) {
 void PlantTreeView::OnPointerClick(PointerEventData& eventData) { OnTap(eventData.position); }
 
 void PlantTreeView::OnPointerDown(PointerEventData& eventData) {
-  if (BoardHooks::Get().isMoveMode() || !IsGrown() || BoardHooks::Get().tutorialShowing() || !LongPress::Instance())
+  if (BoardHooks::Get().isMoveMode()) {
+    if (IsGrown() && PlantTreeMover::Instance()) StartMoveDrag(eventData.position);
     return;
+  }
+  if (!IsGrown() || BoardHooks::Get().tutorialShowing() || !LongPress::Instance()) return;
   LongPress::Instance()->Show(GetPlantTreeOfSlot()->tree->idString, FloorView(), eventData.position);
   initDragY = eventData.position.y;
   longPressShown = true;
 }
 
 void PlantTreeView::OnPointerUp(PointerEventData& /*eventData*/) {
+  if (BoardHooks::Get().isMoveMode() && moving) {
+    EndMoveDrag();
+    return;
+  }
   if (LongPress::Instance()) LongPress::Instance()->Hide();
   longPressShown = false;
 }
 
-// Drags that start on a tree scroll the board; a vertical move hides the long-press ring.
+// Outside move mode, drags that start on a tree scroll the board and a vertical move hides the
+// long-press ring; in move mode they move the tree.
 void PlantTreeView::OnBeginDrag(PointerEventData& eventData) {
+  if (BoardHooks::Get().isMoveMode()) return;
   if (BoardView::Instance() && BoardView::Instance()->GetScrollRect())
     BoardView::Instance()->GetScrollRect()->OnBeginDrag(eventData);
 }
 
 void PlantTreeView::OnDrag(PointerEventData& eventData) {
+  if (BoardHooks::Get().isMoveMode()) {
+    if (moving && PlantTreeMover::Instance()) PlantTreeMover::Instance()->Drag(this, eventData.position);
+    return;
+  }
   if (longPressShown &&
       std::abs(eventData.position.y - initDragY) >= offsetToHideLongPress * WorldCamera::CanvasUnitsPerWorldUnit) {
     if (LongPress::Instance()) LongPress::Instance()->Hide();
@@ -440,6 +470,95 @@ void PlantTreeView::OnDrag(PointerEventData& eventData) {
 }
 
 void PlantTreeView::OnEndDrag(PointerEventData& eventData) {
+  if (BoardHooks::Get().isMoveMode()) return;
   if (BoardView::Instance() && BoardView::Instance()->GetScrollRect())
     BoardView::Instance()->GetScrollRect()->OnEndDrag(eventData);
+}
+
+// ---- Move mode -------------------------------------------------------------------------------
+
+void PlantTreeView::SetDragLayer(bool on) {
+  if (on && !dragLayer) dragLayer = Owner().AddComponent<Canvas>();
+  if (!dragLayer) return;
+  if (on) dragLayer->SetSorting(SortingLayer::Default, DragSortingOrder);
+  else dragLayer->SetOverrideSorting(false);
+}
+
+void PlantTreeView::StartMoveDrag(Vec2 position) {
+  SetDragLayer(true);
+  PlantTreeMover::Instance()->BeginDrag(GetPlantTreeOfSlot(), position);
+  if (BoardView::Instance()) BoardView::Instance()->draggingPlantTreeView = this;
+  moving = true;
+}
+
+void PlantTreeView::EndMoveDrag() {
+  moving = false;
+  if (BoardView::Instance()) BoardView::Instance()->draggingPlantTreeView = nullptr;
+  SetDragLayer(false);
+  if (SellTree::Instance() && SellTree::Instance()->Showing()) Sell();
+  if (PlantTreeMover::Instance()) PlantTreeMover::Instance()->EndDrag(this);
+}
+
+void PlantTreeView::ApplyDataWhenPause() {
+  if (!moving || !BoardHooks::Get().isMoveMode()) return;
+  moving = false;
+  SetDragLayer(false);
+  if (PlantTreeMover::Instance()) PlantTreeMover::Instance()->EndDrag(this);
+  if (SellTree::Instance() && SellTree::Instance()->Showing()) SellTree::Instance()->Hide();
+  if (BoardView::Instance()) BoardView::Instance()->draggingPlantTreeView = nullptr;
+}
+
+void PlantTreeView::ApplyNewData(BoardItemSlotView* newParent, bool backToInitPos) {
+  if (SoundManager::instance) SoundManager::instance->PlayMoveTree();
+  ApplyData(newParent, backToInitPos);
+}
+
+void PlantTreeView::ApplyData(BoardItemSlotView* newParent, bool backToInitPos) {
+  if (!newParent) return;
+  animating = true;
+  if (!backToInitPos) {
+    Owner().SetParent(&newParent->Owner(), true);
+    // Drawn below the slot view's other pieces (its plant button).
+    Owner().SetAsFirstSibling();
+    newParent->plantTreeView = this;
+    // The tree takes the slot in the board too, trading places with the record standing there.
+    if (slot && newParent->slot && slot != newParent->slot && BoardManager::Instance())
+      BoardManager::Instance()->SwapTrees(*slot, *newParent->slot);
+    if (newParent->slot) slot = newParent->slot;
+  }
+  if (moveTween && moveTween->IsActive()) moveTween->Kill(true);
+  Handle<PlantTreeView> self(this);
+  moveTween = Tweens::MoveAnchored(&Owner(), RestPosition, MoveSeconds);
+  moveTween->SetEase(Ease::OutQuint).OnComplete([self] {
+    if (PlantTreeView* view = self.Get()) view->animating = false;
+  });
+}
+
+void PlantTreeView::Sell() {
+  PlantTree* plantTree = GetPlantTreeOfSlot();
+  BoardManager* board = BoardManager::Instance();
+  if (!slot || !plantTree || !plantTree->tree || !board) return;
+  const std::string id = plantTree->tree->idString;
+  const std::string name = plantTree->tree->Name();
+  // One step of the model: the tree leaves the board and its price is paid and saved.
+  const double earning = board->SellPlantTree(*slot);
+  if (!slot->Looked()) return;
+  looked = true;
+  StopProduction();
+  if (avatar) {
+    avatar->SetEnabled(false);
+    avatar->SetSprite("");
+  }
+  if (Menu* menu = Menu::Instance())
+    menu->OpenPopup<SellTreePopup>(SellTreePopup::Path, [earning](SellTreePopup* popup) {
+      if (popup) popup->OnOpen(earning);
+    });
+  Owner().Transform().SetAnchoredPosition(RestPosition);
+  if (BoardView::Instance()) BoardView::Instance()->RemoveAutoTapView(this);
+  GameEvents::Dispatch(EventName::SellTree, id);
+  IAnalyticsSink::Instance().SendLogEvent(AnalyticsEventName::SellTree(name));
+  if (SellTree* area = SellTree::Instance()) {
+    area->lastSale = earning;
+    area->Hide();
+  }
 }

@@ -17,7 +17,9 @@
 #include "platform/tween/Tween.h"
 
 class BoardItemSlot;
+class BoardItemSlotView;
 class BoardItemView;
+class Canvas;
 class GameObject;
 class Image;
 class PlantTreeData;
@@ -65,6 +67,15 @@ class PlantTreeView : public Component,
   bool ProductionRunning() const { return coUpdateRuntime.IsRunning(); }
   BoardItemView* FloorView() const;
 
+  // Move mode. ApplyNewData plays the move cue, then ApplyData moves the view into `newParent`
+  // (a slot view) and the board with it, or, with backToInitPos, only back to its own slot's
+  // centre. ApplyDataWhenPause lands a dragged tree before the game is saved.
+  void ApplyNewData(BoardItemSlotView* newParent, bool backToInitPos);
+  void ApplyData(BoardItemSlotView* newParent, bool backToInitPos);
+  void ApplyDataWhenPause();
+  // Released over the sell area: the tree is sold and its view left empty.
+  void Sell();
+
   void OnPointerClick(PointerEventData& eventData) override;
   void OnPointerDown(PointerEventData& eventData) override;
   void OnPointerUp(PointerEventData& eventData) override;
@@ -103,5 +114,11 @@ class PlantTreeView : public Component,
   void StopProduction();
   void KillPictureTweens();
   void ShowNumber(double amount, bool critical, float posY);
+  void StartMoveDrag(Vec2 position);
+  void EndMoveDrag();
+  // The dragged tree draws above everything; touches still reach what lies under it.
+  void SetDragLayer(bool on);
   bool longPressShown = false;
+  Canvas* dragLayer = nullptr;
+  TweenPtr moveTween;
 };
