@@ -20,6 +20,7 @@
 #include "ui/MoneyView.h"
 #include "ui/NotificationCenter.h"
 #include "ui/Palette.h"
+#include "ui/SettingsScreenLink.h"
 #include "ui/Tab.h"
 #include "ui/TabButtonClick.h"
 #include "ui/TreeUnlockButton.h"
@@ -351,6 +352,7 @@ void GameScreen::RegisterTemplates() {
   if (!Resources::HasTemplate(TreeViewManager::treeViewTemplate))
     Resources::RegisterTemplate(TreeViewManager::treeViewTemplate, BuildTreeRow);
   if (!Resources::HasTemplate(LevelUpBonusPopUp::Path)) LevelUpBonusPopUp::RegisterTemplate();
+  SettingsScreenLink::RegisterTemplates();
   RichText::SetSpriteName(0, "icons/coin");
 }
 
@@ -363,8 +365,7 @@ void GameScreen::Build() {
 
   // The sky spans the screen; the board sits between the HUD band and the tab bar, so no floor
   // hides under the counters.
-  GameObject* sky = UiBuild::Fill("sky", root);
-  UiBuild::Art(sky, "board/sky_day")->SetRaycastTarget(false);
+  SettingsScreenLink::BuildBackground(root);
   GameObject* boardArea = GameObject::Create("boardArea", root);
   const float bottom = TabBarHeight - 20;
   boardArea->Transform().SetAnchors({0, 0}, {1, 1});
@@ -379,5 +380,6 @@ void GameScreen::Build() {
   BuildTabBar(root, menu);
   BuildDoneButton(root, menu);
   BuildFlyLayer(root);
+  SettingsScreenLink::BuildControllers(root);
   BoardScreenLink::Connect();
 }
