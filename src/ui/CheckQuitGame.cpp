@@ -21,8 +21,8 @@ void CheckQuitGame::OnBackKey() {
   if (isShowPopup || !IsActiveAndEnabled()) return;
   BaseScene* scene = BaseScene::Instance();
   Menu* menu = Menu::Instance();
-  // A panel left by a popup that is fading out would drop the request, and the flag would then
-  // keep the key dead: such a moment counts as a popup being open.
+  // A panel without its popup would drop the request and leave the flag set for good, the key
+  // dead: it counts as an open popup.
   if (!scene || !menu || !scene->currentPopups.empty() || scene->HasPanel()) {
     Log::Info("Return");
     return;
