@@ -190,10 +190,15 @@ TEST_F(SettingsTest, TheThemeSwitchTwiceReturnsToTheFirstThemeAndAnnouncesBothCh
   Image* marker = Get<Image>("0/slot0/plantButton/plantHereImage");
   ASSERT_NE(marker, nullptr);
   EXPECT_EQ(marker->Sprite(), "board/slot_marker_night");
+  Image* cloud = Get<Image>("cloud");
+  ASSERT_NE(cloud, nullptr);
+  EXPECT_EQ(cloud->Sprite(), "board/cloud_night_2");
   popup->ThemeModeButtonClick();
   EXPECT_TRUE(ShowsDay());
   EXPECT_EQ(SectionSettings::CurrentTheme(), 0);
   EXPECT_EQ(changes, (std::vector<int>{1, 0}));
+  EXPECT_EQ(marker->Sprite(), "board/slot_marker_day");
+  EXPECT_EQ(cloud->Sprite(), "board/cloud_2");
   EXPECT_EQ(StateDump::Build()["settings"]["nightMode"], false);
   GameEvents::RemoveListener(EventName::Theme_Changed, heard);
 }
