@@ -41,6 +41,7 @@ void RateController::CheckAndShowRatePopup() {
   if (!level) return;
   const int index = level->CurrentLevel().Index();
   const GameConfig& config = GameConfigManager::Current();
+  // Below the first levels no number is drawn, so the game's random sequence is not disturbed.
   if (index <= config.levelAllowShowPopupRate) return;
   const int roll = Random::Range(0, RollRange);
   if (!IsPromptDue(config, index, roll)) return;

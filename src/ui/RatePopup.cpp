@@ -50,7 +50,7 @@ GameObject* BuildRatePopup(GameObject* parent) {
 
   Handle<RatePopup> self(popup);
   PopupBuild::CaptionButton(
-      "rateButton", root, {0, -590}, {560, 160}, "ui/button_orange", "Rate now", 64,
+      "rateButton", root, {0, -570}, {560, 160}, "ui/button_orange", "Rate now", 64,
       [self] {
         if (!self) return;
         self->PlaySoundButtonClick();
@@ -58,7 +58,7 @@ GameObject* BuildRatePopup(GameObject* parent) {
         self->OnRateButtonClick();
       },
       "icons/star");
-  PopupBuild::CaptionButton("laterButton", root, {0, -760}, {360, 110}, "ui/button_blue", "Later", 50, [self] {
+  PopupBuild::CaptionButton("laterButton", root, {0, -775}, {360, 110}, "ui/button_blue", "Later", 50, [self] {
     if (!self) return;
     self->PlaySoundButtonClick();
     self->PlayHidePopup();
