@@ -21,6 +21,7 @@
 #include "ui/MoneyView.h"
 #include "ui/NotificationCenter.h"
 #include "ui/Palette.h"
+#include "ui/SettingsScreenLink.h"
 #include "ui/Tab.h"
 #include "ui/TabButtonClick.h"
 #include "ui/TreeUnlockButton.h"
@@ -352,6 +353,7 @@ void GameScreen::RegisterTemplates() {
   if (!Resources::HasTemplate(TreeViewManager::treeViewTemplate))
     Resources::RegisterTemplate(TreeViewManager::treeViewTemplate, BuildTreeRow);
   if (!Resources::HasTemplate(LevelUpBonusPopUp::Path)) LevelUpBonusPopUp::RegisterTemplate();
+  SettingsScreenLink::RegisterTemplates();
   RichText::SetSpriteName(0, "icons/coin");
 }
 
@@ -364,8 +366,7 @@ void GameScreen::Build() {
 
   // The sky spans the screen; the board sits between the HUD band and the tab bar, so no floor
   // hides under the counters.
-  GameObject* sky = UiBuild::Fill("sky", root);
-  UiBuild::Art(sky, "board/sky_day")->SetRaycastTarget(false);
+  SettingsScreenLink::BuildBackground(root);
   GameObject* boardArea = GameObject::Create("boardArea", root);
   const float bottom = TabBarHeight - 20;
   const float top = HudHeight + BoosterScreen::BarHeight;
@@ -384,6 +385,7 @@ void GameScreen::Build() {
   BuildDoneButton(root, menu);
   BoardScreenLink::BuildMoveMode(root);
   BuildFlyLayer(root);
+  SettingsScreenLink::BuildControllers(root);
   BoardScreenLink::Connect();
   BoosterScreen::Connect(root);
 }

@@ -5,6 +5,7 @@
 #include "app/GameScenes.h"
 #include "platform/app/App.h"
 #include "platform/app/CommandLine.h"
+#include "platform/device/UrlOpener.h"
 #include "platform/scene/SceneManager.h"
 #include "platform/ui/EngineHooks.h"
 #include "services/ServicesSetup.h"
@@ -34,6 +35,8 @@ int main(int argc, char** argv) {
   services.offline = parsed.config.offline;
   services.desktopReminders = !parsed.config.headless;
   ServicesSetup::Configure(services);
+  // Headless runs only record the addresses the game opens (the store page of the rate buttons).
+  UrlOpener::SetSystemOpening(!parsed.config.headless);
   // Pointer input and script commands exist from the first frame, before any control is made.
   EngineHooks::Ensure();
   AnalyticsLink analytics;

@@ -42,6 +42,7 @@ void GameConfig::ReadAsset(const nlohmann::json& asset) {
   ConfigJson::Read(asset, "delayTimeForShowInterstitial", read.delayTimeForShowInterstitial);
   ConfigJson::Read(asset, "timeOfflineEarning", read.timeOfflineEarning);
   ConfigJson::Read(asset, "exChangeCoinToRelics", read.exChangeCoinToRelics);
+  ConfigJson::Read(asset, "storeListingUrl", read.storeListingUrl);
   *this = read;
 }
 

@@ -31,6 +31,9 @@ class GameConfig {
   int32_t delayTimeForShowInterstitial = 70;
   float timeOfflineEarning = 30;
   double exChangeCoinToRelics = 10000;
+  // The game's page in the app store, opened by the rate buttons. Shipped only: the remote
+  // document does not change it.
+  std::string storeListingUrl = "https://play.google.com/store/apps/details?id=com.oxygrove.game";
 
   // The shipped asset; fields it lacks keep the defaults above. A missing or unreadable asset
   // logs an error and gives the defaults.

@@ -14,13 +14,13 @@
 #include "session/GameEvents.h"
 #include "ui/BoardControls.h"
 #include "ui/LevelUpBonusPopUp.h"
+#include "ui/SettingsPopup.h"
 #include "ui/Tab.h"
 #include "ui/TreeViewManager.h"
 #include "ui/TutorialGate.h"
 
 namespace {
 constexpr float SlideDelayWhenClosed = 0.15f;
-constexpr const char* SettingsPopupPath = "Popups/SettingsPopup";
 
 GameObject* TabBarObject(const Handle<Tab>& tab) { return tab ? &tab->Owner() : nullptr; }
 }  // namespace
@@ -56,8 +56,9 @@ void Menu::OnButtonShow() {
 
 void Menu::OnSettingButtonClick() {
   if (Bootstrap::Instance() && !Bootstrap::Instance()->TryGuardedClick("Setting")) return;
-  // The settings popup calls its own OnOpen once it is made; until it exists the request is logged.
-  if (auto* scene = baseScene.Get()) scene->OpenPopupByPath(SettingsPopupPath, nullptr, true);
+  OpenPopup<SettingsPopup>(SettingsPopup::Path, [](SettingsPopup* popup) {
+    if (popup) popup->OnOpen();
+  });
 }
 
 void Menu::PlaySoundButtonClick() {

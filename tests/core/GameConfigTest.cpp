@@ -123,3 +123,18 @@ TEST(GameConfigTest, RateStepIsNeverDueWithoutAPositiveStepRate) {
     EXPECT_FALSE(c.IsRateStep(15));
   }
 }
+
+TEST(GameConfigTest, TheStorePageIsASettingOfTheShippedAssetThatRemoteDocumentsLeaveAlone) {
+  GameConfigManager manager;
+  manager.Load();
+  const std::string shipped = manager.GameConfig().storeListingUrl;
+  EXPECT_EQ(shipped, GameConfig{}.storeListingUrl);
+  EXPECT_TRUE(shipped.starts_with("https://"));
+  manager.ApplyDataFromRemoteConfig(R"({"stepRate": 7, "storeListingUrl": "https://elsewhere.example/"})");
+  EXPECT_EQ(manager.GameConfig().storeListingUrl, shipped);
+
+  GameConfig read;
+  read.ReadAsset(nlohmann::json::parse(R"({"storeListingUrl": "market://details?id=x"})"));
+  EXPECT_EQ(read.storeListingUrl, "market://details?id=x");
+  EXPECT_THROW(read.ReadAsset(nlohmann::json::parse(R"({"storeListingUrl": 5})")), std::invalid_argument);
+}

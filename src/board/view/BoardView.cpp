@@ -31,6 +31,7 @@
 #include "platform/ui/WorldCamera.h"
 #include "session/GameSession.h"
 #include "ui/ScrollRectExtension.h"
+#include "ui/ThemedImage.h"
 
 namespace {
 constexpr float ScrollSeconds = 0.5f;
@@ -64,6 +65,7 @@ GameObject* BuildFillerTop(GameObject* parent) {
   auto* cloudImage = cloud->AddComponent<Image>();
   cloudImage->SetSprite("board/cloud_2");
   cloudImage->SetRaycastTarget(false);
+  ThemedImage::Attach(cloud, "board/cloud_2", "board/cloud_night_2");
   auto* drift = cloud->AddComponent<CloudItemMoved>();
   drift->xMin = -380;
   drift->xMax = 380;

@@ -1,0 +1,176 @@
+#include "ui/SettingsPopup.h"
+
+#include "core/SectionSettings.h"
+#include "platform/log/Log.h"
+#include "platform/prefs/Preferences.h"
+#include "platform/resources/Resources.h"
+#include "platform/scene/GameObject.h"
+#include "platform/tween/Tweens.h"
+#include "platform/ui/Button.h"
+#include "platform/ui/Image.h"
+#include "platform/ui/Label.h"
+#include "services/SoundManager.h"
+#include "ui/PopupBuild.h"
+#include "ui/RateController.h"
+#include "ui/SoundSwitchHooks.h"
+#include "ui/StoreListing.h"
+#include "ui/ThemeController.h"
+#include "ui/UiBuild.h"
+
+namespace {
+// A switch is stored the moment it is flipped: a kill right after loses nothing.
+void CommitSetting(const char* what) {
+  if (!Preferences::Instance().Flush(Preferences::Durability::Full)) Log::Error("{}: the store did not commit", what);
+}
+
+// A stored mode that is neither day nor night counts as day.
+int StoredThemeMode() {
+  const int mode = SectionSettings::ThemeModeSetting();
+  if (mode == ThemeController::Day || mode == ThemeController::Night) return mode;
+  Log::Warning("SettingsPopup: stored theme mode {} is not a mode; day is used", mode);
+  return ThemeController::Day;
+}
+}  // namespace
+
+void SettingsPopup::OnOpen() {
+  ShowFace(soundButtonImage, SectionSettings::SoundEnable());
+  ShowFace(musicButtonImage, SectionSettings::MusicEnable());
+  ShowFace(vibrationButtonImage, SectionSettings::VibrationsEnable());
+  ShowFace(themeModeButtonImage, StoredThemeMode() == ThemeController::Night);
+  PlayHidePopup();
+}
+
+void SettingsPopup::ShowFace(const Handle<Image>& face, bool on) const {
+  if (Image* image = face.Get()) image->SetSprite(on ? enableSprite : disableSprite);
+}
+
+void SettingsPopup::SoundButtonClick() {
+  const bool enable = !SectionSettings::SoundEnable();
+  SectionSettings::SoundEnable(enable);
+  CommitSetting("SoundButtonClick");
+  if (SoundManager::instance) SoundManager::instance->SetSoundEnable(enable);
+  ShowFace(soundButtonImage, enable);
+}
+
+void SettingsPopup::MusicButtonClick() {
+  const bool enable = !SectionSettings::MusicEnable();
+  SectionSettings::MusicEnable(enable);
+  CommitSetting("MusicButtonClick");
+  ShowFace(musicButtonImage, enable);
+  SoundManager* sound = SoundManager::instance;
+  if (!sound) return;
+  sound->SetMusicEnable(enable);
+  if (!enable) {
+    sound->StopMusicSound();
+    return;
+  }
+  sound->PlayBackgroundSoundDay();
+  if (auto& restart = SoundSwitchHooks::Get().restartBoosterLoops) restart();
+}
+
+void SettingsPopup::VibrationButtonClick() {
+  const bool enable = !SectionSettings::VibrationsEnable();
+  SectionSettings::VibrationsEnable(enable);
+  CommitSetting("VibrationButtonClick");
+  ShowFace(vibrationButtonImage, enable);
+}
+
+void SettingsPopup::ThemeModeButtonClick() {
+  PlaySoundButton();
+  const int mode = (StoredThemeMode() + 1) % 2;
+  SectionSettings::ThemeModeSetting(mode);
+  CommitSetting("ThemeModeButtonClick");
+  ShowFace(themeModeButtonImage, mode == ThemeController::Night);
+  if (SectionSettings::CurrentTheme() == mode) return;
+  if (ThemeController* theme = ThemeController::Instance()) theme->ChangedTheme(mode);
+  else Log::Error("ThemeModeButtonClick: no theme controller; the theme stays");
+}
+
+void SettingsPopup::OnRateAppButtonClick() {
+  RateController::MarkRated();
+  Tweens::Kill(rateButtonTweenId);
+  StoreListing::Open();
+}
+
+void SettingsPopup::OnCloseButtonClick() { Close(); }
+
+// Both buttons are placeholders of the layout: they answer the press and do nothing yet.
+void SettingsPopup::OnFeedbackClick() {}
+void SettingsPopup::OnFollowClick() {}
+
+void SettingsPopup::PlaySoundButton() {
+  if (SoundManager::instance) SoundManager::instance->PlaySoundButton();
+}
+
+void SettingsPopup::PlayHidePopup() {
+  if (SoundManager::instance) SoundManager::instance->PlayShowHidePopup();
+}
+
+// ---- Template ------------------------------------------------------------------------------
+
+namespace {
+constexpr float PopupWidth = 900;
+constexpr float PopupHeight = 1230;
+constexpr float RowWidth = 760;
+constexpr float RowHeight = 140;
+constexpr float FirstRowTop = -170;
+constexpr float RowStep = 160;
+
+using Action = void (SettingsPopup::*)();
+
+// Runs `action` on the popup if it still lives, after the button cue when `withCue`.
+std::function<void()> Bind(SettingsPopup* popup, Action action, bool withCue = true) {
+  Handle<SettingsPopup> self(popup);
+  return [self, action, withCue] {
+    if (!self) return;
+    if (withCue) self->PlaySoundButton();
+    (self.Get()->*action)();
+  };
+}
+
+// One switch row: its caption on the left, the switch (named `name`) on the right.
+Image* SwitchRow(GameObject* root, int index, const char* name, const char* caption, std::function<void()> action) {
+  GameObject* row = UiBuild::Place(std::string(name) + "Row", root, {0.5f, 1}, {0.5f, 1},
+                                   {0, FirstRowTop - RowStep * index}, {RowWidth, RowHeight});
+  UiBuild::Art(row, "ui/panel_row")->SetRaycastTarget(false);
+  GameObject* text = UiBuild::Place("caption", row, {0, 0.5f}, {0, 0.5f}, {40, 0}, {460, 100});
+  Label* label = UiBuild::Text(text, caption, 58);
+  label->SetAlignment(Label::HorizontalAlign::Left);
+  GameObject* toggle = UiBuild::Place(name, row, {1, 0.5f}, {1, 0.5f}, {-30, 0}, {200, 105});
+  PopupBuild::PressButton(toggle, "ui/toggle_off", std::move(action));
+  return toggle->GetComponent<Image>();
+}
+
+GameObject* BuildSettingsPopup(GameObject* parent) {
+  GameObject* root = PopupBuild::Frame("SettingsPopup", parent, {PopupWidth, PopupHeight}, "Settings");
+  auto* popup = root->AddComponent<SettingsPopup>();
+
+  popup->soundButtonImage = SwitchRow(root, 0, "soundButton", "Sound", Bind(popup, &SettingsPopup::SoundButtonClick));
+  popup->musicButtonImage = SwitchRow(root, 1, "musicButton", "Music", Bind(popup, &SettingsPopup::MusicButtonClick));
+  popup->vibrationButtonImage =
+      SwitchRow(root, 2, "vibrationButton", "Vibration", Bind(popup, &SettingsPopup::VibrationButtonClick));
+  // The theme switch plays its cue itself.
+  popup->themeModeButtonImage =
+      SwitchRow(root, 3, "themeModeButton", "Night theme", Bind(popup, &SettingsPopup::ThemeModeButtonClick, false));
+
+  const float buttonsTop = FirstRowTop - RowStep * 4 - 30;
+  PopupBuild::CaptionButton("rateButton", root, {0, buttonsTop}, {620, 160}, "ui/button_orange", "Rate us", 64,
+                            Bind(popup, &SettingsPopup::OnRateAppButtonClick), "icons/star");
+  PopupBuild::CaptionButton("feedbackButton", root, {-190, buttonsTop - 190}, {360, 140}, "ui/button_blue", "Feedback",
+                            46, Bind(popup, &SettingsPopup::OnFeedbackClick), "icons/mail");
+  PopupBuild::CaptionButton("followButton", root, {190, buttonsTop - 190}, {360, 140}, "ui/button_purple", "Follow", 46,
+                            Bind(popup, &SettingsPopup::OnFollowClick), "icons/plus");
+
+  GameObject* close = UiBuild::Place("closeButton", root, {1, 1}, {0.5f, 0.5f}, {-40, -40}, {130, 130});
+  Handle<SettingsPopup> self(popup);
+  PopupBuild::PressButton(close, "icons/close", [self] {
+    if (!self) return;
+    self->PlaySoundButton();
+    self->PlayHidePopup();
+    self->OnCloseButtonClick();
+  });
+  return root;
+}
+}  // namespace
+
+void SettingsPopup::RegisterTemplate() { Resources::RegisterTemplate(Path, BuildSettingsPopup); }
