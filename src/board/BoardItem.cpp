@@ -6,6 +6,7 @@
 
 #include "board/BoardManager.h"
 #include "core/GameController.h"
+#include "core/SavePoint.h"
 #include "economy/Formula.h"
 #include "economy/IAnalyticsSink.h"
 #include "economy/LevelManager.h"
@@ -24,7 +25,9 @@ double BoardItem::UnlockedCost() const {
 bool BoardItem::CanUnlock() const {
   if (unLocked) return false;
   if (!board) return false;
-  return board->Wallet().GetCoin() >= UnlockedCost() && board->Level().CurrentLevel().Index() >= LevelUnlocked();
+  const double cost = UnlockedCost();
+  return std::isfinite(cost) && board->Wallet().GetCoin() >= cost &&
+         board->Level().CurrentLevel().Index() >= LevelUnlocked();
 }
 
 BoardItemSlot* BoardItem::GetSlot(const std::string& key) {
@@ -42,10 +45,15 @@ void BoardItem::UnlockedItem() {
     Log::Error("Board Item {} unlock refused: no board to pay it", index);
     return;
   }
+  if (!std::isfinite(UnlockedCost())) {
+    Log::Error("Board Item {} unlock refused: its price is not a number", index);
+    return;
+  }
   unLocked = true;
   board->Wallet().SpendCoin(UnlockedCost());
   board->CreateNewBoardItem();
   IAnalyticsSink::Instance().SendLogEvent(fmt::format("OPEN_BOARD_{:04d}", index + 1));
+  SavePoint::Request("floor unlock");
 }
 
 std::shared_ptr<AbstractPersistentData> BoardItem::GetPersistentData() {

@@ -110,7 +110,8 @@ void BoardManager::SellTree(Tree& type) const { type.SellTreeToGeneration(GetHig
 void BoardManager::Save() {
   for (const auto& floor : boardItems) storage->Set(floor->Key(), floor->GetPersistentData());
   storage->Save();
-  boardData->Save();
+  // Committed by the save that called us, in the same transaction as everything else.
+  boardData->Write();
 }
 
 void BoardManager::RegisterAutomation() {

@@ -3,6 +3,7 @@
 #include <cmath>
 
 #include "core/GameController.h"
+#include "economy/OwedRewards.h"
 #include "platform/input/EventSystem.h"
 #include "platform/log/Log.h"
 #include "platform/random/Random.h"
@@ -50,7 +51,12 @@ int FlyViewManager::IconsInFlight() const {
 }
 
 void FlyViewManager::Collect(double n, Vec2 position, ObjectFlyType objectFlyType, Callback callBack) {
-  StartRoutine(Spray(n, position, objectFlyType, std::move(callBack)));
+  Collect(n, position, objectFlyType, std::move(callBack), "");
+}
+
+void FlyViewManager::Collect(double n, Vec2 position, ObjectFlyType objectFlyType, Callback callBack,
+                             std::string owedKey) {
+  StartRoutine(Spray(n, position, objectFlyType, std::move(callBack), std::move(owedKey)));
 }
 
 void FlyViewManager::CollectInCenter(double n, ObjectFlyType objectFlyType, Callback callBack) {
@@ -63,19 +69,24 @@ void FlyViewManager::CollectFromMousePosition(double n, ObjectFlyType objectFlyT
   Collect(n, WorldCamera::CanvasToWorld(EventSystem::LastPointerPosition()), objectFlyType, std::move(callBack));
 }
 
-Routine FlyViewManager::Spray(double n, Vec2 position, ObjectFlyType objectFlyType, Callback callBack) {
+Routine FlyViewManager::Spray(double n, Vec2 position, ObjectFlyType objectFlyType, Callback callBack,
+                              std::string owedKey) {
   const std::vector<double> values = SprayValues(n);
   // Small sprays number their icons from 0, full ones from 1: the index picks the curve's side.
   const int firstIndex = n <= IconsPerSpray ? 0 : 1;
   for (size_t i = 0; i < values.size(); ++i) {
-    LaunchIcon(values[i], firstIndex + static_cast<int>(i), position, objectFlyType);
+    LaunchIcon(values[i], firstIndex + static_cast<int>(i), position, objectFlyType, owedKey);
     co_await WaitForSeconds(SprayInterval);
   }
   co_await WaitUntil([this] { return IconsInFlight() == 0; });
+  // Every icon has landed: what rounding left of the debt is not owed any more.
+  if (!owedKey.empty())
+    if (auto* owed = OwedRewards::Instance()) owed->Paid(owedKey);
   if (callBack) callBack();
 }
 
-void FlyViewManager::LaunchIcon(double value, int index, Vec2 position, ObjectFlyType objectFlyType) {
+void FlyViewManager::LaunchIcon(double value, int index, Vec2 position, ObjectFlyType objectFlyType,
+                                const std::string& owedKey) {
   const std::string& sprite = objectFlyType == ObjectFlyType::Relics ? relicsFlyObj
                               : objectFlyType == ObjectFlyType::Coin ? coinFlyObj
                                                                      : gemFlyObj;
@@ -97,16 +108,22 @@ void FlyViewManager::LaunchIcon(double value, int index, Vec2 position, ObjectFl
 
   const Vec2 scatter = position + Vec2{Random::Range(-1.0f, 1.0f), Random::Range(-1.0f, 1.0f)};
   Handle<ObjFly> handle(icon);
-  icon->FlyTo(scatter, ScatterSeconds, [this, handle, value, index, objectFlyType] {
+  icon->FlyTo(scatter, ScatterSeconds, [this, handle, value, index, objectFlyType, owedKey] {
     if (!handle) return;
     handle->FlyTo(
-        targetTrans, HomeSeconds, [this, handle, value, objectFlyType] { Arrive(handle, value, objectFlyType); },
-        index);
+        targetTrans, HomeSeconds,
+        [this, handle, value, objectFlyType, owedKey] { Arrive(handle, value, objectFlyType, owedKey); }, index);
   });
 }
 
-void FlyViewManager::Arrive(Handle<ObjFly> icon, double value, ObjectFlyType objectFlyType) {
-  if (auto* controller = GameController::Instance()) {
+void FlyViewManager::Arrive(Handle<ObjFly> icon, double value, ObjectFlyType objectFlyType,
+                            const std::string& owedKey) {
+  OwedRewards* owed = owedKey.empty() ? nullptr : OwedRewards::Instance();
+  if (owed && owed->IsOwed(owedKey)) {
+    owed->Pay(owedKey, value);
+  } else if (owed) {
+    // Paid already (at a restart, say): a late icon credits nothing twice.
+  } else if (auto* controller = GameController::Instance()) {
     if (objectFlyType == ObjectFlyType::Relics) controller->AddRelics(value);
     else controller->AddCoin(value);
   }

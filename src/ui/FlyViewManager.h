@@ -41,6 +41,9 @@ class FlyViewManager : public Component, public SessionInstance<FlyViewManager> 
 
   // Flies n from a world position to the target, credits it on arrival, then notifies callBack.
   void Collect(double n, Vec2 position, ObjectFlyType objectFlyType, Callback callBack);
+  // The same for a reward owed under `owedKey`: each landing icon is paid off the debt, which is
+  // settled when the last has landed. A reward whose flight never ends stays owed.
+  void Collect(double n, Vec2 position, ObjectFlyType objectFlyType, Callback callBack, std::string owedKey);
   void CollectInCenter(double n, ObjectFlyType objectFlyType, Callback callBack);
   void CollectFromMousePosition(double n, ObjectFlyType objectFlyType, Callback callBack);
 
@@ -53,7 +56,7 @@ class FlyViewManager : public Component, public SessionInstance<FlyViewManager> 
   void OnDestroy() override;
 
  private:
-  Routine Spray(double n, Vec2 position, ObjectFlyType objectFlyType, Callback callBack);
-  void LaunchIcon(double value, int index, Vec2 position, ObjectFlyType objectFlyType);
-  void Arrive(Handle<ObjFly> icon, double value, ObjectFlyType objectFlyType);
+  Routine Spray(double n, Vec2 position, ObjectFlyType objectFlyType, Callback callBack, std::string owedKey);
+  void LaunchIcon(double value, int index, Vec2 position, ObjectFlyType objectFlyType, const std::string& owedKey);
+  void Arrive(Handle<ObjFly> icon, double value, ObjectFlyType objectFlyType, const std::string& owedKey);
 };
