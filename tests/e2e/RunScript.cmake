@@ -16,3 +16,18 @@ execute_process(
 if(NOT result EQUAL expected)
   message(FATAL_ERROR "script ${SCRIPT} ended with exit code ${result}, expected ${expected}")
 endif()
+
+# A script may be followed by a restart: NAME.restart beside NAME.script runs next on the same
+# save, as the next start of the game, and must end with exit code 0.
+get_filename_component(script_folder ${SCRIPT} DIRECTORY)
+get_filename_component(script_name ${SCRIPT} NAME_WE)
+set(restart ${script_folder}/${script_name}.restart)
+if(EXISTS ${restart})
+  execute_process(
+    COMMAND ${BINARY} --headless --seed 1 --data-dir ${DATA_DIR}/data --script ${restart}
+    WORKING_DIRECTORY ${DATA_DIR}
+    RESULT_VARIABLE restarted)
+  if(NOT restarted EQUAL 0)
+    message(FATAL_ERROR "restart ${restart} ended with exit code ${restarted}, expected 0")
+  endif()
+endif()
