@@ -51,10 +51,12 @@ void BoardManager::Load() {
     auto floor = std::make_unique<BoardItem>(i, this);
     if (!boardData->Board_First_Init) {
       if (auto record = (*storage)[floor->Key()]) {
+        // Bound on a copy: a record refused half-way leaves the whole floor at its starting state.
+        auto bound = std::make_unique<BoardItem>(i, this);
         try {
-          floor->BindPersistentData(record);
+          bound->BindPersistentData(record);
+          floor = std::move(bound);
         } catch (const std::exception& error) {
-          // A record of another class is refused; the floor keeps its constructed state.
           Log::Error("Board record {} refused: {}", i, error.what());
         }
       }
