@@ -22,6 +22,12 @@ double BoardItem::UnlockedCost() const {
   return Formula::Round(std::pow(static_cast<double>(index), 4.0) * 2500.0 * Formula::PriceMultiplier());
 }
 
+bool BoardItem::IsNextToUnlock() const {
+  if (index <= 0 || !board) return true;
+  const auto& floors = board->BoardItems();
+  return index - 1 >= static_cast<int>(floors.size()) || floors[index - 1]->UnLocked();
+}
+
 bool BoardItem::CanUnlock() const {
   if (unLocked) return false;
   if (!board) return false;
