@@ -116,6 +116,8 @@ void Tree::Plant() {
     upgrader.Upgrader::Upgrade();
   }
   DispatchUpgradeTree(false);
+  // The countdown is gone from the store already: the grown tree must follow it there.
+  SavePoint::Request("growth ended");
 }
 
 double Tree::Upgrade(int total) {

@@ -78,6 +78,16 @@ TEST_F(SavePointTest, APurchaseSurvivesACrashInTheFrameAfterIt) {
          return price;
        },
        [](SavePointTest&) { EXPECT_FALSE(BoardManager::Instance()->BoardItems()[0]->Slots()[0].Looked()); }},
+      {"growth end",
+       [](SavePointTest& t) {
+         const double price = t.Oak().PlantCost();
+         t.Oak().StartPlanting();
+         BoardManager::Instance()->BoardItems()[0]->Slots()[0].AddTree(std::make_shared<PlantTree>(&t.Oak(), 1));
+         Frames(1);
+         t.Oak().Plant();
+         return price;
+       },
+       [](SavePointTest& t) { EXPECT_EQ(t.Oak().Seed(), 1); }},
       {"tree upgrade",
        [](SavePointTest& t) {
          t.Oak().upgrader.seed = 1;
