@@ -79,9 +79,9 @@ Routine FlyViewManager::Spray(double n, Vec2 position, ObjectFlyType objectFlyTy
     co_await WaitForSeconds(SprayInterval);
   }
   co_await WaitUntil([this] { return IconsInFlight() == 0; });
-  // Every icon has landed: what rounding left of the debt is not owed any more.
+  // Every icon has landed: what rounding (or an icon that could not fly) left of the debt is paid.
   if (!owedKey.empty())
-    if (auto* owed = OwedRewards::Instance()) owed->Paid(owedKey);
+    if (auto* owed = OwedRewards::Instance()) owed->Pay(owedKey, owed->Owed(owedKey));
   if (callBack) callBack();
 }
 
@@ -118,11 +118,9 @@ void FlyViewManager::LaunchIcon(double value, int index, Vec2 position, ObjectFl
 
 void FlyViewManager::Arrive(Handle<ObjFly> icon, double value, ObjectFlyType objectFlyType,
                             const std::string& owedKey) {
-  OwedRewards* owed = owedKey.empty() ? nullptr : OwedRewards::Instance();
-  if (owed && owed->IsOwed(owedKey)) {
-    owed->Pay(owedKey, value);
-  } else if (owed) {
-    // Paid already (at a restart, say): a late icon credits nothing twice.
+  if (!owedKey.empty()) {
+    // A piece of an owed reward is paid off its debt; once nothing is owed it credits nothing.
+    if (auto* owed = OwedRewards::Instance()) owed->Pay(owedKey, value);
   } else if (auto* controller = GameController::Instance()) {
     if (objectFlyType == ObjectFlyType::Relics) controller->AddRelics(value);
     else controller->AddCoin(value);
