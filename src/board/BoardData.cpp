@@ -31,9 +31,11 @@ std::unique_ptr<BoardData> BoardData::Load() {
 }
 
 void BoardData::Save() {
-  Preferences::Instance().SetInt(Current_Board_Count_Key, currentBoardCount);
+  Write();
   Preferences::Instance().Flush(Preferences::Durability::Full);
 }
+
+void BoardData::Write() { Preferences::Instance().SetInt(Current_Board_Count_Key, currentBoardCount); }
 
 void BoardData::UnlockedNewItem() {
   currentBoardCount += 1;

@@ -14,7 +14,10 @@ class BoardData {
   int BoardMax() const { return boardMax; }
   int CurrentBoardCount() const { return currentBoardCount; }
 
+  // Writes the floor count and commits it at once.
   void Save();
+  // Writes the floor count for the caller's commit.
+  void Write();
   void UnlockedNewItem();
   void Begin();
 

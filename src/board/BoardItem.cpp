@@ -6,6 +6,7 @@
 
 #include "board/BoardManager.h"
 #include "core/GameController.h"
+#include "core/SavePoint.h"
 #include "economy/Formula.h"
 #include "economy/IAnalyticsSink.h"
 #include "economy/LevelManager.h"
@@ -21,10 +22,18 @@ double BoardItem::UnlockedCost() const {
   return Formula::Round(std::pow(static_cast<double>(index), 4.0) * 2500.0 * Formula::PriceMultiplier());
 }
 
+bool BoardItem::IsNextToUnlock() const {
+  if (index <= 0 || !board) return true;
+  const auto& floors = board->BoardItems();
+  return index - 1 >= static_cast<int>(floors.size()) || floors[index - 1]->UnLocked();
+}
+
 bool BoardItem::CanUnlock() const {
   if (unLocked) return false;
   if (!board) return false;
-  return board->Wallet().GetCoin() >= UnlockedCost() && board->Level().CurrentLevel().Index() >= LevelUnlocked();
+  const double cost = UnlockedCost();
+  return std::isfinite(cost) && board->Wallet().GetCoin() >= cost &&
+         board->Level().CurrentLevel().Index() >= LevelUnlocked();
 }
 
 BoardItemSlot* BoardItem::GetSlot(const std::string& key) {
@@ -42,10 +51,15 @@ void BoardItem::UnlockedItem() {
     Log::Error("Board Item {} unlock refused: no board to pay it", index);
     return;
   }
+  if (!std::isfinite(UnlockedCost())) {
+    Log::Error("Board Item {} unlock refused: its price is not a number", index);
+    return;
+  }
   unLocked = true;
   board->Wallet().SpendCoin(UnlockedCost());
   board->CreateNewBoardItem();
   IAnalyticsSink::Instance().SendLogEvent(fmt::format("OPEN_BOARD_{:04d}", index + 1));
+  SavePoint::Request("floor unlock");
 }
 
 std::shared_ptr<AbstractPersistentData> BoardItem::GetPersistentData() {

@@ -44,6 +44,8 @@ class BoardItem : public IDataPersistent {
   // The player level from which the floor may be unlocked.
   int LevelUnlocked() const;
   double UnlockedCost() const;
+  // Floors open in order: the floor below this one is open (the lowest floor has none below).
+  bool IsNextToUnlock() const;
   bool CanUnlock() const;
 
   BoardItemSlot* GetSlot(const std::string& key);

@@ -24,10 +24,20 @@ std::shared_ptr<AbstractPersistentData> BoardItemSlot::GetPersistentData() const
 
 void BoardItemSlot::BindPersistentData(std::shared_ptr<AbstractPersistentData> data, const TreeManager* catalogue) {
   auto record = AbstractPersistentData::Cast<PersistentData>(data);
-  for (const auto& [treeId, treeRecord] : record->plantTree) {
-    Tree* type = catalogue ? catalogue->GetTree(treeId) : nullptr;
-    auto planted = std::make_shared<PlantTree>(type);
-    plantTree = planted;
-    if (treeRecord) planted->BindPersistentData(treeRecord);
+  if (record->plantTree.empty()) return;
+  // A slot holds one tree: of several records, the first the document lists is kept.
+  auto kept = record->plantTree.begin();
+  for (const std::string& treeId : record->plantTreeOrder) {
+    auto found = record->plantTree.find(treeId);
+    if (found == record->plantTree.end()) continue;
+    kept = found;
+    break;
   }
+  if (record->plantTree.size() > 1)
+    Log::Warning("Slot {} holds {} tree records: {} kept", index, record->plantTree.size(), kept->first);
+  const auto& [treeId, treeRecord] = *kept;
+  Tree* type = catalogue ? catalogue->GetTree(treeId) : nullptr;
+  auto planted = std::make_shared<PlantTree>(type);
+  if (treeRecord) planted->BindPersistentData(treeRecord);
+  plantTree = planted;
 }

@@ -3,6 +3,7 @@
 #include <map>
 #include <memory>
 #include <string>
+#include <vector>
 
 #include "board/PlantTree.h"
 #include "core/AbstractPersistentData.h"
@@ -17,7 +18,12 @@ class BoardItemSlot {
     static constexpr const char* Type = "BoardItemSlot+PersistentData";
     // Empty for an empty slot, else one member: tree type id -> planted tree record.
     PersistentFields::RecordMap plantTree;
-    void Fields(PersistentFields& f) override { f("plantTree", plantTree); }
+    // Not stored: the tree ids of "plantTree" in the order the document lists them.
+    std::vector<std::string> plantTreeOrder;
+    void Fields(PersistentFields& f) override {
+      f("plantTree", plantTree);
+      if (f.IsReading()) plantTreeOrder = f.MemberOrder("plantTree");
+    }
   };
 
   explicit BoardItemSlot(int index) : index(index) {}

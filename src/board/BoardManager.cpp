@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "core/GameController.h"
+#include "core/SavePoint.h"
 #include "economy/Tree.h"
 #include "economy/TreeManager.h"
 #include "platform/automation/StateDump.h"
@@ -53,10 +54,12 @@ void BoardManager::Load() {
     auto floor = std::make_unique<BoardItem>(i, this);
     if (!boardData->Board_First_Init) {
       if (auto record = (*storage)[floor->Key()]) {
+        // Bound on a copy: a record refused half-way leaves the whole floor at its starting state.
+        auto bound = std::make_unique<BoardItem>(i, this);
         try {
-          floor->BindPersistentData(record);
+          bound->BindPersistentData(record);
+          floor = std::move(bound);
         } catch (const std::exception& error) {
-          // A record of another class is refused; the floor keeps its constructed state.
           Log::Error("Board record {} refused: {}", i, error.what());
         }
       }
@@ -121,6 +124,7 @@ void BoardManager::SwapTrees(BoardItemSlot& first, BoardItemSlot& second) {
   first.AddTree(second.GetPlantTree());
   second.AddTree(std::move(firstTree));
   Save();
+  SavePoint::Request("tree move");
 }
 
 double BoardManager::SellPlantTree(BoardItemSlot& slot) {
@@ -137,6 +141,7 @@ double BoardManager::SellPlantTree(BoardItemSlot& slot) {
   if (trees) trees->Save();
   wallet.Save();
   Save();
+  SavePoint::Request("tree sale");
   return earning;
 }
 
@@ -147,7 +152,8 @@ void BoardManager::SettleDraggedTree() const {
 void BoardManager::Save() {
   for (const auto& floor : boardItems) storage->Set(floor->Key(), floor->GetPersistentData());
   storage->Save();
-  boardData->Save();
+  // Committed by the save that called us, in the same transaction as everything else.
+  boardData->Write();
 }
 
 void BoardManager::RegisterAutomation() {

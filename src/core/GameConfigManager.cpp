@@ -11,8 +11,13 @@ const ::GameConfig& GameConfigManager::Current() {
 void GameConfigManager::Load() { gameconfig = ::GameConfig::Load(); }
 
 void GameConfigManager::ApplyDataFromRemoteConfig(const std::string& remoteString) {
-  auto remote = RemoteValueConfig::FromJson(remoteString);
+  // A document may carry only some members: the others keep their current values.
+  auto remote = RemoteValueConfig::FromJson(remoteString, gameconfig.ToRemote());
   if (!remote) return;
+  if (const std::string refusal = remote->Refusal(); !refusal.empty()) {
+    Log::Error("Remote configuration refused as a whole: {}", refusal);
+    return;
+  }
   gameconfig.ApplyRemote(*remote);
   const auto& c = gameconfig;
   Log::Info(

@@ -14,9 +14,11 @@ class GameConfigManager : public Singleton<GameConfigManager> {
   static const ::GameConfig& Current();
 
   void Load();
-  // Applies the eleven overridable fields of a remote document; fields the document lacks become
-  // 0 or absent. Empty text changes nothing. Text that is not a JSON object (or has a wrongly
-  // typed member) throws std::invalid_argument and changes nothing.
+  // Applies the eleven overridable fields of a remote document; fields the document lacks keep
+  // their current values. Empty text changes nothing; a document with a multiplier that is not a
+  // positive finite number or a negative count is refused as a whole, with a log line. Text that
+  // is not a JSON object (or has a wrongly typed member) throws std::invalid_argument and changes
+  // nothing.
   void ApplyDataFromRemoteConfig(const std::string& remoteString);
 
   ::GameConfig gameconfig;

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <limits>
 
 #include "core/DecimalText.h"
 #include "core/EventBus.h"
@@ -9,10 +10,28 @@
 #include "core/SectionSettings.h"
 #include "platform/automation/ScriptCommands.h"
 #include "platform/automation/StateDump.h"
+#include "platform/log/Log.h"
+
+namespace {
+// Balances stay finite numbers: an amount that is not one changes nothing, and a sum past the
+// largest double stops there.
+bool IsAmount(double amount, const char* what) {
+  if (std::isfinite(amount)) return true;
+  Log::Error("{} of {} refused: not a number", what, amount);
+  return false;
+}
+double Finite(double balance) { return std::isfinite(balance) ? balance : std::numeric_limits<double>::max(); }
+// A balance read from the store that is not a finite number starts at 0.
+double Loaded(double balance, const char* errorText) {
+  if (std::isfinite(balance)) return balance;
+  Log::Error("{}", errorText);
+  return 0;
+}
+}  // namespace
 
 GameController::GameController(EventBus& events) : events(events) {
-  currentCoin = SectionSettings::GetCoin();
-  currentRelics = SectionSettings::GetRelics();
+  currentCoin = Loaded(SectionSettings::GetCoin(), "Can't get coin???");
+  currentRelics = Loaded(SectionSettings::GetRelics(), "Can't get Relics???");
   RegisterAutomation();
 }
 
@@ -24,25 +43,25 @@ GameController::~GameController() {
 }
 
 void GameController::AddCoin(double coin) {
-  if (coin < 0) return;
-  currentCoin += coin;
+  if (coin < 0 || !IsAmount(coin, "Adding coins")) return;
+  currentCoin = Finite(currentCoin + coin);
   events.Dispatch(EventName::On_Coin_Changed, currentCoin);
 }
 
 void GameController::AddRelics(double relics) {
-  if (relics < 0) return;
-  currentRelics += relics;
+  if (relics < 0 || !IsAmount(relics, "Adding relics")) return;
+  currentRelics = Finite(currentRelics + relics);
   events.Dispatch(EventName::On_Relics_Changed, currentRelics);
 }
 
 void GameController::SpendCoin(double coin) {
-  if (currentCoin < 0) return;
+  if (currentCoin < 0 || !IsAmount(coin, "Spending coins")) return;
   currentCoin = std::max(currentCoin - coin, 0.0);
   events.Dispatch(EventName::On_Coin_Changed, currentCoin);
 }
 
 void GameController::SpendRelics(double relics) {
-  if (currentRelics < 0) return;
+  if (currentRelics < 0 || !IsAmount(relics, "Spending relics")) return;
   currentRelics = std::max(currentRelics - relics, 0.0);
   events.Dispatch(EventName::On_Relics_Changed, currentRelics);
 }

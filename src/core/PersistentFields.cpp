@@ -110,6 +110,15 @@ void PersistentFields::operator()(const char* name, RecordMap& value) {
   }
 }
 
+std::vector<std::string> PersistentFields::MemberOrder(const char* name) const {
+  std::vector<std::string> order;
+  if (writing) return order;
+  const Json* member = Member(name);
+  if (!member || !member->is_object()) return order;
+  for (const auto& [key, value] : member->items()) order.push_back(key);
+  return order;
+}
+
 PersistentFields::Json PersistentFields::WriteRecord(AbstractPersistentData* record) {
   if (!record) return Json(nullptr);
   Json object = Json::object();

@@ -8,6 +8,7 @@
 #include <memory>
 #include <optional>
 #include <string>
+#include <vector>
 
 #include <nlohmann/json.hpp>
 
@@ -31,6 +32,9 @@ class PersistentFields {
   void operator()(const char* name, std::optional<std::string>& value);
   void operator()(const char* name, std::shared_ptr<AbstractPersistentData>& value);
   void operator()(const char* name, RecordMap& value);
+  // While reading: the member names of the object `name` in document order (a map of records
+  // forgets it); empty when writing or when the member is absent or not an object.
+  std::vector<std::string> MemberOrder(const char* name) const;
 
   // A record object with "$type" and every field of the record; a null record is JSON null.
   static Json WriteRecord(AbstractPersistentData* record);

@@ -1,10 +1,17 @@
 #include "core/RemoteValueConfig.h"
 
+#include <cmath>
 #include <stdexcept>
+#include <utility>
 
 #include "core/ConfigJson.h"
 
 std::optional<RemoteValueConfig> RemoteValueConfig::FromJson(const std::string& text) {
+  return FromJson(text, RemoteValueConfig{});
+}
+
+std::optional<RemoteValueConfig> RemoteValueConfig::FromJson(const std::string& text,
+                                                             const RemoteValueConfig& current) {
   if (text.empty()) return std::nullopt;
   nlohmann::json document;
   try {
@@ -14,7 +21,7 @@ std::optional<RemoteValueConfig> RemoteValueConfig::FromJson(const std::string& 
   }
   if (document.is_null()) return std::nullopt;
   if (!document.is_object()) throw std::invalid_argument("the remote configuration is not a JSON object");
-  RemoteValueConfig config;
+  RemoteValueConfig config = current;
   ConfigJson::Read(document, "gameBalancingUpgradesPricesMultiplayerForBoard",
                    config.gameBalancingUpgradesPricesMultiplayerForBoard);
   ConfigJson::Read(document, "gameBalancingUpgradesPricesMultiplayer", config.gameBalancingUpgradesPricesMultiplayer);
@@ -28,6 +35,27 @@ std::optional<RemoteValueConfig> RemoteValueConfig::FromJson(const std::string& 
   ConfigJson::Read(document, "quitGameNotiValidTime", config.quitGameNotiValidTime);
   ConfigJson::Read(document, "delayTimeForShowInterstitial", config.delayTimeForShowInterstitial);
   return config;
+}
+
+std::string RemoteValueConfig::Refusal() const {
+  const std::pair<const char*, double> multipliers[] = {
+      {"gameBalancingUpgradesPricesMultiplayerForBoard", gameBalancingUpgradesPricesMultiplayerForBoard},
+      {"gameBalancingUpgradesPricesMultiplayer", gameBalancingUpgradesPricesMultiplayer},
+      {"gameBalancingUpgradesTimeMultiplayer", gameBalancingUpgradesTimeMultiplayer},
+  };
+  for (const auto& [name, value] : multipliers)
+    if (!std::isfinite(value) || value <= 0) return std::string(name) + " is not a positive number";
+  const std::pair<const char*, int32_t> counts[] = {
+      {"percentShowRatePopup", percentShowRatePopup},
+      {"stepRate", stepRate},
+      {"levelAllowShowPopupRate", levelAllowShowPopupRate},
+      {"levelAds", levelAds},
+      {"dayToSendNotification", dayToSendNotification},
+      {"delayTimeForShowInterstitial", delayTimeForShowInterstitial},
+  };
+  for (const auto& [name, value] : counts)
+    if (value < 0) return std::string(name) + " is negative";
+  return "";
 }
 
 std::string RemoteValueConfig::ToJson() const {

@@ -25,6 +25,11 @@ class RemoteValueConfig {
   // Throws std::invalid_argument for text that is not a JSON object or a wrongly typed member.
   // Empty text and JSON null give nullopt (no document).
   static std::optional<RemoteValueConfig> FromJson(const std::string& text);
+  // The same, with the members the document lacks keeping their values in `current`.
+  static std::optional<RemoteValueConfig> FromJson(const std::string& text, const RemoteValueConfig& current);
+  // Why the record cannot be applied (a multiplier that is not a positive finite number, a
+  // negative count); empty when it can.
+  std::string Refusal() const;
   // Compact JSON, members in field order; absent texts are null.
   std::string ToJson() const;
 };

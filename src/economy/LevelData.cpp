@@ -5,8 +5,10 @@
 #include "core/DecimalText.h"
 #include "core/EventBus.h"
 #include "core/EventName.h"
+#include "core/SavePoint.h"
 #include "economy/IAnalyticsSink.h"
 #include "economy/ILevelUpPopupOpener.h"
+#include "economy/OwedRewards.h"
 #include "platform/log/Log.h"
 #include "platform/prefs/Preferences.h"
 #include "platform/resources/Resources.h"
@@ -46,8 +48,14 @@ Level* LevelData::NextLevel() {
   events.Dispatch(EventName::On_Level_Changed, currentLevelIndex);
   IAnalyticsSink::Instance().SendLogEvent(fmt::format("UNLOCK_LEVEL_{:04d}", currentLevelIndex));
   Preferences::Instance().SetInt(CurrentLevelIndexKey, currentLevelIndex);
+  // The bonus is owed from this moment, stored with the level that earned it.
+  if (auto* owed = OwedRewards::Instance())
+    owed->Owe(LevelUpBonusKey(currentLevelIndex), OwedRewards::Currency::Coins, currentLevel.MaxOxigen());
+  SavePoint::Request("level-up");
   return &currentLevel;
 }
+
+std::string LevelData::LevelUpBonusKey(int levelIndex) { return fmt::format("LevelUpBonus_{}", levelIndex); }
 
 void LevelData::JumpToLevel(int index) {
   currentLevelIndex = index;
@@ -57,9 +65,13 @@ void LevelData::JumpToLevel(int index) {
 }
 
 void LevelData::Save() {
+  Write();
+  Preferences::Instance().Flush(Preferences::Durability::Full);
+}
+
+void LevelData::Write() {
   SetDoubleData(CurrentLevelOxigenKey, currentLevel.CurrentOxigen());
   Preferences::Instance().SetInt(CurrentLevelIndexKey, currentLevelIndex);
-  Preferences::Instance().Flush(Preferences::Durability::Full);
 }
 
 int LevelData::GetCurrentLevelIndex() const { return Preferences::Instance().GetInt(CurrentLevelIndexKey, 1); }

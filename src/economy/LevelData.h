@@ -26,9 +26,14 @@ class LevelData {
   void AddOxigen(double addenOxigen);
   // Raises the level; null at the last level.
   Level* NextLevel();
+  // The key under which the bonus of reaching `levelIndex` is owed until it has landed.
+  static std::string LevelUpBonusKey(int levelIndex);
   // Sets the level directly with an empty meter (developer shortcut); announces it.
   void JumpToLevel(int index);
+  // Writes the level and its oxygen and commits them.
   void Save();
+  // Writes the level and its oxygen for the caller's commit.
+  void Write();
 
   int GetCurrentLevelIndex() const;
   double GetCurrentOxigen() const;

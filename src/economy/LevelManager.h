@@ -20,6 +20,7 @@ class LevelManager {
   void AddOxigen(double addenOxigen) { levelData->AddOxigen(addenOxigen); }
   Level* NextLevel() { return levelData->NextLevel(); }
   void Save() { levelData->Save(); }
+  void Write() { levelData->Write(); }
 
  private:
   void RegisterAutomation();

@@ -1,10 +1,12 @@
 #include "economy/Tree.h"
 
 #include <algorithm>
+#include <cmath>
 
 #include "core/EventBus.h"
 #include "core/EventName.h"
 #include "core/GameController.h"
+#include "core/SavePoint.h"
 #include "economy/Formula.h"
 #include "economy/LevelManager.h"
 #include "economy/PlantTreeData.h"
@@ -51,11 +53,13 @@ void Tree::Connect(GameController* payer, EventBus* bus) {
 
 bool Tree::CanUnlocked() const {
   double coin = wallet ? wallet->GetCoin() : 0.0;
-  return LevelManager::Instance()->CurrentLevel().Index() >= levelUnlocked && coin >= UnlockedCost();
+  const double cost = UnlockedCost();
+  return LevelManager::Instance()->CurrentLevel().Index() >= levelUnlocked && std::isfinite(cost) && coin >= cost;
 }
 
 bool Tree::CanUpgrade(int levels, double coin) const {
-  return upgrader.CurrentLevel() < upgrader.maxLevel && coin >= upgrader.GetTotalCost(levels);
+  const double cost = upgrader.GetTotalCost(levels);
+  return upgrader.CurrentLevel() < upgrader.maxLevel && std::isfinite(cost) && coin >= cost;
 }
 
 bool Tree::StartPlanting() {
@@ -63,8 +67,13 @@ bool Tree::StartPlanting() {
     Log::Error("Planting {} refused: no wallet to pay it", name);
     return false;
   }
+  if (!std::isfinite(PlantCost())) {
+    Log::Error("Planting {} refused: its price is not a number", name);
+    return false;
+  }
   plantting = true;
   wallet->SpendCoin(PlantCost());
+  SavePoint::Request("planting");
   return true;
 }
 
@@ -107,11 +116,14 @@ void Tree::Plant() {
     upgrader.Upgrader::Upgrade();
   }
   DispatchUpgradeTree(false);
+  // The countdown is gone from the store already: the grown tree must follow it there.
+  SavePoint::Request("growth ended");
 }
 
 double Tree::Upgrade(int total) {
   double paid = upgrader.Upgrade(total);
   DispatchUpgradeTree(true);
+  SavePoint::Request("tree upgrade");
   return paid;
 }
 

@@ -32,6 +32,10 @@ double TreeUpgrader::Upgrade() {
     Log::Error("Tree upgrade {} refused: no wallet to pay it", id);
     return 0.0;
   }
+  if (!std::isfinite(GetCost())) {
+    Log::Error("Tree upgrade {} refused: its price is not a number", id);
+    return 0.0;
+  }
   double price = Upgrader::Upgrade();
   wallet->SpendCoin(price);
   return price;
@@ -40,6 +44,10 @@ double TreeUpgrader::Upgrade() {
 double TreeUpgrader::Upgrade(int total) {
   if (!wallet) {
     Log::Error("Tree upgrade {} refused: no wallet to pay it", id);
+    return 0.0;
+  }
+  if (!std::isfinite(GetTotalCost(total))) {
+    Log::Error("Tree upgrade {} refused: its price is not a number", id);
     return 0.0;
   }
   double price = Upgrader::Upgrade(total);

@@ -1,6 +1,7 @@
 #include "economy/Upgrader.h"
 
 #include <algorithm>
+#include <cmath>
 #include <cstdint>
 
 Upgrader::Upgrader() {
@@ -20,7 +21,9 @@ double Upgrader::GetTotalCost(int total) const {
 }
 
 bool Upgrader::CanUpgrade(double money, int totalLevels) const {
-  return currentLevel < maxLevel && money >= GetTotalCost(totalLevels);
+  const double cost = GetTotalCost(totalLevels);
+  // A price that is not a finite number is out of reach whatever the balance.
+  return currentLevel < maxLevel && std::isfinite(cost) && money >= cost;
 }
 
 int Upgrader::GetMaxLevelsCanUpgrade(double money) const {
@@ -29,7 +32,7 @@ int Upgrader::GetMaxLevelsCanUpgrade(double money) const {
   double sum = 0.0;
   while (true) {
     sum += GetCost(currentLevel + count);
-    if (sum > money) return count;
+    if (!std::isfinite(sum) || sum > money) return count;
     ++count;
     if (currentLevel + count >= maxLevel) return count;
   }

@@ -153,7 +153,8 @@ NotificationData LocalNotificationController::getARandomQuitGameNotification() c
 }
 
 void LocalNotificationController::InvokeQuitGameNotification() {
-  if (quitGameNotiValidTimes.empty()) ReadValidTimes();  // before Start: plan with the configuration now
+  // The windows of the configuration in force now: a remote document may have come since Start.
+  ReadValidTimes();
   Notify(QuitGameNotificationId, GetQuitGameNotiDelayTime(), getARandomQuitGameNotification());
 }
 

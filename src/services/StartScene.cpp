@@ -2,6 +2,7 @@
 
 #include <vector>
 
+#include "core/GameConfigManager.h"
 #include "platform/render/Color.h"
 #include "platform/scene/GameObject.h"
 #include "platform/scene/SceneManager.h"
@@ -62,6 +63,8 @@ T* Persistent(const char* name) {
 }
 
 void BuildServices() {
+  // The configuration comes first: the reminders plan with it as soon as they start.
+  if (!GameConfigManager::Instance) Persistent<GameConfigManager>("GameConfigManager");
   if (!SoundManager::instance) Persistent<SoundManager>("SoundManager");
   if (!AnalyticsService::instance) Persistent<AnalyticsService>("AnalyticsService");
   if (!ControlLoadingVideo::Instance) ControlLoadingVideo::Create();

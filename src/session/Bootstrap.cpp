@@ -48,7 +48,8 @@ void Bootstrap::SaveBoard() {
 
 void Bootstrap::SaveLevel() {
   // Likewise the level: untouched, its stored keys are current.
-  if (LevelManager::HasInstance()) LevelManager::Instance()->Save();
+  // Written here, committed with the rest of the save.
+  if (LevelManager::HasInstance()) LevelManager::Instance()->Write();
 }
 
 void Bootstrap::SaveBoosters() {
@@ -66,14 +67,22 @@ void Bootstrap::SettleDraggedTree() {
 
 // ----------------------------------------------------------------------------------------------
 
+void Bootstrap::Update() {
+  if (GameSession* session = GameSession::Current(); session && session->TakeSavePointRequest()) SaveGame();
+}
+
 void Bootstrap::SaveGame() {
+  WriteGame();
+  if (!Preferences::Instance().Flush(Preferences::Durability::Full)) Log::Error("SaveGame: the store did not commit");
+}
+
+void Bootstrap::WriteGame() {
   SaveTrees();
   SaveBoard();
   SaveLevel();
   SaveBoosters();
   SaveArtifacts();
   if (GameController* wallet = GameController::Instance()) wallet->Save();
-  if (!Preferences::Instance().Flush(Preferences::Durability::Full)) Log::Error("SaveGame: the store did not commit");
 }
 
 void Bootstrap::SaveGameFromExitPopup() {

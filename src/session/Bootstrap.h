@@ -13,6 +13,8 @@ class Bootstrap : public Component, public SessionInstance<Bootstrap> {
  public:
   // Trees, board, level, boosters, artifacts, then both balances, then a durable flush.
   void SaveGame();
+  // SaveGame's writes without its commit: the caller commits them as one transaction.
+  void WriteGame();
   // SaveGame, then quit the app.
   void SaveGameFromExitPopup();
   // SaveGame, wait delayForSaveData seconds, then end the app.
@@ -32,6 +34,8 @@ class Bootstrap : public Component, public SessionInstance<Bootstrap> {
  protected:
   void Awake() override;
   void OnDestroy() override;
+  // Serves a save point asked for since the last frame.
+  void Update() override;
   void OnApplicationPause(bool paused) override;
   void OnApplicationQuit() override;
 

@@ -2,6 +2,7 @@
 
 #include "core/GameController.h"
 #include "platform/prefs/Preferences.h"
+#include "session/Bootstrap.h"
 #include "session/GameSession.h"
 
 void CoinAutosave::Start() {
@@ -11,7 +12,9 @@ void CoinAutosave::Start() {
 Routine CoinAutosave::AutoSaveCoin() {
   while (true) {
     co_await WaitForSeconds(static_cast<float>(session->Wallet().timeDelayToSaveCoin));
-    session->Wallet().SetCoin();
+    // One moment of the game in one commit: the balances with every record they paid for.
+    if (Bootstrap* bootstrap = Bootstrap::Instance()) bootstrap->WriteGame();
+    else session->Wallet().Save();
     Preferences::Instance().Flush(Preferences::Durability::Normal);
   }
 }

@@ -1,6 +1,7 @@
 #pragma once
-// Writes the session's coin balance every timeDelayToSaveCoin seconds with a light commit, so
-// the balance survives a kill between save points.
+// Every timeDelayToSaveCoin seconds, writes the balances together with every record of the game
+// (what they bought) and commits them in one light transaction, so a kill between save points
+// loses only the last seconds and never a purchase without its price.
 #include "platform/scene/Component.h"
 #include "platform/scene/Routine.h"
 

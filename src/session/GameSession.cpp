@@ -11,6 +11,7 @@
 #include "economy/LevelData.h"
 #include "economy/LevelManager.h"
 #include "economy/LoggingAnalyticsSink.h"
+#include "economy/OwedRewards.h"
 #include "economy/TreeManager.h"
 #include "platform/log/Log.h"
 
@@ -30,12 +31,15 @@ GameSession::GameSession(Seams seams) : analytics(seams.analytics) {
   wallet = std::make_unique<GameController>(events);
   ticker = std::make_unique<Excute>();
   planting = std::make_unique<PlantManager>();
+  owedRewards = std::make_unique<OwedRewards>(*wallet);
+  owedRewards->PayOutstanding();
 }
 
 GameSession::~GameSession() {
   // Views and the tables between them go first, then the models in the reverse order of their
   // making; the ticker outlives every timer the models hold.
   views.Clear();
+  owedRewards.reset();
   production.reset();
   planting.reset();
   board.reset();

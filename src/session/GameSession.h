@@ -8,6 +8,7 @@
 //
 // A test world is one session made and dropped.
 #include <memory>
+#include <utility>
 
 #include "core/EventBus.h"
 #include "session/ViewRegistry.h"
@@ -19,6 +20,7 @@ class IAnalyticsSink;
 class ILevelUpPopupOpener;
 class IRatePromptCheck;
 class LevelManager;
+class OwedRewards;
 class PlantManager;
 class PowerUpManager;
 class Production;
@@ -60,6 +62,12 @@ class GameSession {
   PlantManager& Planting() { return *planting; }
   // Credits what the planted trees produce.
   Production& Productions();
+  // Rewards owed and not landed yet; what an earlier run still owed is paid when the session
+  // starts.
+  OwedRewards& Owed() { return *owedRewards; }
+  // A save point asked for by a model change, served once per frame by Bootstrap.
+  void RequestSavePoint() { savePointRequested = true; }
+  bool TakeSavePointRequest() { return std::exchange(savePointRequested, false); }
 
   // Seams: where analytics events go, who opens the level-up bonus popup, who offers rating.
   IAnalyticsSink& Analytics() const;
@@ -84,5 +92,7 @@ class GameSession {
   std::unique_ptr<BoardManager> board;
   std::unique_ptr<PlantManager> planting;
   std::unique_ptr<Production> production;
+  std::unique_ptr<OwedRewards> owedRewards;
+  bool savePointRequested = false;
   ViewRegistry views;
 };

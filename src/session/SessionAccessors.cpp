@@ -5,11 +5,13 @@
 #include "boosters/PowerUpManager.h"
 #include "core/Excute.h"
 #include "core/GameController.h"
+#include "core/SavePoint.h"
 #include "economy/IAnalyticsSink.h"
 #include "economy/ILevelUpPopupOpener.h"
 #include "economy/IRatePromptCheck.h"
 #include "economy/LevelManager.h"
 #include "economy/LoggingAnalyticsSink.h"
+#include "economy/OwedRewards.h"
 #include "economy/TreeManager.h"
 #include "platform/log/Log.h"
 #include "session/GameSession.h"
@@ -51,4 +53,12 @@ void ILevelUpPopupOpener::SetInstance(ILevelUpPopupOpener* opener) {
 IRatePromptCheck* IRatePromptCheck::Instance() { return Running() ? Running()->RatePrompt() : nullptr; }
 void IRatePromptCheck::SetInstance(IRatePromptCheck* check) {
   if (Running()) Running()->SetRatePrompt(check);
+}
+
+OwedRewards* OwedRewards::Instance() { return Running() ? &Running()->Owed() : nullptr; }
+
+void SavePoint::Request(const char* what) {
+  if (!Running()) return;
+  Log::Info("Save point: {}", what);
+  Running()->RequestSavePoint();
 }

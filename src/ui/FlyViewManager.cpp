@@ -3,6 +3,7 @@
 #include <cmath>
 
 #include "core/GameController.h"
+#include "economy/OwedRewards.h"
 #include "platform/input/EventSystem.h"
 #include "platform/log/Log.h"
 #include "platform/random/Random.h"
@@ -50,11 +51,16 @@ int FlyViewManager::IconsInFlight() const {
 }
 
 void FlyViewManager::Collect(double n, Vec2 position, ObjectFlyType objectFlyType, Callback callBack) {
-  StartRoutine(Spray(n, position, objectFlyType, std::move(callBack), true));
+  Collect(n, position, objectFlyType, std::move(callBack), "");
+}
+
+void FlyViewManager::Collect(double n, Vec2 position, ObjectFlyType objectFlyType, Callback callBack,
+                             std::string owedKey) {
+  StartRoutine(Spray(n, position, objectFlyType, std::move(callBack), Payment{true, std::move(owedKey)}));
 }
 
 void FlyViewManager::ShowPaid(double n, Vec2 position, ObjectFlyType objectFlyType, Callback callBack) {
-  StartRoutine(Spray(n, position, objectFlyType, std::move(callBack), false));
+  StartRoutine(Spray(n, position, objectFlyType, std::move(callBack), Payment{false, {}}));
 }
 
 void FlyViewManager::CollectInCenter(double n, ObjectFlyType objectFlyType, Callback callBack) {
@@ -67,19 +73,24 @@ void FlyViewManager::CollectFromMousePosition(double n, ObjectFlyType objectFlyT
   Collect(n, WorldCamera::CanvasToWorld(EventSystem::LastPointerPosition()), objectFlyType, std::move(callBack));
 }
 
-Routine FlyViewManager::Spray(double n, Vec2 position, ObjectFlyType objectFlyType, Callback callBack, bool credit) {
+Routine FlyViewManager::Spray(double n, Vec2 position, ObjectFlyType objectFlyType, Callback callBack,
+                              Payment payment) {
   const std::vector<double> values = SprayValues(n);
   // Small sprays number their icons from 0, full ones from 1: the index picks the curve's side.
   const int firstIndex = n <= IconsPerSpray ? 0 : 1;
   for (size_t i = 0; i < values.size(); ++i) {
-    LaunchIcon(values[i], firstIndex + static_cast<int>(i), position, objectFlyType, credit);
+    LaunchIcon(values[i], firstIndex + static_cast<int>(i), position, objectFlyType, payment);
     co_await WaitForSeconds(SprayInterval);
   }
   co_await WaitUntil([this] { return IconsInFlight() == 0; });
+  // Every icon has landed: what rounding (or an icon that could not fly) left of the debt is paid.
+  if (!payment.owedKey.empty())
+    if (auto* owed = OwedRewards::Instance()) owed->Pay(payment.owedKey, owed->Owed(payment.owedKey));
   if (callBack) callBack();
 }
 
-void FlyViewManager::LaunchIcon(double value, int index, Vec2 position, ObjectFlyType objectFlyType, bool credit) {
+void FlyViewManager::LaunchIcon(double value, int index, Vec2 position, ObjectFlyType objectFlyType,
+                                const Payment& payment) {
   const std::string& sprite = objectFlyType == ObjectFlyType::Relics ? relicsFlyObj
                               : objectFlyType == ObjectFlyType::Coin ? coinFlyObj
                                                                      : gemFlyObj;
@@ -101,16 +112,19 @@ void FlyViewManager::LaunchIcon(double value, int index, Vec2 position, ObjectFl
 
   const Vec2 scatter = position + Vec2{Random::Range(-1.0f, 1.0f), Random::Range(-1.0f, 1.0f)};
   Handle<ObjFly> handle(icon);
-  icon->FlyTo(scatter, ScatterSeconds, [this, handle, value, index, objectFlyType, credit] {
+  icon->FlyTo(scatter, ScatterSeconds, [this, handle, value, index, objectFlyType, payment] {
     if (!handle) return;
     handle->FlyTo(
         targetTrans, HomeSeconds,
-        [this, handle, value, objectFlyType, credit] { Arrive(handle, value, objectFlyType, credit); }, index);
+        [this, handle, value, objectFlyType, payment] { Arrive(handle, value, objectFlyType, payment); }, index);
   });
 }
 
-void FlyViewManager::Arrive(Handle<ObjFly> icon, double value, ObjectFlyType objectFlyType, bool credit) {
-  if (auto* controller = credit ? GameController::Instance() : nullptr) {
+void FlyViewManager::Arrive(Handle<ObjFly> icon, double value, ObjectFlyType objectFlyType, const Payment& payment) {
+  if (!payment.owedKey.empty()) {
+    // A piece of an owed reward is paid off its debt; once nothing is owed it credits nothing.
+    if (auto* owed = OwedRewards::Instance()) owed->Pay(payment.owedKey, value);
+  } else if (auto* controller = payment.credit ? GameController::Instance() : nullptr) {
     if (objectFlyType == ObjectFlyType::Relics) controller->AddRelics(value);
     else controller->AddCoin(value);
   }

@@ -41,6 +41,9 @@ class FlyViewManager : public Component, public SessionInstance<FlyViewManager> 
 
   // Flies n from a world position to the target, credits it on arrival, then notifies callBack.
   void Collect(double n, Vec2 position, ObjectFlyType objectFlyType, Callback callBack);
+  // The same for a reward owed under `owedKey`: each landing icon is paid off the debt, which is
+  // settled when the last has landed. A reward whose flight never ends stays owed.
+  void Collect(double n, Vec2 position, ObjectFlyType objectFlyType, Callback callBack, std::string owedKey);
   // Flies icons for n already credited (a sale pays when it is made): arrivals only pulse.
   void ShowPaid(double n, Vec2 position, ObjectFlyType objectFlyType, Callback callBack);
   void CollectInCenter(double n, ObjectFlyType objectFlyType, Callback callBack);
@@ -55,7 +58,12 @@ class FlyViewManager : public Component, public SessionInstance<FlyViewManager> 
   void OnDestroy() override;
 
  private:
-  Routine Spray(double n, Vec2 position, ObjectFlyType objectFlyType, Callback callBack, bool credit);
-  void LaunchIcon(double value, int index, Vec2 position, ObjectFlyType objectFlyType, bool credit);
-  void Arrive(Handle<ObjFly> icon, double value, ObjectFlyType objectFlyType, bool credit);
+  // How a landing icon pays: credits the wallet, pays off an owed reward, or (already paid) nothing.
+  struct Payment {
+    bool credit = true;
+    std::string owedKey;
+  };
+  Routine Spray(double n, Vec2 position, ObjectFlyType objectFlyType, Callback callBack, Payment payment);
+  void LaunchIcon(double value, int index, Vec2 position, ObjectFlyType objectFlyType, const Payment& payment);
+  void Arrive(Handle<ObjFly> icon, double value, ObjectFlyType objectFlyType, const Payment& payment);
 };

@@ -1,10 +1,12 @@
 #include "ui/LevelUpBonusPopUp.h"
 
+#include "core/SavePoint.h"
 #include "core/SectionSettings.h"
 #include "core/StringExtension.h"
 #include "core/TaskUtil.h"
 #include "economy/IRatePromptCheck.h"
 #include "economy/LevelManager.h"
+#include "economy/OwedRewards.h"
 #include "platform/log/Log.h"
 #include "platform/resources/Resources.h"
 #include "platform/scene/GameObject.h"
@@ -41,6 +43,13 @@ void LevelUpBonusPopUp::OnOpen(double earning) {
   _earning = earning;
   if (auto* label = earningText.Get()) label->SetText(EarningLabel(earning));
   PlayHidePopup();
+}
+
+void LevelUpBonusPopUp::OnOpen(double earning, std::string owedKey) {
+  // A bonus that is not owed (none was stored for it) flies and is credited as before.
+  auto* owed = OwedRewards::Instance();
+  _owedKey = owed && owed->IsOwed(owedKey) ? std::move(owedKey) : "";
+  OnOpen(earning);
 }
 
 void LevelUpBonusPopUp::Collect() {
@@ -88,6 +97,11 @@ void LevelUpBonusPopUp::Update() {
   _isVideoCompleted = false;
   _received = true;
   _x3Reward = true;
+  // The tripled bonus is owed from the moment the video completed, whatever happens next.
+  if (auto* owed = OwedRewards::Instance(); owed && owed->IsOwed(_owedKey)) {
+    owed->Owe(_owedKey, OwedRewards::Currency::Coins, 3 * _earning);
+    SavePoint::Request("tripled level-up bonus");
+  }
   if (auto* button = x3Button.Get()) Tweens::KillTarget(button);
   if (SoundManager::instance) SoundManager::instance->PlayTxtX3();
   StartRoutine(CountUpAndCollect());
@@ -108,7 +122,9 @@ Routine LevelUpBonusPopUp::CountUpAndCollect() {
 void LevelUpBonusPopUp::FlyCoins(double amount) {
   FlyViewManager* flyer = FlyViewManager::Instance();
   if (!flyer) {
-    Log::Error("No fly manager: the level-up bonus is lost");
+    // Nothing to fly it with: the owed bonus is paid at once.
+    Log::Error("No fly manager: the level-up bonus is paid without its flight");
+    if (auto* owed = OwedRewards::Instance()) owed->Pay(_owedKey, amount);
     return;
   }
   if (Menu* menu = Menu::Instance()) {
@@ -116,7 +132,8 @@ void LevelUpBonusPopUp::FlyCoins(double amount) {
     flyer->SetTargetTran(menu->coinFlyTargetObject.Get());
   }
   flyer->FlyObjParent(&flyer->Owner());
-  flyer->Collect(amount, WorldCamera::CanvasToWorld(Owner().Transform().Position()), ObjectFlyType::Coin, nullptr);
+  flyer->Collect(amount, WorldCamera::CanvasToWorld(Owner().Transform().Position()), ObjectFlyType::Coin, nullptr,
+                 _owedKey);
 }
 
 void LevelUpBonusPopUp::FadeOutAndClose() {

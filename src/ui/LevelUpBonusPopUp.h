@@ -1,6 +1,8 @@
 #pragma once
 // The popup of every level-up: the bonus is collected, or tripled by a rewarded video; either
 // way the coins fly to the counter, the popup fades out and the rating follow-up runs.
+#include <string>
+
 #include "platform/scene/Component.h"
 #include "platform/scene/Handle.h"
 #include "ui/Popup.h"
@@ -24,8 +26,11 @@ class LevelUpBonusPopUp : public Popup {
   bool _isAllowClickButton = true;
   bool _x3Reward = false;
   bool _isVideoCompleted = false;
+  std::string _owedKey;
 
   void OnOpen(double earning);
+  // The bonus owed under `owedKey` since the level-up: it stays owed until its coins have landed.
+  void OnOpen(double earning, std::string owedKey);
   void Collect();
   void OnWatchVideoX3Completed();
   void PlaySoundCollectOxy();

@@ -67,7 +67,9 @@ void Menu::PlaySoundButtonClick() {
 
 void Menu::OpenLevelUpBonusPopup() {
   OpenPopup<LevelUpBonusPopUp>(LevelUpBonusPopUp::Path, [](LevelUpBonusPopUp* popup) {
-    if (popup) popup->OnOpen(LevelManager::Instance()->CurrentLevel().MaxOxigen());
+    if (!popup) return;
+    const Level& reached = LevelManager::Instance()->CurrentLevel();
+    popup->OnOpen(reached.MaxOxigen(), LevelData::LevelUpBonusKey(reached.Index()));
   });
 }
 

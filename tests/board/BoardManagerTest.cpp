@@ -175,6 +175,49 @@ TEST_F(BoardManagerTest, RecordsNamingUnknownTreesLoadAsEmptySlots) {
   EXPECT_TRUE(document.at("0").at("slots").at("0").at("plantTree").empty());
 }
 
+TEST_F(BoardManagerTest, AFloorRecordRefusedHalfWayLeavesTheWholeFloorAtItsStart) {
+  Board();
+  EconomyTestWorld::Restart();
+  const nlohmann::json tree = {{"$type", "PlantTree+PersistentData"}, {"seed", 1}};
+  prefs->SetString(
+      SectionSettings::KEY_BoardData,
+      nlohmann::json{{"2",
+                      {{"$type", "BoardItem+PersistentData"},
+                       {"key", "2"},
+                       {"unlocked", true},
+                       {"slots",
+                        {{"0", {{"$type", "BoardItemSlot+PersistentData"}, {"plantTree", {{Type(0).idString, tree}}}}},
+                         // A record of another class where a slot's belongs.
+                         {"1", tree}}}}}}
+          .dump());
+  LogCapture log;
+  BoardManager& board = Board();
+  EXPECT_TRUE(log.Contains("Board record 2 refused"));
+  EXPECT_FALSE(board.BoardItems()[2]->UnLocked());
+  EXPECT_TRUE(board.BoardItems()[2]->Slots()[0].Looked());
+}
+
+TEST_F(BoardManagerTest, ASlotWithSeveralTreeRecordsKeepsTheFirstTheDocumentLists) {
+  Board();
+  EconomyTestWorld::Restart();
+  // The first listed sorts before the second: walking the records in key order and keeping the
+  // last would pick the other one.
+  std::string first = Type(0).idString, second = Type(1).idString;
+  if (first > second) std::swap(first, second);
+  nlohmann::ordered_json trees = nlohmann::ordered_json::object();
+  trees[first] = {{"$type", "PlantTree+PersistentData"}, {"seed", 1}};
+  trees[second] = {{"$type", "PlantTree+PersistentData"}, {"seed", 1}};
+  nlohmann::ordered_json slot = {{"$type", "BoardItemSlot+PersistentData"}, {"plantTree", trees}};
+  nlohmann::ordered_json floor = {{"$type", "BoardItem+PersistentData"},
+                                  {"key", "0"},
+                                  {"unlocked", true},
+                                  {"slots", {{"0", slot}}}};
+  prefs->SetString(SectionSettings::KEY_BoardData, nlohmann::ordered_json{{"0", floor}}.dump());
+  const BoardItemSlot& loaded = Board().BoardItems()[0]->Slots()[0];
+  ASSERT_FALSE(loaded.Looked());
+  EXPECT_EQ(loaded.GetPlantTree()->tree->idString, first);
+}
+
 TEST_F(BoardManagerTest, SlotLookUpFindsTheSlotObjectItself) {
   BoardManager& board = Board();
   BoardIndex found = board.GetBoardItemSlotIndex(&SlotAt(3, 2));

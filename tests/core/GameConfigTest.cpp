@@ -58,17 +58,47 @@ TEST(GameConfigTest, ACompleteRemoteDocumentReplacesTheElevenFieldsOnly) {
   EXPECT_EQ(c.exChangeCoinToRelics, 10000);
 }
 
-TEST(GameConfigTest, APartialDocumentZeroesWhatItLacks) {
+TEST(GameConfigTest, APartialDocumentKeepsWhatItLacks) {
   GameConfigManager manager;
+  manager.Load();
   manager.ApplyDataFromRemoteConfig(R"({"stepRate": 7, "somethingElse": [1, 2]})");
   const GameConfig& c = manager.GameConfig();
+  const GameConfig shipped = GameConfig::Load();
   EXPECT_EQ(c.stepRate, 7);
-  EXPECT_EQ(c.gameBalancingUpgradesPricesMultiplayer, 0);
-  EXPECT_EQ(c.percentShowRatePopup, 0);
-  EXPECT_EQ(c.levelAllowShowPopupRate, 0);
-  EXPECT_EQ(c.dailyNotiValidTime, "");
-  EXPECT_EQ(c.quitGameNotiValidTime, "");
+  EXPECT_EQ(c.gameBalancingUpgradesPricesMultiplayer, shipped.gameBalancingUpgradesPricesMultiplayer);
+  EXPECT_EQ(c.gameBalancingUpgradesTimeMultiplayer, shipped.gameBalancingUpgradesTimeMultiplayer);
+  EXPECT_EQ(c.percentShowRatePopup, shipped.percentShowRatePopup);
+  EXPECT_EQ(c.levelAllowShowPopupRate, shipped.levelAllowShowPopupRate);
+  EXPECT_EQ(c.dailyNotiValidTime, shipped.dailyNotiValidTime);
+  EXPECT_EQ(c.quitGameNotiValidTime, shipped.quitGameNotiValidTime);
   EXPECT_EQ(c.baseCriticalDamageChance, 200);
+  // A second document builds on the first.
+  manager.ApplyDataFromRemoteConfig(R"({"gameBalancingUpgradesPricesMultiplayer": 2})");
+  EXPECT_EQ(c.stepRate, 7);
+  EXPECT_EQ(c.gameBalancingUpgradesPricesMultiplayer, 2);
+}
+
+TEST(GameConfigTest, ADocumentWithABadMultiplierOrANegativeCountIsRefusedAsAWhole) {
+  const struct {
+    const char* name;
+    const char* text;
+  } cases[] = {
+      {"zero price multiplier", R"({"stepRate": 7, "gameBalancingUpgradesPricesMultiplayer": 0})"},
+      {"negative time multiplier", R"({"stepRate": 7, "gameBalancingUpgradesTimeMultiplayer": -1})"},
+      {"negative board multiplier", R"({"stepRate": 7, "gameBalancingUpgradesPricesMultiplayerForBoard": -0.5})"},
+      {"negative count", R"({"stepRate": 7, "dayToSendNotification": -2})"},
+      {"negative step", R"({"stepRate": -7})"},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    GameConfigManager manager;
+    manager.Load();
+    const std::string before = manager.GameConfig().ConvertToJson();
+    LogCapture log;
+    manager.ApplyDataFromRemoteConfig(c.text);
+    EXPECT_EQ(manager.GameConfig().ConvertToJson(), before);
+    EXPECT_TRUE(log.Contains("Remote configuration refused as a whole"));
+  }
 }
 
 TEST(GameConfigTest, InvalidOrEmptyDocumentsChangeNothing) {

@@ -149,7 +149,7 @@ TEST_F(GameSceneTest, SpendingFromANegativeBalanceDoesNothing) {
   EXPECT_TRUE(coinEvents.empty());
 }
 
-TEST_F(GameSceneTest, CoinsAreAutosavedEveryTenSeconds) {
+TEST_F(GameSceneTest, BothBalancesAreAutosavedEveryTenSeconds) {
   BuildScene();
   Frames(1);  // first frame: the autosave starts
   controller->AddCoin(42);
@@ -159,7 +159,7 @@ TEST_F(GameSceneTest, CoinsAreAutosavedEveryTenSeconds) {
   EXPECT_FALSE(Prefs().HasKey("Key_Money"));
   RunSeconds(1.0, 0.5f);
   EXPECT_EQ(Prefs().GetString("Key_Money"), "42");
-  EXPECT_FALSE(Prefs().HasKey("Key_Relics"));  // relics wait for the full save
+  EXPECT_EQ(Prefs().GetString("Key_Relics"), "3");
   EXPECT_GT(memory->FlushCount(), flushes);
   controller->AddCoin(1);
   RunSeconds(10.0, 0.5f);

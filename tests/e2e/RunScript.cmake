@@ -44,3 +44,4 @@ foreach(script IN LISTS scripts)
     message(FATAL_ERROR "script ${script} ended with exit code ${result}, expected ${expected}")
   endif()
 endforeach()
+

@@ -146,6 +146,18 @@ TEST_F(LocalNotificationControllerTest, EachTripToTheBackgroundReplacesTheQuitRe
   EXPECT_EQ(quit->title, "Miss you");
 }
 
+TEST_F(LocalNotificationControllerTest, TheQuitReminderPlansWithTheConfigurationInForce) {
+  Make();
+  // A remote document arrives after the start.
+  config->ApplyDataFromRemoteConfig(R"({"quitGameNotiValidTime": "14:00:00-15:00:00"})");
+  Engine::Instance().SetPaused(true);
+  const PendingNotification* quit =
+      NotificationScheduler::Instance().Find(LocalNotificationController::QuitGameNotificationId);
+  ASSERT_NE(quit, nullptr);
+  EXPECT_GE(quit->fireAtUnixSeconds, DateTime::FromCivil(2026, 12, 22, 14, 0).ToUnixSeconds());
+  EXPECT_LT(quit->fireAtUnixSeconds, DateTime::FromCivil(2026, 12, 22, 15, 0).ToUnixSeconds());
+}
+
 TEST_F(LocalNotificationControllerTest, BrokenWindowsAreSkippedAndDefaultsServeWhenNoneRemain) {
   struct Case {
     std::string daily, quit;

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include "core/GameConfigManager.h"
 #include "core/Utillib.h"
 #include "platform/ads/AdNetworks.h"
 #include "platform/ads/BuiltInAdNetwork.h"
@@ -92,6 +93,8 @@ TEST_F(RewardedVideoOverlayTest, StartSceneBuildsTheServicesThatOutliveIt) {
   std::vector<std::string> order;
   StartScene::AddStartStep([&order] { order.push_back(SoundManager::instance ? "after" : "before"); });
   SceneManager::LoadScene(StartScene::Name);
+  // The configuration is loaded before the reminders first plan with it.
+  EXPECT_NE(GameConfigManager::Instance, nullptr);
   Seconds(2.1f);
   EXPECT_TRUE(gameBuilt);
   EXPECT_EQ(order, std::vector<std::string>{"before"});  // start steps run before the services

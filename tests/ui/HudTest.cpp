@@ -7,6 +7,7 @@
 #include "GameScreenTestSupport.h"
 #include "core/StringExtension.h"
 #include "economy/IRatePromptCheck.h"
+#include "economy/OwedRewards.h"
 #include "platform/ui/Label.h"
 #include "ui/BaseScene.h"
 #include "ui/FlyViewManager.h"
@@ -84,6 +85,25 @@ TEST_F(HudTest, AFlyingRewardIsCreditedExactlyAsItsIconsLand) {
   EXPECT_DOUBLE_EQ(Coins(), bonus);
   EXPECT_EQ(done, 1);
   EXPECT_EQ(Menu::Instance()->coinFlyTargetText->Text(), StringExtension::ToCurrency(Coins()));
+}
+
+TEST_F(HudTest, AnOwedRewardIsPaidOffItsDebtAsItsIconsLandAndOnlyOnce) {
+  SetCoins(0);
+  OwedRewards& owed = *OwedRewards::Instance();
+  const double bonus = 500 * std::pow(2.0, 1.75);
+  owed.Owe("bonus", OwedRewards::Currency::Coins, bonus);
+  flyer->Collect(bonus, {0, 0}, ObjectFlyType::Coin, nullptr, "bonus");
+  RunSeconds(1.1);
+  // Half-way through the landing, balance and debt add up to the reward.
+  EXPECT_GT(Coins(), 0);
+  EXPECT_DOUBLE_EQ(Coins() + owed.Owed("bonus"), bonus);
+  RunSeconds(0.6);
+  EXPECT_DOUBLE_EQ(Coins(), bonus);
+  EXPECT_FALSE(owed.IsOwed("bonus"));
+  // A reward already paid (at a start, say) credits nothing when its icons land.
+  flyer->Collect(bonus, {0, 0}, ObjectFlyType::Coin, nullptr, "bonus");
+  RunSeconds(1.6);
+  EXPECT_DOUBLE_EQ(Coins(), bonus);
 }
 
 TEST_F(HudTest, RelicsFlyToTheRelicBalance) {

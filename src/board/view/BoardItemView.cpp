@@ -121,15 +121,17 @@ void BoardItemView::UpdateUI() {
   }
   const std::string priceText = "Unlock floor " + StringExtension::ToCurrency(boardItem->UnlockedCost());
   std::string text;
-  if (boardItem->CanUnlock()) {
+  // Floors open in order: only the next one offers its button.
+  if (boardItem->CanUnlock() && boardItem->IsNextToUnlock()) {
     // While the unlock animation runs the button stays away.
     if (unlockedButton) unlockedButton->Owner().SetActive(isClick);
     text = priceText;
   } else {
     if (unlockedButton) unlockedButton->Owner().SetActive(false);
     const int levelIndex = LevelManager::Instance()->CurrentLevel().Index();
-    text = levelIndex < boardItem->LevelUnlocked() ? "Unlock at level " + std::to_string(boardItem->LevelUnlocked())
-                                                   : priceText;
+    if (levelIndex < boardItem->LevelUnlocked()) text = "Unlock at level " + std::to_string(boardItem->LevelUnlocked());
+    else if (!boardItem->IsNextToUnlock()) text = FloorBelowFirstText;
+    else text = priceText;
   }
   if (requireLevelText) {
     if (text != currentCostText) {

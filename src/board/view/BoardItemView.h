@@ -16,6 +16,8 @@ class BoardItemView : public Component {
  public:
   static constexpr float Width = 1080;
   static constexpr float Height = 420;
+  // The plate of a floor above the next one to open.
+  static constexpr const char* FloorBelowFirstText = "Unlock below first";
   // A floor view from the floor template.
   static BoardItemView* Build(GameObject* parent);
 

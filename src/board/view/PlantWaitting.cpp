@@ -20,6 +20,12 @@ PlantWaitting::~PlantWaitting() = default;
 
 void PlantWaitting::StartWaitting(std::string plantTreeKey, int timePlant) {
   StopTimer();
+  endsAtOnce = timePlant <= 0;
+  if (endsAtOnce) {
+    // A countdown of no length would never run: the growth ends at once.
+    Timer(KeyPrefix + plantTreeKey, false).Invalidate();
+    return;
+  }
   timer = std::make_unique<Timer>(KeyPrefix + plantTreeKey, false);
   timer->OnUpdate.push_back(Callback<>(this, &PlantWaitting::OnUpdate));
   timer->OnComplete.push_back(Callback<>(this, &PlantWaitting::OnCompleted));
@@ -77,6 +83,11 @@ void PlantWaitting::OnWatchVideoCompleted() {
 }
 
 void PlantWaitting::Update() {
+  if (endsAtOnce) {
+    endsAtOnce = false;
+    OnCompleted();
+    return;
+  }
   if (isVideoCompleted) {
     isVideoCompleted = false;
     OnWatchVideoCompleted();

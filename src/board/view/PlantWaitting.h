@@ -40,4 +40,6 @@ class PlantWaitting : public Component {
  private:
   void StopTimer();
   std::unique_ptr<Timer> timer;
+  // A growth of no length ends in the next frame instead of never.
+  bool endsAtOnce = false;
 };

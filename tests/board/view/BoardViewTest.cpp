@@ -57,7 +57,7 @@ TEST_F(BoardViewTest, UnlockingSlidesANewFloorInAndChargesOnce) {
   EXPECT_EQ(BoardManager::Instance()->CurrentBoardCount(), 6);
 }
 
-TEST_F(BoardViewTest, LockedFloorShowsItsLevelOrItsPrice) {
+TEST_F(BoardViewTest, LockedFloorShowsItsLevelItsPriceOrThatTheFloorBelowOpensFirst) {
   struct Case {
     int level;
     bool floor2Unlocked;
@@ -67,7 +67,7 @@ TEST_F(BoardViewTest, LockedFloorShowsItsLevelOrItsPrice) {
   const Case cases[] = {
       {30, true, "Unlock at level 40", false},
       {40, true, "Unlock floor 202.50k", true},
-      {40, false, "Unlock floor 202.50k", true},  // the button shows, pressing it does nothing
+      {40, false, BoardItemView::FloorBelowFirstText, false},  // floors open in order
   };
   for (const Case& c : cases) {
     LevelManager::Instance()->GetLevelData().JumpToLevel(c.level);

@@ -4,7 +4,9 @@
 #include "board/PlantTree.h"
 #include "board/view/BoardViewWorld.h"
 #include "board/view/Pool.h"
+#include "core/GameConfigManager.h"
 #include "core/Timer.h"
+#include "platform/scene/GameObject.h"
 #include "platform/ui/Image.h"
 #include "session/GameEvents.h"
 
@@ -95,6 +97,20 @@ TEST_F(PlantTreeViewTest, VideoEndsGrowthOnceAndDeletesTheCountdown) {
   view.OnPlantProgressCompleted();
   Seconds(7);
   EXPECT_EQ(oak.Seed(), 2);
+}
+
+TEST_F(PlantTreeViewTest, AGrowthOfNoLengthEndsAtOnce) {
+  Tree& oak = Type(0);
+  PlantGrown(oak, 0, 0);
+  // A configuration whose growth factor is 0 (or so small that the time rounds to 0 seconds).
+  auto* config = GameObject::Create("Config")->AddComponent<GameConfigManager>();
+  config->gameconfig.gameBalancingUpgradesTimeMultiplayer = 0.01;
+  ASSERT_LT(oak.TimePlant(), 1);
+  Plant(oak, 0, 1);
+  Frames(2);
+  EXPECT_TRUE(TreeView(0, 1).IsGrown());
+  EXPECT_EQ(oak.Seed(), 2);
+  EXPECT_FALSE(prefs->HasKey(std::string(PlantWaitting::KeyPrefix) + oak.idString));
 }
 
 TEST_F(PlantTreeViewTest, CountdownShowsHoursMinutesSecondsWithoutDays) {
