@@ -4,6 +4,7 @@
 #include "board/view/BoardScreenLink.h"
 #include "boosters/view/BoosterScreen.h"
 #include "platform/resources/Resources.h"
+#include "spin/view/SpinScreen.h"
 #include "platform/scene/GameObject.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/Canvas.h"
@@ -277,7 +278,8 @@ void BuildTabBar(GameObject* root, Menu* menu) {
   BuildTreePanel(treePanel);
   tab->treeTabObj = treePanel;
   tab->powerUpTabObj = BoosterScreen::BuildPanel(container);
-  tab->shopTabObj = EmptyPanel(container, "shopTabObj", "Shop", "The shop opens soon");
+  tab->shopTabObj = EmptyPanel(container, "shopTabObj", "Shop", "");
+  SpinScreen::BuildSection(tab->shopTabObj.Get());
 
   GameObject* close = UiBuild::Place("closeButton", container, {1, 1}, {1, 0.5f}, {-20, 0}, {130, 130});
   Handle<Tab> tabHandle(tab);

@@ -13,6 +13,7 @@
 #include "economy/LoggingAnalyticsSink.h"
 #include "economy/TreeManager.h"
 #include "platform/log/Log.h"
+#include "spin/SpinManager.h"
 
 namespace {
 GameSession* current = nullptr;
@@ -36,6 +37,7 @@ GameSession::~GameSession() {
   // Views and the tables between them go first, then the models in the reverse order of their
   // making; the ticker outlives every timer the models hold.
   views.Clear();
+  spin.reset();
   production.reset();
   planting.reset();
   board.reset();
@@ -81,3 +83,11 @@ Production& GameSession::Productions() {
 }
 
 IAnalyticsSink& GameSession::Analytics() const { return analytics ? *analytics : loggingSink; }
+
+SpinManager& GameSession::Spin() {
+  if (!spin) {
+    spin = std::make_unique<SpinManager>(SpinData::Load(), *this);
+    spin->GrantUnclaimedPrize();
+  }
+  return *spin;
+}

@@ -22,6 +22,7 @@ class LevelManager;
 class PlantManager;
 class PowerUpManager;
 class Production;
+class SpinManager;
 class TreeManager;
 
 class GameSession {
@@ -60,6 +61,9 @@ class GameSession {
   PlantManager& Planting() { return *planting; }
   // Credits what the planted trees produce.
   Production& Productions();
+  // The lucky wheel, made on first use from the store (granting a prize left unclaimed).
+  SpinManager& Spin();
+  bool HasSpin() const { return spin != nullptr; }
 
   // Seams: where analytics events go, who opens the level-up bonus popup, who offers rating.
   IAnalyticsSink& Analytics() const;
@@ -84,5 +88,6 @@ class GameSession {
   std::unique_ptr<BoardManager> board;
   std::unique_ptr<PlantManager> planting;
   std::unique_ptr<Production> production;
+  std::unique_ptr<SpinManager> spin;
   ViewRegistry views;
 };
