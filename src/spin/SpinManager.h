@@ -59,6 +59,7 @@ class SpinManager {
   std::optional<UnclaimedSpinPrize::Prize> ReceiveSpinValue();
   // The prize the popup should announce, once per finished turn (nothing for the extra spin).
   std::optional<SpinRewardItem> TakeRewardToShow();
+  bool HasRewardToShow() const { return rewardToShow.has_value(); }
 
   SpinState State() const { return spinState; }
   bool Spinning() const { return spinning; }

@@ -8,6 +8,7 @@
 #include "platform/ui/Label.h"
 #include "services/AdsGameManager.h"
 #include "spin/view/SpinRewardPopup.h"
+#include "ui/BaseScene.h"
 #include "ui/Menu.h"
 #include "ui/Tab.h"
 
@@ -42,7 +43,14 @@ void SpinPanel::Update() {
   if (static_cast<int>(layout) != shownLayout) ApplyLayout(layout);
   if (wheel->Spinning() != shownTurning) FollowTurn(wheel->Spinning());
   ShowCountdown(*wheel);
-  if (auto reward = wheel->TakeRewardToShow()) OpenRewardPopup(*reward);
+  // Another popup (a level-up bonus pressed during the turn) goes first; the prize waits for it.
+  if (wheel->HasRewardToShow() && !PopupOpen()) OpenRewardPopup(*wheel->TakeRewardToShow());
+}
+
+bool SpinPanel::PopupOpen() {
+  Menu* menu = Menu::Instance();
+  BaseScene* scene = menu ? menu->baseScene.Get() : nullptr;
+  return scene && scene->HasPanel();
 }
 
 void SpinPanel::ApplyLayout(SpinManager::SpinState layout) {

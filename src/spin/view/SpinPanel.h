@@ -32,9 +32,6 @@ class SpinPanel : public Component, public SessionInstance<SpinPanel> {
   // The watch-video button's handler.
   void SpinFromVideo();
 
-  // The four layouts; Spinning stands for the turning wheel.
-  static constexpr int LayoutCount = 4;
-
  protected:
   void Awake() override;
   void Start() override;
@@ -46,6 +43,7 @@ class SpinPanel : public Component, public SessionInstance<SpinPanel> {
   void ShowCountdown(const SpinManager& wheel);
   void FollowTurn(bool turning);
   void OpenRewardPopup(const SpinRewardItem& reward);
+  static bool PopupOpen();
 
   int shownLayout = -1;
   long shownSeconds = -1;

@@ -69,21 +69,21 @@ GameObject* BuildSpinRewardPopup(GameObject* parent) {
   UiBuild::Caption(header, "You won!", 84);
 
   // The card frame stands behind the picture of a card prize.
-  GameObject* card = UiBuild::Place("cardRewardImageObj", root, {0.5f, 1}, {0.5f, 1}, {0, -140}, {300, 340});
+  GameObject* card = UiBuild::Place("cardRewardImageObj", root, {0.5f, 1}, {0.5f, 1}, {0, -130}, {280, 310});
   UiBuild::Art(card, "ui/panel_row");
   card->SetActive(false);
   popup->cardRewardImageObj = card;
 
-  GameObject* image = UiBuild::Place("rewardImage", root, {0.5f, 1}, {0.5f, 1}, {0, -170}, {280, 280});
+  GameObject* image = UiBuild::Place("rewardImage", root, {0.5f, 1}, {0.5f, 1}, {0, -150}, {260, 260});
   popup->rewardImage = UiBuild::Art(image, "", true);
 
-  GameObject* title = UiBuild::Place("titleText", root, {0.5f, 1}, {0.5f, 1}, {0, -500}, {800, 110});
+  GameObject* title = UiBuild::Place("titleText", root, {0.5f, 1}, {0.5f, 1}, {0, -430}, {800, 110});
   popup->titleText = UiBuild::Text(title, "", 80);
-  GameObject* description = UiBuild::Place("descriptionText", root, {0.5f, 1}, {0.5f, 1}, {0, -610}, {780, 150});
-  popup->descriptionText = UiBuild::Text(description, "", 52);
+  GameObject* description = UiBuild::Place("descriptionText", root, {0.5f, 1}, {0.5f, 1}, {0, -545}, {780, 160});
+  popup->descriptionText = UiBuild::Text(description, "", 50);
 
   Handle<SpinRewardPopup> self(popup);
-  GameObject* claim = UiBuild::Place("claimButton", root, {0.5f, 0}, {0.5f, 0}, {0, 70}, {420, 170});
+  GameObject* claim = UiBuild::Place("claimButton", root, {0.5f, 0}, {0.5f, 0}, {0, 60}, {420, 170});
   auto* press = claim->AddComponent<BaseButton>();
   UiBuild::MakeButton(claim, "ui/button_green", nullptr);
   UiBuild::Caption(claim, "Claim", 64);

@@ -51,7 +51,7 @@ GameObject* BuildWheel(GameObject* section, const SpinData& data) {
     const float degrees = static_cast<float>(SpinManager::TargetAngle(i, count, 0));
     const float radians = degrees * 3.14159265f / 180.0f;
     const Vec2 at{SlotRadius * std::sin(radians), SlotRadius * std::cos(radians)};
-    GameObject* slot = UiBuild::Place("slot" + std::to_string(i), container, {0.5f, 0.5f}, {0.5f, 0.5f}, at,
+    GameObject* slot = UiBuild::Place("spinSlot" + std::to_string(i), container, {0.5f, 0.5f}, {0.5f, 0.5f}, at,
                                       {SlotIconSize, SlotIconSize});
     UiBuild::Art(slot, data.spinItem[i].icon, true)->SetRaycastTarget(false);
     slot->Transform().SetLocalRotation(-degrees);
@@ -63,7 +63,7 @@ GameObject* BuildWheel(GameObject* section, const SpinData& data) {
 }
 
 void BuildButtons(GameObject* section, SpinPanel* panel) {
-  GameObject* column = UiBuild::Place("buttons", section, {1, 0}, {0.5f, 0.5f}, {-250, 250}, {ButtonWidth, 260});
+  GameObject* column = UiBuild::Place("spinButtons", section, {1, 0}, {0.5f, 0.5f}, {-250, 250}, {ButtonWidth, 260});
   Handle<SpinPanel> self(panel);
 
   GameObject* spin = StateButton(column, "spinButton");
