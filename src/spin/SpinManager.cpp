@@ -112,6 +112,8 @@ int SpinManager::TargetAngle(int index, int slotCount, int circles) {
 bool SpinManager::FirstSpin() const { return Preferences::Instance().GetInt(FirstSpinKey, 1) == 1; }
 
 void SpinManager::Draw(bool fromVideo) {
+  // A prize still owed (its popup never came) is granted before the next one takes its place.
+  GrantUnclaimedPrize();
   const std::vector<SpinItem>& slots = spinData.spinItem;
   int index = -1;
   if (FirstSpin()) {

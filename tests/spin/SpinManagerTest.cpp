@@ -263,6 +263,19 @@ TEST_F(SpinManagerTest, APrizeNeverClaimedIsGrantedOnceAtTheNextStart) {
   EXPECT_EQ(controller->GetCoin(), coins + 250);
 }
 
+TEST_F(SpinManagerTest, ANewDrawGrantsAPrizeStillOwedFirst) {
+  SkipFirstSpin();
+  MakeWheel(OnlyWins(SpinType::Gold));
+  const double coins = controller->GetCoin();
+  ASSERT_TRUE(wheel->Spin());
+  Turn();  // the popup never comes
+  VideoSpin();
+  EXPECT_EQ(controller->GetCoin(), coins + 250);
+  ASSERT_TRUE(wheel->ReceiveSpinValue());
+  EXPECT_EQ(controller->GetCoin(), coins + 500);
+  EXPECT_FALSE(wheel->ReceiveSpinValue());
+}
+
 TEST_F(SpinManagerTest, AnUnreadableStoredPrizeCostsOnlyItself) {
   for (const char* stored : {"garbage", "{\"kind\":9,\"amount\":5}", "{\"kind\":0,\"amount\":-3}", "[]"}) {
     prefs->SetString(UnclaimedSpinPrize::Key, stored);
