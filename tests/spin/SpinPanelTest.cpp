@@ -83,4 +83,19 @@ TEST_F(SpinPanelTest, EachStateShowsItsOneButton) {
   EXPECT_EQ(OnlyButtonShown(), "spinButton");
 }
 
+TEST_F(SpinPanelTest, AnotherTabMidTurnCanCloseAndThePrizeWaitsForTheWheel) {
+  Press("spinButtons/spinButton");
+  ASSERT_FALSE(tab->CanClose());
+  tab->OnClick(TabState::PowerUp);
+  Frames(2);
+  EXPECT_TRUE(tab->CanClose());
+  RunSeconds(3.5);
+  EXPECT_FALSE(Wheel().Spinning());
+  EXPECT_FALSE(PopupOpen());
+  tab->OnClick(TabState::Shop);
+  Frames(3);
+  EXPECT_TRUE(PopupOpen());
+  EXPECT_TRUE(tab->CanClose());
+}
+
 }  // namespace

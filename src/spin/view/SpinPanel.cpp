@@ -20,10 +20,14 @@ void Show(Handle<Button>& button, bool shown) {
 
 void SpinPanel::Awake() { BindInstance(this); }
 
+void SpinPanel::OnDisable() {
+  // Another tab took the panel's place mid-turn: that tab must still close. The turn goes on
+  // and its prize waits for the panel to show again.
+  if (shownTurning) FollowTurn(false);
+}
+
 void SpinPanel::OnDestroy() {
-  // A panel gone mid-turn leaves the tab free to close.
-  if (shownTurning)
-    if (Tab* tab = Tab::Instance()) tab->CanClose(true);
+  if (shownTurning) FollowTurn(false);
   UnbindInstance(this);
 }
 

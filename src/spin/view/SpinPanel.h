@@ -36,6 +36,7 @@ class SpinPanel : public Component, public SessionInstance<SpinPanel> {
   void Awake() override;
   void Start() override;
   void Update() override;
+  void OnDisable() override;
   void OnDestroy() override;
 
  private:
