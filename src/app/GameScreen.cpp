@@ -12,6 +12,7 @@
 #include "platform/ui/Mask.h"
 #include "platform/ui/RichText.h"
 #include "platform/ui/ScrollRect.h"
+#include "spin/view/SpinScreen.h"
 #include "ui/BaseButton.h"
 #include "ui/BaseScene.h"
 #include "ui/FlyViewManager.h"
@@ -277,7 +278,8 @@ void BuildTabBar(GameObject* root, Menu* menu) {
   BuildTreePanel(treePanel);
   tab->treeTabObj = treePanel;
   tab->powerUpTabObj = BoosterScreen::BuildPanel(container);
-  tab->shopTabObj = EmptyPanel(container, "shopTabObj", "Shop", "The shop opens soon");
+  tab->shopTabObj = EmptyPanel(container, "shopTabObj", "Shop", "");
+  SpinScreen::BuildSection(tab->shopTabObj.Get());
 
   GameObject* close = UiBuild::Place("closeButton", container, {1, 1}, {1, 0.5f}, {-20, 0}, {130, 130});
   Handle<Tab> tabHandle(tab);

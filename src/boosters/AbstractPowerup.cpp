@@ -71,6 +71,12 @@ void AbstractPowerup::ActivateX2() {
   Announce(true);
 }
 
+void AbstractPowerup::ActivateWithoutRecharge() {
+  if (!Type()) return;
+  Activate(false);
+  if (IPowerUpViews* views = Views()) views->StartWaittingActivators();
+}
+
 void AbstractPowerup::Activate(long second) {
   if (Type() != PowerUpType::GoldRain) return;
   if (IsActive()) {

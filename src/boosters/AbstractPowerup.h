@@ -52,6 +52,9 @@ class AbstractPowerup : public IDataPersistent {
   virtual void StartWaiting();
   // A period of twice the usual length.
   virtual void ActivateX2();
+  // A prize: the effect for one usual active period, its activation bar shown, and no recharge
+  // started (the bar button stays as it was).
+  void ActivateWithoutRecharge();
 
   // The booster's bar type; none for the scarecrow.
   virtual std::optional<PowerUpType> Type() const = 0;

@@ -14,6 +14,7 @@
 #include "economy/OwedRewards.h"
 #include "economy/TreeManager.h"
 #include "platform/log/Log.h"
+#include "spin/SpinManager.h"
 
 namespace {
 GameSession* current = nullptr;
@@ -40,6 +41,7 @@ GameSession::~GameSession() {
   // making; the ticker outlives every timer the models hold.
   views.Clear();
   owedRewards.reset();
+  spin.reset();
   production.reset();
   planting.reset();
   board.reset();
@@ -85,3 +87,11 @@ Production& GameSession::Productions() {
 }
 
 IAnalyticsSink& GameSession::Analytics() const { return analytics ? *analytics : loggingSink; }
+
+SpinManager& GameSession::Spin() {
+  if (!spin) {
+    spin = std::make_unique<SpinManager>(SpinData::Load(), *this);
+    spin->GrantUnclaimedPrize();
+  }
+  return *spin;
+}

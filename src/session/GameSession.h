@@ -24,6 +24,7 @@ class OwedRewards;
 class PlantManager;
 class PowerUpManager;
 class Production;
+class SpinManager;
 class TreeManager;
 
 class GameSession {
@@ -68,6 +69,9 @@ class GameSession {
   // A save point asked for by a model change, served once per frame by Bootstrap.
   void RequestSavePoint() { savePointRequested = true; }
   bool TakeSavePointRequest() { return std::exchange(savePointRequested, false); }
+  // The lucky wheel, made on first use from the store (granting a prize left unclaimed).
+  SpinManager& Spin();
+  bool HasSpin() const { return spin != nullptr; }
 
   // Seams: where analytics events go, who opens the level-up bonus popup, who offers rating.
   IAnalyticsSink& Analytics() const;
@@ -94,5 +98,6 @@ class GameSession {
   std::unique_ptr<Production> production;
   std::unique_ptr<OwedRewards> owedRewards;
   bool savePointRequested = false;
+  std::unique_ptr<SpinManager> spin;
   ViewRegistry views;
 };

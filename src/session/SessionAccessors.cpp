@@ -15,6 +15,7 @@
 #include "economy/TreeManager.h"
 #include "platform/log/Log.h"
 #include "session/GameSession.h"
+#include "spin/SpinManager.h"
 
 namespace {
 GameSession* Running() { return GameSession::Current(); }
@@ -33,6 +34,8 @@ bool LevelManager::HasInstance() { return Running() && Running()->HasLevel(); }
 
 BoardManager* BoardManager::Instance() { return Running() ? &Running()->Board() : nullptr; }
 bool BoardManager::HasInstance() { return Running() && Running()->HasBoard(); }
+
+SpinManager* SpinManager::Instance() { return Running() ? &Running()->Spin() : nullptr; }
 
 PlantManager* PlantManager::Instance() { return Running() ? &Running()->Planting() : nullptr; }
 
