@@ -1,5 +1,6 @@
 #include "session/GameSession.h"
 
+#include "artifacts/ArtifactManager.h"
 #include "board/BoardManager.h"
 #include "board/PlantManager.h"
 #include "board/Production.h"
@@ -11,6 +12,7 @@
 #include "economy/LevelData.h"
 #include "economy/LevelManager.h"
 #include "economy/LoggingAnalyticsSink.h"
+#include "economy/OfflineEarning.h"
 #include "economy/TreeManager.h"
 #include "platform/log/Log.h"
 
@@ -30,16 +32,19 @@ GameSession::GameSession(Seams seams) : analytics(seams.analytics) {
   wallet = std::make_unique<GameController>(events);
   ticker = std::make_unique<Excute>();
   planting = std::make_unique<PlantManager>();
+  offline = std::make_unique<OfflineEarning>(*wallet);
 }
 
 GameSession::~GameSession() {
   // Views and the tables between them go first, then the models in the reverse order of their
   // making; the ticker outlives every timer the models hold.
   views.Clear();
+  offline.reset();
   production.reset();
   planting.reset();
   board.reset();
   level.reset();
+  artifacts.reset();
   boosters.reset();
   trees.reset();
   ticker.reset();
@@ -63,6 +68,14 @@ void GameSession::CreateBoosterCatalogue() {
     return;
   }
   boosters = PowerUpManager::Create(*wallet, events);
+}
+
+void GameSession::CreateArtifactCatalogue() {
+  if (artifacts) {
+    Log::Error("Instance already existed");
+    return;
+  }
+  artifacts = ArtifactManager::Create(*wallet, events);
 }
 
 LevelManager& GameSession::Level() {

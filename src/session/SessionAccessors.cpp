@@ -1,5 +1,6 @@
 // The design's `instance` accessors of the game's models and seams: each reads from the running
 // game session, so the session is the one owner of the game's state.
+#include "artifacts/ArtifactManager.h"
 #include "board/BoardManager.h"
 #include "board/PlantManager.h"
 #include "boosters/PowerUpManager.h"
@@ -10,6 +11,7 @@
 #include "economy/IRatePromptCheck.h"
 #include "economy/LevelManager.h"
 #include "economy/LoggingAnalyticsSink.h"
+#include "economy/OfflineEarning.h"
 #include "economy/TreeManager.h"
 #include "platform/log/Log.h"
 #include "session/GameSession.h"
@@ -26,11 +28,15 @@ TreeManager* TreeManager::Instance() { return Running() ? Running()->Trees() : n
 
 PowerUpManager* PowerUpManager::Instance() { return Running() ? Running()->Boosters() : nullptr; }
 
+ArtifactManager* ArtifactManager::Instance() { return Running() ? Running()->Artifacts() : nullptr; }
+
 LevelManager* LevelManager::Instance() { return Running() ? &Running()->Level() : nullptr; }
 bool LevelManager::HasInstance() { return Running() && Running()->HasLevel(); }
 
 BoardManager* BoardManager::Instance() { return Running() ? &Running()->Board() : nullptr; }
 bool BoardManager::HasInstance() { return Running() && Running()->HasBoard(); }
+
+OfflineEarning* OfflineEarning::Instance() { return Running() ? &Running()->Offline() : nullptr; }
 
 PlantManager* PlantManager::Instance() { return Running() ? &Running()->Planting() : nullptr; }
 
