@@ -1,9 +1,8 @@
 #include "ui/OfflineEarningPrompt.h"
 
-#include <algorithm>
-
 #include "economy/OfflineEarning.h"
 #include "platform/prefs/Preferences.h"
+#include "platform/scene/GameObject.h"
 #include "ui/BaseScene.h"
 #include "ui/Menu.h"
 #include "ui/OfflineGoldPopUp.h"
@@ -26,15 +25,25 @@ void OfflineEarningPrompt::OnApplicationQuit() {
 void OfflineEarningPrompt::Check() {
   OfflineEarning* offline = OfflineEarning::Instance();
   if (!offline || offline->Check() <= 0) return;
-  if (offering.IsRunning() || OfferShown()) return;
+  if (offering.IsRunning()) return;
+  // An offer on screen and not yet taken shows what is owed now; one being taken is followed by
+  // a new offer.
+  if (OfflineGoldPopUp* shown = OpenOffer()) {
+    shown->ShowAmount(offline->Pending());
+    return;
+  }
   offering = StartRoutine(OfferWhenFree());
 }
 
-bool OfflineEarningPrompt::OfferShown() {
+OfflineGoldPopUp* OfflineEarningPrompt::OpenOffer() {
   BaseScene* scene = BaseScene::Instance();
-  if (!scene) return false;
-  const auto paths = scene->OpenPopupPaths();
-  return std::find(paths.begin(), paths.end(), OfflineGoldPopUp::Path) != paths.end();
+  if (!scene) return nullptr;
+  for (const auto& entry : scene->currentPopups) {
+    GameObject* object = entry.Get();
+    auto* popup = object ? object->GetComponent<OfflineGoldPopUp>() : nullptr;
+    if (popup && !popup->received && !popup->IsClosing()) return popup;
+  }
+  return nullptr;
 }
 
 Routine OfflineEarningPrompt::OfferWhenFree() {

@@ -6,6 +6,8 @@
 #include "platform/scene/Component.h"
 #include "platform/scene/Routine.h"
 
+class OfflineGoldPopUp;
+
 class OfflineEarningPrompt : public Component {
  public:
   static constexpr float DelayBeforeOffer = 0.1f;
@@ -20,7 +22,8 @@ class OfflineEarningPrompt : public Component {
 
  private:
   Routine OfferWhenFree();
-  static bool OfferShown();
+  // The offline popup on screen whose amount is still to be taken, or null.
+  static OfflineGoldPopUp* OpenOffer();
 
   RoutineHandle offering;
 };

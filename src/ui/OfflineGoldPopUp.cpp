@@ -32,11 +32,15 @@ double PayOwed(int times) {
 }  // namespace
 
 void OfflineGoldPopUp::OnOpen(double amount) {
-  earning = amount;
   received = false;
   PlayHidePopup();
-  if (Label* label = coinText.Get()) label->SetText(EarningLabel(earning));
+  ShowAmount(amount);
   Log::Info("Show Offline Gold Popup");
+}
+
+void OfflineGoldPopUp::ShowAmount(double amount) {
+  earning = amount;
+  if (Label* label = coinText.Get()) label->SetText(EarningLabel(earning));
 }
 
 void OfflineGoldPopUp::Collect() {

@@ -24,6 +24,8 @@ class OfflineGoldPopUp : public Popup {
   bool isVideoCompleted = false;
 
   void OnOpen(double amount);
+  // The amount on offer grew (a new absence while the popup waited to be taken).
+  void ShowAmount(double amount);
   void Collect();
   void OnWatchVideoX3Completed();
   void PlaySoundCollectOxy();
