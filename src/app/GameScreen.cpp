@@ -1,5 +1,6 @@
 #include "app/GameScreen.h"
 
+#include "artifacts/view/ArtifactScreen.h"
 #include "board/PlantManager.h"
 #include "board/view/BoardScreenLink.h"
 #include "boosters/view/BoosterScreen.h"
@@ -21,8 +22,11 @@
 #include "ui/Menu.h"
 #include "ui/MoneyView.h"
 #include "ui/NotificationCenter.h"
+#include "ui/OfflineEarningPrompt.h"
+#include "ui/OfflineGoldPopUp.h"
 #include "ui/Palette.h"
 #include "ui/SettingsScreenLink.h"
+#include "ui/ShopPage.h"
 #include "ui/Tab.h"
 #include "ui/TabButtonClick.h"
 #include "ui/TreeUnlockButton.h"
@@ -243,15 +247,6 @@ void BuildTreePanel(GameObject* panel) {
   manager->bottomHidePos = bottom;
 }
 
-GameObject* EmptyPanel(GameObject* container, const std::string& name, const std::string& title,
-                       const std::string& text) {
-  GameObject* panel = UiBuild::Fill(name, container);
-  LeftText(UiBuild::Place("title", panel, {0, 1}, {0, 0.5f}, {50, -85}, {600, 100}), title, 64, Palette::PanelTitle);
-  UiBuild::Text(UiBuild::Place("comingSoon", panel, {0.5f, 0.5f}, {0.5f, 0.5f}, {0, 0}, {900, 200}), text, 48,
-                Palette::PanelPlaceholderText);
-  return panel;
-}
-
 // ---- Tab bar ------------------------------------------------------------------------------
 
 struct TabButtonLook {
@@ -278,8 +273,12 @@ void BuildTabBar(GameObject* root, Menu* menu) {
   BuildTreePanel(treePanel);
   tab->treeTabObj = treePanel;
   tab->powerUpTabObj = BoosterScreen::BuildPanel(container);
-  tab->shopTabObj = EmptyPanel(container, "shopTabObj", "Shop", "");
-  SpinScreen::BuildSection(tab->shopTabObj.Get());
+  // The Shop tab: a scrolling page of sections, added in order with ShopPage::AddSection.
+  ShopPage* shop = ShopPage::Build(container);
+  ArtifactScreen::BuildShopSections(*shop);
+  GameObject* wheelSection = shop->AddSection("wheelSection", SpinScreen::SectionHeight);
+  SpinScreen::BuildSection(wheelSection)->Transform().SetAnchoredPosition({0, 0});
+  tab->shopTabObj = &shop->Owner();
 
   GameObject* close = UiBuild::Place("closeButton", container, {1, 1}, {1, 0.5f}, {-20, 0}, {130, 130});
   Handle<Tab> tabHandle(tab);
@@ -356,6 +355,8 @@ void GameScreen::RegisterTemplates() {
     Resources::RegisterTemplate(TreeViewManager::treeViewTemplate, BuildTreeRow);
   if (!Resources::HasTemplate(LevelUpBonusPopUp::Path)) LevelUpBonusPopUp::RegisterTemplate();
   SettingsScreenLink::RegisterTemplates();
+  ArtifactScreen::RegisterTemplates();
+  if (!Resources::HasTemplate(OfflineGoldPopUp::Path)) OfflineGoldPopUp::RegisterTemplate();
   RichText::SetSpriteName(0, "icons/coin");
 }
 
@@ -390,4 +391,6 @@ void GameScreen::Build() {
   SettingsScreenLink::BuildControllers(root);
   BoardScreenLink::Connect();
   BoosterScreen::Connect(root);
+  ArtifactScreen::Connect(root);
+  GameObject::Create("OfflineEarning", root)->AddComponent<OfflineEarningPrompt>();
 }

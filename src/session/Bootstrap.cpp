@@ -1,5 +1,6 @@
 #include "session/Bootstrap.h"
 
+#include "artifacts/ArtifactManager.h"
 #include "board/BoardManager.h"
 #include "boosters/PowerUpManager.h"
 #include "core/GameController.h"
@@ -32,7 +33,8 @@ void Bootstrap::CreateBoosterCatalogue() {
 }
 
 void Bootstrap::CreateArtifactCatalogue() {
-  // Empty step: the artifact catalogue is created here.
+  if (GameSession* session = GameSession::Current()) session->CreateArtifactCatalogue();
+  else Log::Error("Bootstrap: no game session to create the artifact catalogue in");
 }
 
 // ---- Save steps ------------------------------------------------------------------------------
@@ -57,7 +59,7 @@ void Bootstrap::SaveBoosters() {
 }
 
 void Bootstrap::SaveArtifacts() {
-  // Empty step: the artifact catalogue saves its records here.
+  if (ArtifactManager* artifacts = ArtifactManager::Instance()) artifacts->Save();
 }
 
 void Bootstrap::SettleDraggedTree() {

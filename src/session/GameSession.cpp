@@ -1,5 +1,6 @@
 #include "session/GameSession.h"
 
+#include "artifacts/ArtifactManager.h"
 #include "board/BoardManager.h"
 #include "board/PlantManager.h"
 #include "board/Production.h"
@@ -12,6 +13,7 @@
 #include "economy/LevelManager.h"
 #include "economy/LoggingAnalyticsSink.h"
 #include "economy/OwedRewards.h"
+#include "economy/OfflineEarning.h"
 #include "economy/TreeManager.h"
 #include "platform/log/Log.h"
 #include "spin/SpinManager.h"
@@ -34,6 +36,7 @@ GameSession::GameSession(Seams seams) : analytics(seams.analytics) {
   planting = std::make_unique<PlantManager>();
   owedRewards = std::make_unique<OwedRewards>(*wallet);
   owedRewards->PayOutstanding();
+  offline = std::make_unique<OfflineEarning>(*wallet);
 }
 
 GameSession::~GameSession() {
@@ -42,10 +45,12 @@ GameSession::~GameSession() {
   views.Clear();
   owedRewards.reset();
   spin.reset();
+  offline.reset();
   production.reset();
   planting.reset();
   board.reset();
   level.reset();
+  artifacts.reset();
   boosters.reset();
   trees.reset();
   ticker.reset();
@@ -69,6 +74,14 @@ void GameSession::CreateBoosterCatalogue() {
     return;
   }
   boosters = PowerUpManager::Create(*wallet, events);
+}
+
+void GameSession::CreateArtifactCatalogue() {
+  if (artifacts) {
+    Log::Error("Instance already existed");
+    return;
+  }
+  artifacts = ArtifactManager::Create(*wallet, events);
 }
 
 LevelManager& GameSession::Level() {

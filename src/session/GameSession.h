@@ -13,6 +13,7 @@
 #include "core/EventBus.h"
 #include "session/ViewRegistry.h"
 
+class ArtifactManager;
 class BoardManager;
 class Excute;
 class GameController;
@@ -21,6 +22,7 @@ class ILevelUpPopupOpener;
 class IRatePromptCheck;
 class LevelManager;
 class OwedRewards;
+class OfflineEarning;
 class PlantManager;
 class PowerUpManager;
 class Production;
@@ -54,6 +56,9 @@ class GameSession {
   // The booster catalogue, made once with its saved levels and countdowns; null before.
   void CreateBoosterCatalogue();
   PowerUpManager* Boosters() const { return boosters.get(); }
+  // The artifact catalogue, made once with its saved levels (their modifiers in force); null before.
+  void CreateArtifactCatalogue();
+  ArtifactManager* Artifacts() const { return artifacts.get(); }
   // The level and the board are made on first use, from the store.
   LevelManager& Level();
   bool HasLevel() const { return level != nullptr; }
@@ -61,6 +66,8 @@ class GameSession {
   bool HasBoard() const { return board != nullptr; }
   // The tree type chosen in the shop while the board shows where it can go.
   PlantManager& Planting() { return *planting; }
+  // Coins earned while away, and the amount owed until collected.
+  OfflineEarning& Offline() { return *offline; }
   // Credits what the planted trees produce.
   Production& Productions();
   // Rewards owed and not landed yet; what an earlier run still owed is paid when the session
@@ -92,6 +99,7 @@ class GameSession {
   IRatePromptCheck* ratePrompt = nullptr;
   std::unique_ptr<TreeManager> trees;
   std::unique_ptr<PowerUpManager> boosters;
+  std::unique_ptr<ArtifactManager> artifacts;
   std::unique_ptr<LevelManager> level;
   std::unique_ptr<BoardManager> board;
   std::unique_ptr<PlantManager> planting;
@@ -99,5 +107,6 @@ class GameSession {
   std::unique_ptr<OwedRewards> owedRewards;
   bool savePointRequested = false;
   std::unique_ptr<SpinManager> spin;
+  std::unique_ptr<OfflineEarning> offline;
   ViewRegistry views;
 };

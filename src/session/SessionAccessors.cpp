@@ -1,5 +1,6 @@
 // The design's `instance` accessors of the game's models and seams: each reads from the running
 // game session, so the session is the one owner of the game's state.
+#include "artifacts/ArtifactManager.h"
 #include "board/BoardManager.h"
 #include "board/PlantManager.h"
 #include "boosters/PowerUpManager.h"
@@ -12,6 +13,7 @@
 #include "economy/LevelManager.h"
 #include "economy/LoggingAnalyticsSink.h"
 #include "economy/OwedRewards.h"
+#include "economy/OfflineEarning.h"
 #include "economy/TreeManager.h"
 #include "platform/log/Log.h"
 #include "session/GameSession.h"
@@ -29,6 +31,8 @@ TreeManager* TreeManager::Instance() { return Running() ? Running()->Trees() : n
 
 PowerUpManager* PowerUpManager::Instance() { return Running() ? Running()->Boosters() : nullptr; }
 
+ArtifactManager* ArtifactManager::Instance() { return Running() ? Running()->Artifacts() : nullptr; }
+
 LevelManager* LevelManager::Instance() { return Running() ? &Running()->Level() : nullptr; }
 bool LevelManager::HasInstance() { return Running() && Running()->HasLevel(); }
 
@@ -36,6 +40,7 @@ BoardManager* BoardManager::Instance() { return Running() ? &Running()->Board() 
 bool BoardManager::HasInstance() { return Running() && Running()->HasBoard(); }
 
 SpinManager* SpinManager::Instance() { return Running() ? &Running()->Spin() : nullptr; }
+OfflineEarning* OfflineEarning::Instance() { return Running() ? &Running()->Offline() : nullptr; }
 
 PlantManager* PlantManager::Instance() { return Running() ? &Running()->Planting() : nullptr; }
 

@@ -1,0 +1,5 @@
+#include "artifacts/view/RelicsView.h"
+
+#include "artifacts/view/ExchangeButton.h"
+
+void RelicsView::OnRelicsButtonClick() { ExchangeButton::OpenExchangePopup(); }
