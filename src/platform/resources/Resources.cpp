@@ -1,8 +1,5 @@
 #include "platform/resources/Resources.h"
 
-#include <SDL_filesystem.h>
-#include <SDL_stdinc.h>
-
 #include <filesystem>
 #include <fstream>
 #include <initializer_list>
@@ -11,6 +8,7 @@
 #include <utility>
 
 #include "platform/log/Log.h"
+#include "platform/resources/AssetLocation.h"
 #include "platform/scene/MainThreadQueue.h"
 
 namespace fs = std::filesystem;
@@ -25,17 +23,6 @@ std::string& RootSetting() {
 std::map<std::string, Resources::TemplateBuilder, std::less<>>& Templates() {
   static std::map<std::string, Resources::TemplateBuilder, std::less<>> templates;
   return templates;
-}
-
-// The assets folder beside the running binary (a build or an installed game), else the sources'.
-std::string DefaultRoot() {
-  if (char* basePath = SDL_GetBasePath()) {
-    fs::path beside = fs::path(basePath) / "assets";
-    SDL_free(basePath);
-    std::error_code error;
-    if (fs::is_directory(beside, error)) return beside.string();
-  }
-  return OXYGROVE_SOURCE_ASSETS;
 }
 
 // A resource path names a file inside its folder: relative, without a way out through "..".
@@ -91,7 +78,7 @@ void Resources::SetRoot(std::string assetsRoot) { RootSetting() = std::move(asse
 
 const std::string& Resources::Root() {
   std::string& root = RootSetting();
-  if (root.empty()) root = DefaultRoot();
+  if (root.empty()) root = AssetLocation::Find();
   return root;
 }
 

@@ -3,12 +3,14 @@
 #include <gtest/gtest.h>
 #include <sqlite3.h>
 
+#include <algorithm>
 #include <filesystem>
 #include <fstream>
 #include <thread>
 
 #include "platform/app/App.h"
 #include "platform/app/PlatformEvents.h"
+#include "platform/log/Log.h"
 #include "platform/prefs/MemoryPreferences.h"
 #include "platform/prefs/Preferences.h"
 #include "platform/scene/Engine.h"
@@ -211,6 +213,50 @@ TEST_F(AppTest, TheGameQuittingEndsTheScript) {
   Engine::Instance().Quit();
   EXPECT_EQ(app->Run(), 0);
   EXPECT_EQ(Time::FrameCount(), frames);
+}
+
+TEST_F(AppTest, TheWindowKeepsAMinimumSizeThatNeverGrowsASmallerRequest) {
+  struct Case {
+    int width, height, minimumWidth, minimumHeight;
+  };
+  for (const Case& test : {Case{540, 960, 270, 480}, Case{200, 300, 200, 300}}) {
+    config.windowWidth = test.width;
+    config.windowHeight = test.height;
+    StartApp();
+    int width = 0, height = 0;
+    SDL_GetWindowMinimumSize(app->Window(), &width, &height);
+    EXPECT_EQ(width, test.minimumWidth);
+    EXPECT_EQ(height, test.minimumHeight);
+    SDL_GetWindowSize(app->Window(), &width, &height);
+    EXPECT_EQ(width, test.width);
+    EXPECT_EQ(height, test.height);
+    app.reset();
+    Engine::Instance().Reset();
+  }
+}
+
+TEST_F(AppTest, TheWindowIconIsReadFromTheAssetsAndAMissingOneIsOnlyAWarning) {
+  struct Case {
+    const char* icon;
+    bool warned;
+  };
+  for (const Case& test :
+       {Case{"art/app/icon.svg", false}, Case{"art/app/icon.png", false}, Case{"art/app/no_such_icon.svg", true}}) {
+    std::vector<std::string> warnings;
+    Log::SetListener(
+        [](Log::Level level, std::string_view message, void* user) {
+          if (level != Log::Level::Info) static_cast<std::vector<std::string>*>(user)->emplace_back(message);
+        },
+        &warnings);
+    config.windowIcon = test.icon;
+    StartApp();
+    Log::SetListener(nullptr, nullptr);
+    const bool warned = std::any_of(warnings.begin(), warnings.end(),
+                                    [](const std::string& line) { return line.find("window icon") != line.npos; });
+    EXPECT_EQ(warned, test.warned) << test.icon;
+    app.reset();
+    Engine::Instance().Reset();
+  }
 }
 
 }  // namespace
