@@ -54,6 +54,8 @@ add_custom_command(OUTPUT "${svg}"
   DEPENDS "${OXYGROVE_ICON_SVG}"
   VERBATIM)
 add_custom_target(oxygrove_icons ALL DEPENDS ${icon_outputs} "${svg}")
+# Built with the game, so that an install after `tools/play.sh` finds them.
+add_dependencies(oxygrove oxygrove_icons)
 
 install(TARGETS oxygrove RUNTIME DESTINATION ${CMAKE_INSTALL_BINDIR})
 install(DIRECTORY "${CMAKE_BINARY_DIR}/assets/" DESTINATION "${CMAKE_INSTALL_DATADIR}/oxygrove")

@@ -1,11 +1,11 @@
 #include "platform/resources/AssetCheck.h"
 
-#include <SDL_rwops.h>
-
 #include <filesystem>
 #include <optional>
 #include <sstream>
 #include <vector>
+
+#include "platform/resources/AssetFile.h"
 
 namespace fs = std::filesystem;
 
@@ -13,17 +13,6 @@ namespace {
 
 std::string PathIn(const std::string& root, const std::string& relative) {
   return (fs::path(root) / relative).string();
-}
-
-std::optional<std::string> ReadWhole(const std::string& path) {
-  SDL_RWops* file = SDL_RWFromFile(path.c_str(), "rb");
-  if (!file) return std::nullopt;
-  std::string text;
-  char buffer[4096];
-  size_t count = 0;
-  while ((count = SDL_RWread(file, buffer, 1, sizeof buffer)) > 0) text.append(buffer, count);
-  SDL_RWclose(file);
-  return text;
 }
 
 std::vector<std::string> ListedFiles(const std::string& list) {
@@ -39,11 +28,7 @@ std::vector<std::string> ListedFiles(const std::string& list) {
 
 // Empty when the file opens for reading, else why it does not.
 std::string FileProblem(const std::string& root, const std::string& relative) {
-  SDL_RWops* file = SDL_RWFromFile(PathIn(root, relative).c_str(), "rb");
-  if (file) {
-    SDL_RWclose(file);
-    return {};
-  }
+  if (AssetFile::Readable(PathIn(root, relative))) return {};
   std::error_code error;
   return relative + (fs::exists(PathIn(root, relative), error) ? " cannot be read" : " is missing");
 }
@@ -61,7 +46,7 @@ std::string Report(const std::vector<std::string>& problems, size_t listed) {
 std::string AssetCheck::Problems(const std::string& root) {
   std::error_code error;
   if (!fs::is_directory(root, error)) return "the folder is missing";
-  const std::optional<std::string> list = ReadWhole(PathIn(root, ListFileName));
+  const std::optional<std::string> list = AssetFile::Read(PathIn(root, ListFileName));
   if (!list) return std::string("its list of files, ") + ListFileName + ", is missing or cannot be read";
   const std::vector<std::string> files = ListedFiles(*list);
   if (files.empty()) return std::string("its list of files, ") + ListFileName + ", is empty";

@@ -1,7 +1,6 @@
 #pragma once
 // Whether an assets folder is whole before anything is loaded from it: the build writes the list
 // of its files (manifest.txt, one path a line) and every file listed must be there and readable.
-// Files are opened through SDL's file layer, which also reads a phone's packed assets.
 #include <string>
 
 class AssetCheck {

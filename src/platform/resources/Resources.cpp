@@ -1,13 +1,12 @@
 #include "platform/resources/Resources.h"
 
 #include <filesystem>
-#include <fstream>
 #include <initializer_list>
-#include <iterator>
 #include <map>
 #include <utility>
 
 #include "platform/log/Log.h"
+#include "platform/resources/AssetFile.h"
 #include "platform/resources/AssetLocation.h"
 #include "platform/scene/MainThreadQueue.h"
 
@@ -41,22 +40,20 @@ std::string ExistingFile(const char* folder, const std::string& name, std::initi
     return {};
   }
   for (const char* extension : extensions) {
-    fs::path file = fs::path(Resources::Root()) / folder / (name + extension);
-    std::error_code error;
-    if (fs::is_regular_file(file, error)) return file.string();
+    const std::string file = (fs::path(Resources::Root()) / folder / (name + extension)).string();
+    if (AssetFile::Readable(file)) return file;
   }
   return {};
 }
 
 std::optional<nlohmann::json> ReadJsonFile(const std::string& path, const fs::path& file) {
-  std::ifstream in(file, std::ios::binary);
-  if (!in) {
+  const std::optional<std::string> text = AssetFile::Read(file.string());
+  if (!text) {
     Log::Error("Resources: missing data asset '{}' ({})", path, file.string());
     return std::nullopt;
   }
-  std::string text((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
   try {
-    return nlohmann::json::parse(text);
+    return nlohmann::json::parse(*text);
   } catch (const nlohmann::json::exception& error) {
     Log::Error("Resources: malformed data asset '{}': {}", path, error.what());
     return std::nullopt;
