@@ -244,7 +244,14 @@ int SDLCALL App::FilterEvent(void* userData, SDL_Event* event) {
     static_cast<App*>(userData)->OnWillEnterBackground();
     return 0;
   }
+  // The system may end the process soon after: commit now, then quit (and save) on the main thread.
+  if (event->type == SDL_APP_TERMINATING) static_cast<App*>(userData)->CommitForTheSystem("is ending the app");
   return 1;
+}
+
+void App::CommitForTheSystem(const char* what) {
+  if (!Preferences::Instance().FlushPrepared(Preferences::Durability::Full))
+    Log::Error("App: the store could not be flushed when the system {}", what);
 }
 
 void App::OnWillEnterBackground() {
@@ -252,8 +259,7 @@ void App::OnWillEnterBackground() {
   // time after it returns: ask the main thread for the pause, and make durable now the store as the
   // main thread left it at the end of its last frame (never half of a save).
   backgroundRequest.Raise();
-  if (!Preferences::Instance().FlushPrepared(Preferences::Durability::Full))
-    Log::Error("App: the store could not be flushed when the system sent the app to the background");
+  CommitForTheSystem("sent the app to the background");
 }
 
 void App::PauseIfRequested() {
@@ -278,6 +284,15 @@ void App::ToggleFullscreen() {
 void App::HandleEvent(const SDL_Event& event) {
   switch (event.type) {
     case SDL_QUIT: quitEvent = true; break;
+    case SDL_APP_TERMINATING:
+      Log::Info("App: the system is ending the app");
+      quitEvent = true;
+      break;
+    case SDL_APP_LOWMEMORY:
+      // Before this frame draws anything: art and text are made again as they are drawn.
+      Log::Warning("App: the system is short of memory; {} cached textures freed", renderer->CachedTextureCount());
+      renderer->DropCachedTextures();
+      break;
     case SDL_APP_DIDENTERFOREGROUND: SetBackground(false); break;
     case SDL_WINDOWEVENT:
       // Headless, nobody can hide the window: only the script sends the app away.

@@ -2,9 +2,10 @@
 // The application: the data folder, the log, the store, SDL with its window and renderer, and the
 // frame loop. One frame: begin drawing, pump SDL events to PlatformEvents, dispatch injected
 // events, step the engine, present. A trip to the background that the system announces through
-// SDL's event filter is paused for in the next frame's pump, on the main thread. Headless runs
-// and scripts run on simulated time: fixed 1/60 s frames and a manual wall clock that moves with
-// them.
+// SDL's event filter is paused for in the next frame's pump, on the main thread; so is the
+// system's end of the app (commit in the filter, quit and save on the main thread), and a memory
+// shortage frees the cached textures. Headless runs and scripts run on simulated time: fixed
+// 1/60 s frames and a manual wall clock that moves with them.
 #include <SDL.h>
 
 #include <memory>
@@ -69,6 +70,7 @@ class App final : public ScriptHost {
   void Finish();
   static int SDLCALL FilterEvent(void* app, SDL_Event* event);
   void OnWillEnterBackground();
+  void CommitForTheSystem(const char* what);
 
   AppConfig config;
   std::optional<Script> script;

@@ -140,6 +140,13 @@ void Renderer::EndFrame() {
   EvictUnused(texts);
 }
 
+void Renderer::DropCachedTextures() {
+  for (auto* cache : {&sprites, &texts}) {
+    for (auto& [key, entry] : *cache) SDL_DestroyTexture(entry.texture);
+    cache->clear();
+  }
+}
+
 void Renderer::EvictUnused(std::unordered_map<std::string, CachedTexture>& cache) {
   for (auto it = cache.begin(); it != cache.end();) {
     if (frame - it->second.lastUsedFrame > CacheFrames) {

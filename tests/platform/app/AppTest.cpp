@@ -13,6 +13,7 @@
 #include "platform/log/Log.h"
 #include "platform/prefs/MemoryPreferences.h"
 #include "platform/prefs/Preferences.h"
+#include "platform/render/Renderer.h"
 #include "platform/scene/Engine.h"
 #include "platform/scene/GameObject.h"
 #include "platform/scene/SceneManager.h"
@@ -257,6 +258,37 @@ TEST_F(AppTest, TheWindowIconIsReadFromTheAssetsAndAMissingOneIsOnlyAWarning) {
     app.reset();
     Engine::Instance().Reset();
   }
+}
+
+TEST_P(AppSystemBackgroundTest, WhenTheSystemEndsTheAppWhatIsWrittenIsCommittedAndTheGameQuitsAndSaves) {
+  App& started = StartApp();
+  SaveOnPause* saver = AddSaver();
+  Preferences::Instance().SetInt("writtenBeforeTheEnd", 5);
+  started.RunFrames(1);
+
+  SendFromTheSystem(SDL_APP_TERMINATING, FromAnotherThread());
+  EXPECT_EQ(Committed("writtenBeforeTheEnd"), "5") << "on disk when the filter returns";
+  EXPECT_TRUE(saver->calls.empty()) << "no game code in the filter";
+  EXPECT_FALSE(started.QuitRequested());
+
+  started.RunFrames(1);
+  EXPECT_TRUE(started.QuitRequested());
+  EXPECT_EQ(started.Run(), 0);
+  EXPECT_EQ(saver->calls, (std::vector<std::string>{"quit"}));
+  EXPECT_EQ(Committed("savedOnQuit"), "yes");
+}
+
+TEST_F(AppTest, ShortOfMemoryTheCachedArtIsFreedAndMadeAgainWhenDrawn) {
+  App& started = StartApp();
+  Renderer& renderer = *Renderer::Current();
+  ASSERT_TRUE(renderer.Sprite("app/icon", 64, 64));
+  ASSERT_GT(renderer.CachedTextureCount(), 0u);
+
+  SendFromTheSystem(SDL_APP_LOWMEMORY, false);
+  started.RunFrames(1);
+  EXPECT_EQ(renderer.CachedTextureCount(), 0u);
+  EXPECT_TRUE(renderer.Sprite("app/icon", 64, 64));
+  EXPECT_EQ(renderer.CachedTextureCount(), 1u);
 }
 
 }  // namespace
