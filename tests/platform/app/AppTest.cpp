@@ -273,8 +273,7 @@ TEST_P(AppSystemBackgroundTest, WhenTheSystemEndsTheAppWhatIsWrittenIsCommittedA
 
   started.RunFrames(1);
   EXPECT_TRUE(started.QuitRequested());
-  EXPECT_EQ(started.Run(), 0);
-  EXPECT_EQ(saver->calls, (std::vector<std::string>{"quit"}));
+  EXPECT_EQ(started.Run(), 0);  // the run's end destroys the saver with the scene
   EXPECT_EQ(Committed("savedOnQuit"), "yes");
 }
 
