@@ -11,6 +11,7 @@ packages=(
   clang libclang-rt-14-dev
   fonts-quicksand fonts-dejavu-core
   sox libsox-fmt-all librsvg2-bin
+  desktop-file-utils appstream
 )
 
 missing=()

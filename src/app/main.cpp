@@ -21,7 +21,11 @@ int main(int argc, char** argv) {
     case CommandLine::Action::Run: break;
   }
 
-  App app(parsed.config);
+  AppConfig config = parsed.config;
+  // The installed launcher (com.oxygrove.game.desktop) knows the window by this class.
+  config.windowIcon = "art/app/icon.svg";
+  config.windowClass = "oxygrove";
+  App app(config);
   std::string error;
   if (const int failed = app.Start(error); failed != 0) {
     std::cerr << "oxygrove: " << error << "\n";

@@ -1,7 +1,7 @@
 #include "ui/UiBuild.h"
 
-#include <fstream>
 #include <map>
+#include "platform/resources/AssetFile.h"
 
 #include <nlohmann/json.hpp>
 
@@ -24,8 +24,7 @@ struct Slice {
 std::map<std::string, Slice> ReadSlices() {
   std::map<std::string, Slice> slices;
   const std::string path = Resources::Root() + "/art/ui/nine_slice.json";
-  std::ifstream file(path);
-  const nlohmann::json table = nlohmann::json::parse(file, nullptr, false);
+  const nlohmann::json table = nlohmann::json::parse(AssetFile::Read(path).value_or(""), nullptr, false);
   if (!table.is_object()) {
     Log::Error("UiBuild: no nine-slice table at {}; interface pieces are drawn unsliced", path);
     return slices;

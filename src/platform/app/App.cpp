@@ -5,6 +5,8 @@
 #include <filesystem>
 #include <iostream>
 
+#include <SDL_image.h>
+
 #include "platform/app/DataDirectory.h"
 #include "platform/app/PlatformEvents.h"
 #include "platform/automation/ScriptCommands.h"
@@ -16,6 +18,8 @@
 #include "platform/random/Random.h"
 #include "platform/render/Color.h"
 #include "platform/render/Renderer.h"
+#include "platform/resources/AssetCheck.h"
+#include "platform/resources/AssetLocation.h"
 #include "platform/resources/Resources.h"
 #include "platform/scene/Engine.h"
 #include "platform/scene/SceneManager.h"
@@ -30,16 +34,6 @@ constexpr double MaxRealFrameSeconds = 1.0 / 3.0;
 constexpr double MinRealFrameSeconds = 1.0 / 60.0;
 // What shows around the canvas when the window's shape differs from the phone's.
 constexpr Color MarginColor{0.05f, 0.09f, 0.07f, 1};
-
-std::string AssetsFolder() {
-  if (char* base = SDL_GetBasePath()) {
-    std::string beside = std::string(base) + "assets";
-    SDL_free(base);
-    std::error_code error;
-    if (std::filesystem::is_directory(beside, error)) return beside;
-  }
-  return OXYGROVE_SOURCE_ASSETS;
-}
 
 // SDL falls back to its invisible drivers when there is no display; a window there would run
 // unseen for ever. Asked for by name (SDL_VIDEODRIVER), they are what the caller wants.
@@ -89,6 +83,8 @@ int App::Start(std::string& error) {
     error = "cannot use the data folder '" + (dataFolder.empty() ? config.dataDir : dataFolder) + "': " + reason;
     return StartFailedExitCode;
   }
+  // Before the log: a second game must not write into the first one's files.
+  if (!LockDataFolder(error)) return StartFailedExitCode;
   const std::string logPath = (std::filesystem::path(dataFolder) / "oxygrove.log").string();
   if (!Log::OpenFile(logPath)) {
     error = "cannot open the log file '" + logPath + "'";
@@ -96,8 +92,8 @@ int App::Start(std::string& error) {
   }
   Log::Info("Oxygrove {} starting; data folder {}", OXYGROVE_VERSION, dataFolder);
 
+  if (!FindAssets(error)) return StartFailedExitCode;
   if (!OpenStore(error)) return StartFailedExitCode;
-  Resources::SetRoot(AssetsFolder());
   if (config.seed) {
     Random::Seed(*config.seed);
     Log::Info("App: random seed {}", *config.seed);
@@ -112,6 +108,33 @@ int App::Start(std::string& error) {
   RegisterDumpSections();
   started = true;
   return 0;
+}
+
+bool App::LockDataFolder(std::string& error) {
+  std::string reason;
+  if (dataFolderLock.Acquire(dataFolder, reason)) return true;
+  error = "cannot use the data folder '" + dataFolder + "': " + reason;
+  return false;
+}
+
+bool App::FindAssets(std::string& error) {
+  const std::vector<std::string> candidates = AssetLocation::ForThisBinary();
+  const std::string root = AssetLocation::FirstExisting(candidates);
+  if (root.empty()) {
+    error = "the game's files were not found; looked in";
+    for (const std::string& candidate : candidates) error += " " + candidate;
+    error += "; reinstall or rebuild the game";
+    Log::Error("App: {}", error);
+    return false;
+  }
+  if (const std::string problems = AssetCheck::Problems(root); !problems.empty()) {
+    error = "the game's files in '" + root + "' are incomplete: " + problems + "; reinstall or rebuild the game";
+    Log::Error("App: {}", error);
+    return false;
+  }
+  Resources::SetRoot(root);
+  Log::Info("App: assets from {}", root);
+  return true;
 }
 
 bool App::OpenStore(std::string& error) {
@@ -132,6 +155,11 @@ bool App::StartVideo(std::string& error) {
     SDL_SetHintWithPriority(SDL_HINT_VIDEODRIVER, "offscreen", SDL_HINT_OVERRIDE);
     SDL_SetHintWithPriority(SDL_HINT_AUDIODRIVER, "dummy", SDL_HINT_OVERRIDE);
     SDL_SetHintWithPriority(SDL_HINT_RENDER_DRIVER, "software", SDL_HINT_OVERRIDE);
+  }
+  // SDL reads the window's class from the environment when its video starts; a class set outside wins.
+  if (!config.windowClass.empty()) {
+    SDL_setenv("SDL_VIDEO_X11_WMCLASS", config.windowClass.c_str(), 0);
+    SDL_setenv("SDL_VIDEO_WAYLAND_WMCLASS", config.windowClass.c_str(), 0);
   }
   if (SDL_Init(SDL_INIT_VIDEO | SDL_INIT_EVENTS | SDL_INIT_TIMER) != 0) {
     error = std::string("the display could not be opened: ") + SDL_GetError() +
@@ -155,6 +183,7 @@ bool App::StartVideo(std::string& error) {
     error = std::string("the window could not be made: ") + SDL_GetError();
     return false;
   }
+  DressWindow();
   const Uint32 rendererFlags = config.headless ? SDL_RENDERER_SOFTWARE : SDL_RENDERER_PRESENTVSYNC;
   nativeRenderer = SDL_CreateRenderer(window, -1, rendererFlags | SDL_RENDERER_TARGETTEXTURE);
   if (!nativeRenderer && !config.headless) {
@@ -176,6 +205,27 @@ bool App::StartVideo(std::string& error) {
   return true;
 }
 
+void App::DressWindow() {
+  // Never above the size asked for: SDL would grow the window to its minimum.
+  SDL_SetWindowMinimumSize(window, std::min(config.minimumWindowWidth, config.windowWidth),
+                           std::min(config.minimumWindowHeight, config.windowHeight));
+  if (config.windowIcon.empty()) return;
+  constexpr int IconPixels = 128;
+  const std::string path = (std::filesystem::path(Resources::Root()) / config.windowIcon).string();
+  SDL_Surface* icon = nullptr;
+  if (SDL_RWops* file = SDL_RWFromFile(path.c_str(), "rb")) {
+    const bool svg = path.ends_with(".svg");
+    icon = svg ? IMG_LoadSizedSVG_RW(file, IconPixels, IconPixels) : IMG_Load_RW(file, 0);
+    SDL_RWclose(file);
+  }
+  if (!icon) {
+    Log::Warning("App: the window icon {} could not be read: {}", path, SDL_GetError());
+    return;
+  }
+  SDL_SetWindowIcon(window, icon);
+  SDL_FreeSurface(icon);
+}
+
 void App::RegisterDumpSections() {
   StateDump::Register("frame", [] { return nlohmann::json(Time::FrameCount()); });
   StateDump::Register("scene", [] { return nlohmann::json(SceneManager::ActiveSceneName()); });
@@ -194,7 +244,14 @@ int SDLCALL App::FilterEvent(void* userData, SDL_Event* event) {
     static_cast<App*>(userData)->OnWillEnterBackground();
     return 0;
   }
+  // The system may end the process soon after: commit now, then quit (and save) on the main thread.
+  if (event->type == SDL_APP_TERMINATING) static_cast<App*>(userData)->CommitForTheSystem("is ending the app");
   return 1;
+}
+
+void App::CommitForTheSystem(const char* what) {
+  if (!Preferences::Instance().FlushPrepared(Preferences::Durability::Full))
+    Log::Error("App: the store could not be flushed when the system {}", what);
 }
 
 void App::OnWillEnterBackground() {
@@ -202,8 +259,7 @@ void App::OnWillEnterBackground() {
   // time after it returns: ask the main thread for the pause, and make durable now the store as the
   // main thread left it at the end of its last frame (never half of a save).
   backgroundRequest.Raise();
-  if (!Preferences::Instance().FlushPrepared(Preferences::Durability::Full))
-    Log::Error("App: the store could not be flushed when the system sent the app to the background");
+  CommitForTheSystem("sent the app to the background");
 }
 
 void App::PauseIfRequested() {
@@ -228,6 +284,15 @@ void App::ToggleFullscreen() {
 void App::HandleEvent(const SDL_Event& event) {
   switch (event.type) {
     case SDL_QUIT: quitEvent = true; break;
+    case SDL_APP_TERMINATING:
+      Log::Info("App: the system is ending the app");
+      quitEvent = true;
+      break;
+    case SDL_APP_LOWMEMORY:
+      // Before this frame draws anything: art and text are made again as they are drawn.
+      Log::Warning("App: the system is short of memory; {} cached textures freed", renderer->CachedTextureCount());
+      renderer->DropCachedTextures();
+      break;
     case SDL_APP_DIDENTERFOREGROUND: SetBackground(false); break;
     case SDL_WINDOWEVENT:
       // Headless, nobody can hide the window: only the script sends the app away.

@@ -2,9 +2,10 @@
 // The application: the data folder, the log, the store, SDL with its window and renderer, and the
 // frame loop. One frame: begin drawing, pump SDL events to PlatformEvents, dispatch injected
 // events, step the engine, present. A trip to the background that the system announces through
-// SDL's event filter is paused for in the next frame's pump, on the main thread. Headless runs
-// and scripts run on simulated time: fixed 1/60 s frames and a manual wall clock that moves with
-// them.
+// SDL's event filter is paused for in the next frame's pump, on the main thread; so is the
+// system's end of the app (commit in the filter, quit and save on the main thread), and a memory
+// shortage frees the cached textures. Headless runs and scripts run on simulated time: fixed
+// 1/60 s frames and a manual wall clock that moves with them.
 #include <SDL.h>
 
 #include <memory>
@@ -13,6 +14,7 @@
 
 #include "platform/app/AppConfig.h"
 #include "platform/app/BackgroundRequest.h"
+#include "platform/app/InstanceLock.h"
 #include "platform/automation/Script.h"
 #include "platform/automation/ScriptHost.h"
 
@@ -30,14 +32,16 @@ class App final : public ScriptHost {
   App(const App&) = delete;
   App& operator=(const App&) = delete;
 
-  // Reads the script, prepares the data folder, log, store, resources and random source, then
-  // SDL, the window and the renderer. 0 when ready, else the exit code, with the reason in `error`.
+  // Reads the script, prepares and locks the data folder, opens the log and the store, checks the
+  // assets, sets up the random source, then SDL, the window and the renderer. 0 when ready, else
+  // the exit code, with the reason in `error`.
   int Start(std::string& error);
   // Plays the script, or runs until the player quits; then shuts the engine down (which saves)
   // and flushes the store. Returns the process exit code.
   int Run();
 
   const std::string& DataFolder() const { return dataFolder; }
+  SDL_Window* Window() const { return window; }
   bool InBackground() const { return background; }
   bool SimulatedTime() const { return config.headless || !config.scriptPath.empty(); }
 
@@ -50,7 +54,10 @@ class App final : public ScriptHost {
   bool QuitRequested() const override;
 
  private:
+  bool LockDataFolder(std::string& error);
+  bool FindAssets(std::string& error);
   bool StartVideo(std::string& error);
+  void DressWindow();
   bool OpenStore(std::string& error);
   void RegisterDumpSections();
   void Frame(double seconds);
@@ -63,10 +70,12 @@ class App final : public ScriptHost {
   void Finish();
   static int SDLCALL FilterEvent(void* app, SDL_Event* event);
   void OnWillEnterBackground();
+  void CommitForTheSystem(const char* what);
 
   AppConfig config;
   std::optional<Script> script;
   std::string dataFolder;
+  InstanceLock dataFolderLock;
   ManualClock* manualClock = nullptr;  // owned by Clock while simulated time runs
   SDL_Window* window = nullptr;
   SDL_Renderer* nativeRenderer = nullptr;

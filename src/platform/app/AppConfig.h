@@ -13,4 +13,9 @@ struct AppConfig {
   bool fullscreen = false;
   std::string remoteConfigUrl;
   bool offline = false;
+
+  // Set by the game, not the command line.
+  std::string windowIcon;   // picture of the window's icon, relative to the assets folder (SVG or PNG)
+  std::string windowClass;  // the desktop's name for the window (X11 WM_CLASS, Wayland app id)
+  int minimumWindowWidth = 270, minimumWindowHeight = 480;  // points; never above the size asked for
 };

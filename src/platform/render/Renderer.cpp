@@ -7,6 +7,7 @@
 #include <filesystem>
 
 #include "platform/log/Log.h"
+#include "platform/resources/AssetFile.h"
 
 namespace {
 
@@ -16,10 +17,7 @@ constexpr const char* FallbackFont = "/usr/share/fonts/truetype/dejavu/DejaVuSan
 // Where a font missing from the assets may still be found under its own name.
 constexpr const char* SystemFontFolders[] = {"/usr/share/fonts/truetype/quicksand", "/usr/share/fonts/truetype/dejavu"};
 
-bool FileExists(const std::string& path) {
-  std::error_code error;
-  return std::filesystem::is_regular_file(path, error);
-}
+bool FileExists(const std::string& path) { return AssetFile::Readable(path); }
 
 std::string SpriteKey(const std::string& name, int width, int height) {
   return name + "@" + std::to_string(width) + "x" + std::to_string(height);
@@ -140,6 +138,13 @@ void Renderer::EndFrame() {
   SDL_RenderPresent(native);
   EvictUnused(sprites);
   EvictUnused(texts);
+}
+
+void Renderer::DropCachedTextures() {
+  for (auto* cache : {&sprites, &texts}) {
+    for (auto& [key, entry] : *cache) SDL_DestroyTexture(entry.texture);
+    cache->clear();
+  }
 }
 
 void Renderer::EvictUnused(std::unordered_map<std::string, CachedTexture>& cache) {

@@ -73,6 +73,11 @@ class Renderer {
 
   bool SavePng(const std::string& path);  // screenshot of the last frame
 
+  // Frees every cached sprite and text texture when the system is short of memory; each is made
+  // again when it is next drawn. Between frames only: a frame's draws hold its textures.
+  void DropCachedTextures();
+  size_t CachedTextureCount() const { return sprites.size() + texts.size(); }
+
   // Frames a cached texture may go undrawn before it is freed.
   static constexpr int64_t CacheFrames = 180;
 

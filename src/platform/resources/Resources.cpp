@@ -1,16 +1,13 @@
 #include "platform/resources/Resources.h"
 
-#include <SDL_filesystem.h>
-#include <SDL_stdinc.h>
-
 #include <filesystem>
-#include <fstream>
 #include <initializer_list>
-#include <iterator>
 #include <map>
 #include <utility>
 
 #include "platform/log/Log.h"
+#include "platform/resources/AssetFile.h"
+#include "platform/resources/AssetLocation.h"
 #include "platform/scene/MainThreadQueue.h"
 
 namespace fs = std::filesystem;
@@ -25,17 +22,6 @@ std::string& RootSetting() {
 std::map<std::string, Resources::TemplateBuilder, std::less<>>& Templates() {
   static std::map<std::string, Resources::TemplateBuilder, std::less<>> templates;
   return templates;
-}
-
-// The assets folder beside the running binary (a build or an installed game), else the sources'.
-std::string DefaultRoot() {
-  if (char* basePath = SDL_GetBasePath()) {
-    fs::path beside = fs::path(basePath) / "assets";
-    SDL_free(basePath);
-    std::error_code error;
-    if (fs::is_directory(beside, error)) return beside.string();
-  }
-  return OXYGROVE_SOURCE_ASSETS;
 }
 
 // A resource path names a file inside its folder: relative, without a way out through "..".
@@ -54,22 +40,20 @@ std::string ExistingFile(const char* folder, const std::string& name, std::initi
     return {};
   }
   for (const char* extension : extensions) {
-    fs::path file = fs::path(Resources::Root()) / folder / (name + extension);
-    std::error_code error;
-    if (fs::is_regular_file(file, error)) return file.string();
+    const std::string file = (fs::path(Resources::Root()) / folder / (name + extension)).string();
+    if (AssetFile::Readable(file)) return file;
   }
   return {};
 }
 
 std::optional<nlohmann::json> ReadJsonFile(const std::string& path, const fs::path& file) {
-  std::ifstream in(file, std::ios::binary);
-  if (!in) {
+  const std::optional<std::string> text = AssetFile::Read(file.string());
+  if (!text) {
     Log::Error("Resources: missing data asset '{}' ({})", path, file.string());
     return std::nullopt;
   }
-  std::string text((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
   try {
-    return nlohmann::json::parse(text);
+    return nlohmann::json::parse(*text);
   } catch (const nlohmann::json::exception& error) {
     Log::Error("Resources: malformed data asset '{}': {}", path, error.what());
     return std::nullopt;
@@ -91,7 +75,7 @@ void Resources::SetRoot(std::string assetsRoot) { RootSetting() = std::move(asse
 
 const std::string& Resources::Root() {
   std::string& root = RootSetting();
-  if (root.empty()) root = DefaultRoot();
+  if (root.empty()) root = AssetLocation::Find();
   return root;
 }
 

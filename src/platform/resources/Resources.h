@@ -17,8 +17,7 @@ class Resources {
   using JsonCallback = std::function<void(std::optional<nlohmann::json>)>;
   using TemplateBuilder = std::function<GameObject*(GameObject* parent)>;
 
-  // The folder holding data/, art/, audio/ and fonts/. Until set: the assets folder beside the
-  // binary when there is one, else the source tree's.
+  // The folder holding data/, art/, audio/ and fonts/. Until set: the one AssetLocation finds.
   static void SetRoot(std::string assetsRoot);
   static const std::string& Root();
 

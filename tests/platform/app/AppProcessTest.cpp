@@ -12,6 +12,8 @@
 #include <SDL_image.h>
 #include <nlohmann/json.hpp>
 
+#include "platform/app/InstanceLock.h"
+
 extern char** environ;
 
 namespace {
@@ -97,6 +99,23 @@ TEST_F(AppProcessTest, AnUnusableDataFolderIsAClearError) {
       Run({"--headless", "--data-dir", (folder / "file" / "data").string(), "--script", Script("s.script", "quit\n")});
   EXPECT_EQ(outcome.exitCode, 1);
   EXPECT_NE(outcome.err.find("data folder"), std::string::npos) << outcome.err;
+}
+
+TEST_F(AppProcessTest, ASecondGameOnTheSameDataFolderIsRefused) {
+  // This process stands for the game already running on the folder.
+  InstanceLock running;
+  std::string reason;
+  fs::create_directories(folder / "data");
+  ASSERT_TRUE(running.Acquire((folder / "data").string(), reason)) << reason;
+  const auto outcome = Run(Headless(Script("s.script", "frames 2\n")));
+  EXPECT_EQ(outcome.exitCode, 1);
+  EXPECT_NE(outcome.err.find("another game is already running on it (process " + std::to_string(getpid()) + ")"),
+            std::string::npos)
+      << outcome.err;
+  EXPECT_FALSE(fs::exists(folder / "data" / "prefs.sqlite3")) << "the second game touched the save";
+
+  running.Release();
+  EXPECT_EQ(Run(Headless(Script("s.script", "frames 2\n"))).exitCode, 0) << "a lock let go is free again";
 }
 
 TEST_F(AppProcessTest, ScriptErrorsNameTheLineAndExitWithTwo) {

@@ -3,14 +3,17 @@
 #include <gtest/gtest.h>
 #include <sqlite3.h>
 
+#include <algorithm>
 #include <filesystem>
 #include <fstream>
 #include <thread>
 
 #include "platform/app/App.h"
 #include "platform/app/PlatformEvents.h"
+#include "platform/log/Log.h"
 #include "platform/prefs/MemoryPreferences.h"
 #include "platform/prefs/Preferences.h"
+#include "platform/render/Renderer.h"
 #include "platform/scene/Engine.h"
 #include "platform/scene/GameObject.h"
 #include "platform/scene/SceneManager.h"
@@ -211,6 +214,80 @@ TEST_F(AppTest, TheGameQuittingEndsTheScript) {
   Engine::Instance().Quit();
   EXPECT_EQ(app->Run(), 0);
   EXPECT_EQ(Time::FrameCount(), frames);
+}
+
+TEST_F(AppTest, TheWindowKeepsAMinimumSizeThatNeverGrowsASmallerRequest) {
+  struct Case {
+    int width, height, minimumWidth, minimumHeight;
+  };
+  for (const Case& test : {Case{540, 960, 270, 480}, Case{200, 300, 200, 300}}) {
+    config.windowWidth = test.width;
+    config.windowHeight = test.height;
+    StartApp();
+    int width = 0, height = 0;
+    SDL_GetWindowMinimumSize(app->Window(), &width, &height);
+    EXPECT_EQ(width, test.minimumWidth);
+    EXPECT_EQ(height, test.minimumHeight);
+    SDL_GetWindowSize(app->Window(), &width, &height);
+    EXPECT_EQ(width, test.width);
+    EXPECT_EQ(height, test.height);
+    app.reset();
+    Engine::Instance().Reset();
+  }
+}
+
+TEST_F(AppTest, TheWindowIconIsReadFromTheAssetsAndAMissingOneIsOnlyAWarning) {
+  struct Case {
+    const char* icon;
+    bool warned;
+  };
+  for (const Case& test :
+       {Case{"art/app/icon.svg", false}, Case{"art/app/icon.png", false}, Case{"art/app/no_such_icon.svg", true}}) {
+    std::vector<std::string> warnings;
+    Log::SetListener(
+        [](Log::Level level, std::string_view message, void* user) {
+          if (level != Log::Level::Info) static_cast<std::vector<std::string>*>(user)->emplace_back(message);
+        },
+        &warnings);
+    config.windowIcon = test.icon;
+    StartApp();
+    Log::SetListener(nullptr, nullptr);
+    const bool warned = std::any_of(warnings.begin(), warnings.end(),
+                                    [](const std::string& line) { return line.find("window icon") != line.npos; });
+    EXPECT_EQ(warned, test.warned) << test.icon;
+    app.reset();
+    Engine::Instance().Reset();
+  }
+}
+
+TEST_P(AppSystemBackgroundTest, WhenTheSystemEndsTheAppWhatIsWrittenIsCommittedAndTheGameQuitsAndSaves) {
+  App& started = StartApp();
+  SaveOnPause* saver = AddSaver();
+  Preferences::Instance().SetInt("writtenBeforeTheEnd", 5);
+  started.RunFrames(1);
+
+  SendFromTheSystem(SDL_APP_TERMINATING, FromAnotherThread());
+  EXPECT_EQ(Committed("writtenBeforeTheEnd"), "5") << "on disk when the filter returns";
+  EXPECT_TRUE(saver->calls.empty()) << "no game code in the filter";
+  EXPECT_FALSE(started.QuitRequested());
+
+  started.RunFrames(1);
+  EXPECT_TRUE(started.QuitRequested());
+  EXPECT_EQ(started.Run(), 0);  // the run's end destroys the saver with the scene
+  EXPECT_EQ(Committed("savedOnQuit"), "yes");
+}
+
+TEST_F(AppTest, ShortOfMemoryTheCachedArtIsFreedAndMadeAgainWhenDrawn) {
+  App& started = StartApp();
+  Renderer& renderer = *Renderer::Current();
+  ASSERT_TRUE(renderer.Sprite("app/icon", 64, 64));
+  ASSERT_GT(renderer.CachedTextureCount(), 0u);
+
+  SendFromTheSystem(SDL_APP_LOWMEMORY, false);
+  started.RunFrames(1);
+  EXPECT_EQ(renderer.CachedTextureCount(), 0u);
+  EXPECT_TRUE(renderer.Sprite("app/icon", 64, 64));
+  EXPECT_EQ(renderer.CachedTextureCount(), 1u);
 }
 
 }  // namespace
