@@ -12,6 +12,7 @@
 #include "platform/ui/Mask.h"
 #include "platform/ui/RichText.h"
 #include "platform/ui/ScrollRect.h"
+#include "tutorial/view/TutorialScreen.h"
 #include "ui/BaseButton.h"
 #include "ui/BaseScene.h"
 #include "ui/FlyViewManager.h"
@@ -388,4 +389,7 @@ void GameScreen::Build() {
   SettingsScreenLink::BuildControllers(root);
   BoardScreenLink::Connect();
   BoosterScreen::Connect(root);
+  // The first-run tutorial over everything, once the controls it points at exist.
+  TutorialScreen::Build(root);
+  TutorialScreen::Connect();
 }

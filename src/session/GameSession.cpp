@@ -13,6 +13,7 @@
 #include "economy/LoggingAnalyticsSink.h"
 #include "economy/TreeManager.h"
 #include "platform/log/Log.h"
+#include "tutorial/TutorialManager.h"
 
 namespace {
 GameSession* current = nullptr;
@@ -30,12 +31,14 @@ GameSession::GameSession(Seams seams) : analytics(seams.analytics) {
   wallet = std::make_unique<GameController>(events);
   ticker = std::make_unique<Excute>();
   planting = std::make_unique<PlantManager>();
+  tutorial = std::make_unique<TutorialManager>(events);
 }
 
 GameSession::~GameSession() {
   // Views and the tables between them go first, then the models in the reverse order of their
   // making; the ticker outlives every timer the models hold.
   views.Clear();
+  tutorial.reset();
   production.reset();
   planting.reset();
   board.reset();

@@ -23,6 +23,7 @@ class PlantManager;
 class PowerUpManager;
 class Production;
 class TreeManager;
+class TutorialManager;
 
 class GameSession {
  public:
@@ -60,6 +61,8 @@ class GameSession {
   PlantManager& Planting() { return *planting; }
   // Credits what the planted trees produce.
   Production& Productions();
+  // The first-run tutorial's position and button flags, read from the store with the session.
+  TutorialManager& Tutorial() { return *tutorial; }
 
   // Seams: where analytics events go, who opens the level-up bonus popup, who offers rating.
   IAnalyticsSink& Analytics() const;
@@ -84,5 +87,6 @@ class GameSession {
   std::unique_ptr<BoardManager> board;
   std::unique_ptr<PlantManager> planting;
   std::unique_ptr<Production> production;
+  std::unique_ptr<TutorialManager> tutorial;
   ViewRegistry views;
 };

@@ -13,6 +13,7 @@
 #include "economy/TreeManager.h"
 #include "platform/log/Log.h"
 #include "session/GameSession.h"
+#include "tutorial/TutorialManager.h"
 
 namespace {
 GameSession* Running() { return GameSession::Current(); }
@@ -52,3 +53,5 @@ IRatePromptCheck* IRatePromptCheck::Instance() { return Running() ? Running()->R
 void IRatePromptCheck::SetInstance(IRatePromptCheck* check) {
   if (Running()) Running()->SetRatePrompt(check);
 }
+
+TutorialManager* TutorialManager::Instance() { return Running() ? &Running()->Tutorial() : nullptr; }
