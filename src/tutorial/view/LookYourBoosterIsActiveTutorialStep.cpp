@@ -11,7 +11,7 @@ void LookYourBoosterIsActiveTutorialStep::Activate() {
   GameObject* activator = miracleRainActivator.Get();
   if (!activator) return;
   Lift(activator, false);
-  const Vec2 at = activator->Transform().Position();
+  const Vec2 at = CentreOf(*activator);
   PlaceDescription(at.y - offset);
   PointAt({at.x, at.y - FingerBelow}, true);
 }

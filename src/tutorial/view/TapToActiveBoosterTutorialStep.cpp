@@ -23,7 +23,7 @@ void TapToActiveBoosterTutorialStep::Activate() {
   });
   if (button) {
     Lift(&button->Owner());
-    const Vec2 at = button->Owner().Transform().Position();
+    const Vec2 at = CentreOf(button->Owner());
     PlaceDescription(at.x, at.y - offset);
     PointAt({at.x, at.y - FingerBelow}, true);
   }

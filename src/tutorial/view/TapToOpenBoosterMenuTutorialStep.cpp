@@ -15,7 +15,7 @@ void TapToOpenBoosterMenuTutorialStep::Activate() {
     if (TutorialManager* tutorial = TutorialManager::Instance()) tutorial->CompletedCurrentStep();
   });
   if (Button* button = boosterButtonTrans.Get()) {
-    const Vec2 at = button->Owner().Transform().Position();
+    const Vec2 at = CentreOf(button->Owner());
     PlaceDescription(at.y + descriptionContainerOffset);
     PointAt({at.x, at.y + FingerAbove}, false);
   }

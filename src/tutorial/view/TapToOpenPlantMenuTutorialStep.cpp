@@ -18,7 +18,7 @@ void TapToOpenPlantMenuTutorialStep::Activate() {
     tutorial->ActivateLater(TutorialType::TapHereToPlant, NextStepDelay);
   });
   if (Button* button = plantButtonTrans.Get()) {
-    const Vec2 at = button->Owner().Transform().Position();
+    const Vec2 at = CentreOf(button->Owner());
     PlaceDescription(at.y + descriptionContainerOffset);
     PointAt({at.x, at.y + FingerAbove}, false);
   }

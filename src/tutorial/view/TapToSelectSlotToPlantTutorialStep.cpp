@@ -9,6 +9,7 @@ namespace {
 constexpr float ResizeSeconds = 0.1f;
 constexpr float ScreenTop = 1920;
 constexpr float ScreenBottom = 0;
+constexpr float FingerBelow = 40;
 
 void ResizeHeight(GameObject* area, float height) {
   if (!area) return;
@@ -29,6 +30,13 @@ void TapToSelectSlotToPlantTutorialStep::Activate() {
   ResizeHeight(topContainer.Get(), ScreenTop - topY);
   ResizeHeight(bottomContainer.Get(), bottomY - ScreenBottom);
   PlaceDescription(topY + 40);
+  // The hand points at the first highlighted slot of the lowest floor.
+  for (const char* path : {"0/slot0/plantButton", "0/slot1/plantButton", "0/slot2/plantButton", "0/slot3/plantButton"})
+    if (GameObject* slot = GameObject::FindAnywhere(path, false); slot && slot->ActiveInHierarchy()) {
+      const Vec2 at = CentreOf(*slot);
+      PointAt({at.x, at.y - FingerBelow}, true);
+      break;
+    }
 }
 
 void TapToSelectSlotToPlantTutorialStep::DeActivate() {

@@ -115,6 +115,8 @@ void BuildTapToOpenPlantMenu(GameObject* layer, GameObject* screen) {
 void BuildTapHereToPlant(GameObject* layer) {
   auto* step = MakeStep<TapHereToPlantTutorialStep>(layer, TutorialType::TapHereToPlant);
   DescriptionBox(step, "The oak is free: unlock it and plant it.", false);
+  Hand(step);
+  step->tittleOffset = 290;
 }
 
 void BuildTapToSelectSlotToPlant(GameObject* layer) {
@@ -130,6 +132,7 @@ void BuildTapToSelectSlotToPlant(GameObject* layer) {
   step->topContainer = top;
   step->bottomContainer = bottom;
   DescriptionBox(step, "Tap a glowing slot to plant your oak there.", false);
+  Hand(step);
 }
 
 void BuildTapToGetMoreTokens(GameObject* layer) {

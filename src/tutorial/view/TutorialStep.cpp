@@ -52,6 +52,8 @@ void TutorialStep::UnliftAll() {
   lifts.clear();
 }
 
+Vec2 TutorialStep::CentreOf(const GameObject& target) { return target.Transform().WorldRect().Center(); }
+
 void TutorialStep::PlaceDescription(float y) {
   if (GameObject* box = descriptionContainer.Get()) PlaceDescription(box->Transform().Position().x, y);
 }

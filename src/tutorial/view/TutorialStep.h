@@ -39,6 +39,8 @@ class TutorialStep : public Component, public ITutorialStep {
   void Lift(GameObject* target, bool takesTouches = true);
   // Removes every lift this step made.
   void UnliftAll();
+  // The centre of `target` on screen, whatever its pivot.
+  static Vec2 CentreOf(const GameObject& target);
   // Moves the description box to `y` (canvas units), keeping its x unless `x` is given.
   void PlaceDescription(float y);
   void PlaceDescription(float x, float y);
