@@ -101,6 +101,22 @@ TEST_F(TutorialSceneTest, TheGoldRainEndingWithTheTabBarClosedStillLeadsToTheLas
   EXPECT_FALSE(Find("Tutorial")->ActiveSelf());
 }
 
+TEST_F(TutorialSceneTest, PlantingDisablesTheTreeButtonAndTheGrownTreeBringsTheTapStep) {
+  ToTheFirstShopRow();
+  Press("TreeRow0/unlockButton", 1.0);
+  ASSERT_EQ(tutorial->CurrentTutorialType(), TutorialType::TapToSelectSlotToPlant);
+  Press("0/slot0/plantButton", 0.3);
+  EXPECT_EQ(tutorial->CurrentTutorialType(), TutorialType::None);
+  EXPECT_FALSE(Interactable("treeTabButton")) << "until the tutorial ends";
+  EXPECT_TRUE(TutorialManager::WaittingToShowTapToGetMoreTokens());
+  // The growth follows the wall clock; the tap step comes a second after it.
+  static_cast<ManualClock&>(Clock::Instance()).Advance(2);
+  RunSeconds(1.5);
+  EXPECT_FALSE(TutorialManager::WaittingToShowTapToGetMoreTokens());
+  EXPECT_EQ(tutorial->CurrentTutorialType(), TutorialType::TapToGetMoreTokens);
+  EXPECT_FALSE(Interactable("powerUpTabButton"));
+}
+
 TEST_F(TutorialSceneTest, ADoneTutorialAnswersNoStepButStillSaysWhichShows) {
   ToTheFirstShopRow();
   tutorial->TutorialDone(true);
