@@ -12,6 +12,7 @@
 #include "economy/LevelManager.h"
 #include "economy/TreeManager.h"
 #include "platform/prefs/MemoryPreferences.h"
+#include "tutorial/TutorialManager.h"
 #include "platform/prefs/Preferences.h"
 #include "platform/scene/Engine.h"
 #include "platform/scene/GameObject.h"
@@ -27,6 +28,8 @@ void BM_CoinChangeWithTreeShopOpen(benchmark::State& state) {
   Engine::Instance().Reset();
   TweenManager::Clear();
   Preferences::SetInstance(std::make_unique<MemoryPreferences>());
+  // A game past its first-run tutorial: the shop as a player uses it every day.
+  TutorialManager::MarkFinishedInStore();
   Clock::SetInstance(std::make_unique<ManualClock>(DateTime::FromCivil(2026, 6, 1, 12, 0, 0)));
   GameScene::Build();
   GameScreen::Build();

@@ -6,11 +6,14 @@
 #include "platform/ui/UiGallery.h"
 #include "services/StartScene.h"
 #include "session/GameScene.h"
+#include "tutorial/view/TutorialScreen.h"
 
 void RegisterGameScenes(GameSession::Seams seams) {
   // "Start" is the loading screen with the services that live for the whole run; it loads
   // "GameScene" when its two seconds are up.
   StartScene::Register();
+  // The start-up wipe of an unfinished tutorial and "dev finish-tutorial", from the first line on.
+  TutorialScreen::RegisterForTheWholeRun();
   // The game scene: its session and core objects first (configuration, timers, currencies,
   // catalogues), then the screen that shows them.
   SceneManager::Register(GameScene::Name, [seams] {

@@ -14,6 +14,7 @@
 #include "platform/ui/RichText.h"
 #include "platform/ui/ScrollRect.h"
 #include "spin/view/SpinScreen.h"
+#include "tutorial/view/TutorialScreen.h"
 #include "ui/BaseButton.h"
 #include "ui/BaseScene.h"
 #include "ui/FlyViewManager.h"
@@ -393,4 +394,7 @@ void GameScreen::Build() {
   BoosterScreen::Connect(root);
   ArtifactScreen::Connect(root);
   GameObject::Create("OfflineEarning", root)->AddComponent<OfflineEarningPrompt>();
+  // The first-run tutorial over everything, once the controls it points at exist.
+  TutorialScreen::Build(root);
+  TutorialScreen::Connect();
 }

@@ -17,6 +17,7 @@
 #include "economy/TreeManager.h"
 #include "platform/log/Log.h"
 #include "spin/SpinManager.h"
+#include "tutorial/TutorialManager.h"
 
 namespace {
 GameSession* current = nullptr;
@@ -37,6 +38,7 @@ GameSession::GameSession(Seams seams) : analytics(seams.analytics) {
   owedRewards = std::make_unique<OwedRewards>(*wallet);
   owedRewards->PayOutstanding();
   offline = std::make_unique<OfflineEarning>(*wallet);
+  tutorial = std::make_unique<TutorialManager>(events);
 }
 
 GameSession::~GameSession() {
@@ -46,6 +48,7 @@ GameSession::~GameSession() {
   owedRewards.reset();
   spin.reset();
   offline.reset();
+  tutorial.reset();
   production.reset();
   planting.reset();
   board.reset();

@@ -28,6 +28,7 @@ class PowerUpManager;
 class Production;
 class SpinManager;
 class TreeManager;
+class TutorialManager;
 
 class GameSession {
  public:
@@ -79,6 +80,8 @@ class GameSession {
   // The lucky wheel, made on first use from the store (granting a prize left unclaimed).
   SpinManager& Spin();
   bool HasSpin() const { return spin != nullptr; }
+  // The first-run tutorial's position and button flags, read from the store with the session.
+  TutorialManager& Tutorial() { return *tutorial; }
 
   // Seams: where analytics events go, who opens the level-up bonus popup, who offers rating.
   IAnalyticsSink& Analytics() const;
@@ -108,5 +111,6 @@ class GameSession {
   bool savePointRequested = false;
   std::unique_ptr<SpinManager> spin;
   std::unique_ptr<OfflineEarning> offline;
+  std::unique_ptr<TutorialManager> tutorial;
   ViewRegistry views;
 };

@@ -18,6 +18,7 @@
 #include "platform/log/Log.h"
 #include "session/GameSession.h"
 #include "spin/SpinManager.h"
+#include "tutorial/TutorialManager.h"
 
 namespace {
 GameSession* Running() { return GameSession::Current(); }
@@ -70,3 +71,4 @@ void SavePoint::Request(const char* what) {
   Log::Info("Save point: {}", what);
   Running()->RequestSavePoint();
 }
+TutorialManager* TutorialManager::Instance() { return Running() ? &Running()->Tutorial() : nullptr; }

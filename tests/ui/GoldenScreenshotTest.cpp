@@ -54,7 +54,8 @@ std::string Script(const fs::path& out) {
   auto shot = [&out](const char* name) {
     return "screenshot \"" + (out / (std::string(name) + ".png")).string() + "\"\n";
   };
-  return "wait 2.5\n" + shot("loop_first_start") + "tap treeTabButton\nwait 0.7\n" + shot("loop_shop_open") +
+  return "dev finish-tutorial\nwait 2.5\n" + shot("loop_first_start") + "tap treeTabButton\nwait 0.7\n" +
+         shot("loop_shop_open") +
          "tap TreeRow0/unlockButton\nwait 0.6\n"
          "tap 0/slot0/plantButton\nwait 1.3\n"
          "dev tree 0 1000 1\ntap 0/slot0/tree\nwait 1.2\n"

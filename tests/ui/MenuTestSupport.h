@@ -19,6 +19,7 @@
 #include "platform/tween/TweenManager.h"
 #include "session/GameEvents.h"
 #include "session/GameSession.h"
+#include "tutorial/TutorialManager.h"
 #include "ui/BoardControls.h"
 #include "ui/TutorialGate.h"
 
@@ -27,6 +28,8 @@ class MenuSceneTest : public ::testing::Test {
   void SetUp() override {
     Reset();
     Preferences::SetInstance(std::make_unique<MemoryPreferences>());
+    // These tests are about the menus of a game whose first-run tutorial is behind it.
+    TutorialManager::MarkFinishedInStore();
     Clock::SetInstance(std::make_unique<ManualClock>(DateTime::FromCivil(2026, 6, 1, 12, 0, 0)));
     session = std::make_unique<GameSession>();
   }

@@ -29,7 +29,8 @@ class RestartTest : public ::testing::Test {
   // Runs the game headless on the shared data folder with `script`; returns the exit code.
   int Run(const std::string& name, const std::string& script) {
     const fs::path path = folder / (name + ".script");
-    std::ofstream(path) << script;
+    // A game with its first-run tutorial behind it.
+    std::ofstream(path) << "dev finish-tutorial\n" << script;
     const std::string command = std::string("\"") + OXYGROVE_BINARY + "\" --headless --seed 1 --data-dir \"" +
                                 (folder / "data").string() + "\" --script \"" + path.string() + "\" > \"" +
                                 (folder / (name + ".out")).string() + "\" 2>&1";

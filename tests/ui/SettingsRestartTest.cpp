@@ -31,7 +31,8 @@ class SettingsRestartTest : public ::testing::Test {
   // Runs the game headless on the shared data folder with `script`; returns the exit code.
   int Run(const std::string& name, const std::string& script) {
     const fs::path path = folder / (name + ".script");
-    std::ofstream(path) << script;
+    // A game with its first-run tutorial behind it.
+    std::ofstream(path) << "dev finish-tutorial\n" << script;
     const std::string command = std::string("\"") + OXYGROVE_BINARY + "\" --headless --seed 1 --data-dir \"" +
                                 Data().string() + "\" --script \"" + path.string() + "\" > \"" +
                                 (folder / (name + ".out")).string() + "\" 2>&1";

@@ -6,6 +6,7 @@
 #include "boosters/view/PowerUpItemView.h"
 #include "boosters/view/PowerUpRemainer.h"
 #include "boosters/view/PowerupParticle.h"
+#include "core/SectionSettings.h"
 #include "platform/ui/Button.h"
 #include "services/SoundManager.h"
 #include "ui/NotificationCenter.h"
@@ -42,9 +43,17 @@ void PowerUpViewManager::ActivateGoldRain() {
 void PowerUpViewManager::DeActivateGoldRain() {
   if (BoardView* board = BoardView::Instance()) board->StopAutoTapOptimize();
   // The booster tutorial moves on when the gold rain it showed has run out.
+  // With the tab bar closed the booster panel opens first: the tutorial never stays without a
+  // step, which would start the game afresh at the next start.
   if (TutorialGate::CanActivate("LookYourBoosterIsActive", false, false)) {
     TutorialGate::Deactivate("LookYourBoosterIsActive");
-    if (!Tab::Instance() || Tab::Instance()->tabState != TabState::Hide) TutorialGate::Activate("UpgradeBooster");
+    Tab* bar = Tab::Instance();
+    if (!bar || bar->tabState != TabState::Hide) {
+      TutorialGate::Activate("UpgradeBooster");
+    } else {
+      bar->OpenTab(TabState::PowerUp);
+      TutorialGate::Activate("UpgradeBooster", SectionSettings::TabAnimOpenAndClose);
+    }
   }
 }
 
