@@ -88,6 +88,26 @@ void AdsGameManager::CheckReloadVideo(Callback<> checkComplete, Callback<> faile
   LoadVideo();
 }
 
+void AdsGameManager::WatchRewardedVideo(Callback<> rewarded, Callback<> notRewarded) {
+  CheckReloadVideo(Callback<>(this,
+                              [rewarded, notRewarded] {
+                                AdsGameManager* manager = Instance;
+                                if (!manager || !manager->IsVideoReady()) {
+                                  notRewarded();
+                                  return;
+                                }
+                                manager->ShowVideo(Callback<bool>(manager,
+                                                                  [rewarded, notRewarded](bool earned) {
+                                                                    earned ? rewarded() : notRewarded();
+                                                                  }),
+                                                   Callback<>(manager, [notRewarded] {
+                                                     Log::Info("Watch video failed");
+                                                     notRewarded();
+                                                   }));
+                              }),
+                   notRewarded);
+}
+
 void AdsGameManager::LoadVideo() {
   if (!_primaryNetworkAds || !_secondaryNetworkAds) return;
   _primaryNetworkAds->LoadVideo();

@@ -32,6 +32,10 @@ class AdsGameManager : public Singleton<AdsGameManager>, public IOnPrimaryNetwor
   bool IsVideoReady();
   void ShowVideo(Callback<bool> onWatchVideoCompleted, Callback<> onWatchVideoFailed);
   void CheckReloadVideo(Callback<> checkComplete, Callback<> failed);
+  // The whole rewarded-video offer of a button: waits for a video if none is ready, shows it, and
+  // calls `rewarded` when the player earned the reward, `notRewarded` on every other end (no video,
+  // skipped, failed). The reward itself is paid by the caller in its next frame.
+  void WatchRewardedVideo(Callback<> rewarded, Callback<> notRewarded);
   void LoadVideo();
 
   void PrimaryVideoLoaded() override;

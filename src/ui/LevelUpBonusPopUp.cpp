@@ -68,28 +68,13 @@ void LevelUpBonusPopUp::OnWatchVideoX3Completed() {
     return;
   }
   Handle<LevelUpBonusPopUp> self(this);
-  auto allowAgain = [self] {
-    if (self) self->_isAllowClickButton = true;
-  };
-  ads->CheckReloadVideo(Callback<>(this,
-                                   [self, allowAgain] {
-                                     AdsGameManager* manager = AdsGameManager::Instance;
-                                     if (!self || !manager || !manager->IsVideoReady()) {
-                                       allowAgain();
-                                       return;
-                                     }
-                                     manager->ShowVideo(Callback<bool>(self.Get(),
-                                                                       [self, allowAgain](bool rewarded) {
-                                                                         if (!self) return;
-                                                                         if (rewarded) self->_isVideoCompleted = true;
-                                                                         else allowAgain();
-                                                                       }),
-                                                        Callback<>(self.Get(), [allowAgain] {
-                                                          Log::Info("Watch video failed");
-                                                          allowAgain();
-                                                        }));
-                                   }),
-                        Callback<>(this, allowAgain));
+  ads->WatchRewardedVideo(Callback<>(this,
+                                     [self] {
+                                       if (self) self->_isVideoCompleted = true;
+                                     }),
+                          Callback<>(this, [self] {
+                            if (self) self->_isAllowClickButton = true;
+                          }));
 }
 
 void LevelUpBonusPopUp::Update() {

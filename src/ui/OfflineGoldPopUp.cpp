@@ -55,19 +55,11 @@ void OfflineGoldPopUp::OnWatchVideoX3Completed() {
   AdsGameManager* ads = AdsGameManager::Instance;
   if (!ads) return;
   Handle<OfflineGoldPopUp> self(this);
-  ads->CheckReloadVideo(Callback<>(this,
-                                   [self] {
-                                     AdsGameManager* manager = AdsGameManager::Instance;
-                                     if (!self || !manager || !manager->IsVideoReady()) return;
-                                     manager->ShowVideo(Callback<bool>(self.Get(),
-                                                                       [self](bool rewarded) {
-                                                                         if (self && rewarded)
-                                                                           self->isVideoCompleted = true;
-                                                                       }),
-                                                        Callback<>(self.Get(),
-                                                                   [] { Log::Info("Watch video failed"); }));
-                                   }),
-                        Callback<>());
+  ads->WatchRewardedVideo(Callback<>(this,
+                                     [self] {
+                                       if (self) self->isVideoCompleted = true;
+                                     }),
+                          Callback<>());
 }
 
 void OfflineGoldPopUp::Update() {

@@ -116,28 +116,13 @@ void ExchangePopup::OnWatchVideoX2ButtonClick() {
     return;
   }
   Handle<ExchangePopup> self(this);
-  auto idle = [self] {
-    if (self) self->exchanging = false;
-  };
-  ads->CheckReloadVideo(Callback<>(this,
-                                   [self, idle] {
-                                     AdsGameManager* manager = AdsGameManager::Instance;
-                                     if (!self || !manager || !manager->IsVideoReady()) {
-                                       idle();
-                                       return;
-                                     }
-                                     manager->ShowVideo(Callback<bool>(self.Get(),
-                                                                       [self, idle](bool rewarded) {
-                                                                         if (!self) return;
-                                                                         if (rewarded) self->_isVideoCompleted = true;
-                                                                         else idle();
-                                                                       }),
-                                                        Callback<>(self.Get(), [idle] {
-                                                          Log::Info("Watch video failed");
-                                                          idle();
-                                                        }));
-                                   }),
-                        Callback<>(this, idle));
+  ads->WatchRewardedVideo(Callback<>(this,
+                                     [self] {
+                                       if (self) self->_isVideoCompleted = true;
+                                     }),
+                          Callback<>(this, [self] {
+                            if (self) self->exchanging = false;
+                          }));
 }
 
 void ExchangePopup::Update() {
