@@ -1,25 +1,14 @@
 #include "artifacts/ArtifactResource.h"
 
-#include <random>
-
 #include "artifacts/AllGoldBonusArtifact.h"
 #include "artifacts/CriticalDamageChanceArtifact.h"
 #include "artifacts/ReducedBoosterUpgradeCostArtifact.h"
 #include "artifacts/ReducedTreeUpgradeCostArtifact.h"
+#include "core/Guid.h"
 #include "platform/log/Log.h"
 #include "platform/resources/Resources.h"
 
 namespace {
-std::string NewGuid() {
-  static std::random_device device;
-  std::uniform_int_distribution<int> nibble(0, 15);
-  std::string hex;
-  for (int i = 0; i < 32; ++i) hex += "0123456789abcdef"[nibble(device)];
-  hex[12] = '4';
-  hex[16] = "89ab"[nibble(device) % 4];
-  return hex.substr(0, 8) + "-" + hex.substr(8, 4) + "-" + hex.substr(12, 4) + "-" + hex.substr(16, 4) + "-" +
-         hex.substr(20);
-}
 
 void ReadUpgrader(const nlohmann::json& item, ArtifactUpgrader& upgrader) {
   upgrader.x = item.value("x", 1.0);
@@ -76,5 +65,5 @@ void ArtifactResource::Init() {
 
 void ArtifactResource::InstanceID() {
   for (auto& artifact : artifacts)
-    if (artifact->id.empty()) artifact->id = NewGuid();
+    if (artifact->id.empty()) artifact->id = Guid::NewV4();
 }

@@ -1,26 +1,12 @@
 #include "boosters/PowerUpResource.h"
 
-#include <random>
-
 #include "boosters/CriticalBoostPowerup.h"
 #include "boosters/GhostFarmerPowerup.h"
 #include "boosters/GoldRainPowerup.h"
 #include "boosters/ScareCrowPowerUp.h"
+#include "core/Guid.h"
 #include "platform/log/Log.h"
 #include "platform/resources/Resources.h"
-
-namespace {
-std::string NewGuid() {
-  static std::random_device device;
-  std::uniform_int_distribution<int> nibble(0, 15);
-  std::string hex;
-  for (int i = 0; i < 32; ++i) hex += "0123456789abcdef"[nibble(device)];
-  hex[12] = '4';
-  hex[16] = "89ab"[nibble(device) % 4];
-  return hex.substr(0, 8) + "-" + hex.substr(8, 4) + "-" + hex.substr(12, 4) + "-" + hex.substr(16, 4) + "-" +
-         hex.substr(20);
-}
-}  // namespace
 
 std::unique_ptr<AbstractPowerup> PowerUpResource::MakePowerup(const std::string& kind) {
   if (kind == "GoldRainPowerup") return std::make_unique<GoldRainPowerup>();
@@ -67,5 +53,5 @@ void PowerUpResource::Init() {
 
 void PowerUpResource::InstanceID() {
   for (auto& powerUp : powerUps)
-    if (powerUp->id.empty()) powerUp->id = NewGuid();
+    if (powerUp->id.empty()) powerUp->id = Guid::NewV4();
 }

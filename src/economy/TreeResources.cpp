@@ -1,9 +1,8 @@
 #include "economy/TreeResources.h"
 
-#include <random>
-
 #include <fmt/format.h>
 
+#include "core/Guid.h"
 #include "platform/log/Log.h"
 #include "platform/resources/Resources.h"
 
@@ -27,17 +26,6 @@ std::unique_ptr<Tree> ReadTree(const nlohmann::json& item) {
   tree->upgrader.index = upgrader.value("index", 0);
   tree->upgrader.maxLevel = upgrader.value("maxLevel", Upgrader::DefaultMaxLevel);
   return tree;
-}
-
-std::string NewGuid() {
-  static std::random_device device;
-  std::uniform_int_distribution<int> nibble(0, 15);
-  std::string hex;
-  for (int i = 0; i < 32; ++i) hex += "0123456789abcdef"[nibble(device)];
-  hex[12] = '4';
-  hex[16] = "89ab"[nibble(device) % 4];
-  return hex.substr(0, 8) + "-" + hex.substr(8, 4) + "-" + hex.substr(12, 4) + "-" + hex.substr(16, 4) + "-" +
-         hex.substr(20);
 }
 
 }  // namespace
@@ -80,7 +68,7 @@ std::unique_ptr<TreeResources> TreeResources::FromJson(const nlohmann::json& ass
 
 void TreeResources::InstanceID() {
   for (auto& tree : trees)
-    if (tree->idString.empty()) tree->idString = NewGuid();
+    if (tree->idString.empty()) tree->idString = Guid::NewV4();
 }
 
 void TreeResources::GenerateTreeIndex() {
