@@ -122,11 +122,7 @@ void LevelUpBonusPopUp::FlyCoins(double amount) {
 }
 
 void LevelUpBonusPopUp::FadeOutAndClose() {
-  Handle<LevelUpBonusPopUp> self(this);
-  Tweens::DelayedCall(this, waitTimeBeforeFade, [self] {
-    if (!self) return;
-    for (auto* graphic : self->Owner().GetComponentsInChildren<Graphic>()) Tweens::Fade(graphic, 0, self->fadeTime);
-    self->FadePanel(self->fadeTime);
+  Popup::FadeOutAndClose(waitTimeBeforeFade, fadeTime, [this] {
     if (Component* host = FollowUpHost())
       TaskUtil::Schedule(
           host,
@@ -134,11 +130,8 @@ void LevelUpBonusPopUp::FadeOutAndClose() {
             if (!SectionSettings::GetBool(RateShowKey, true)) return;
             if (auto* check = IRatePromptCheck::Instance()) check->CheckAndShowRatePopup();
           },
-          self->fadeTime);
-    self->PlayHidePopup();
-    Tweens::DelayedCall(self.Get(), self->fadeTime, [self] {
-      if (self) self->Close();
-    });
+          fadeTime);
+    PlayHidePopup();
   });
 }
 

@@ -2,6 +2,7 @@
 
 #include "platform/scene/GameObject.h"
 #include "platform/tween/Tweens.h"
+#include "platform/ui/Graphic.h"
 #include "ui/BaseScene.h"
 
 void Popup::Start() {
@@ -15,6 +16,19 @@ void Popup::Close() {
   closing = true;
   if (auto* scene = parentScene.Get()) scene->ClosePopup();
   GameObject::Destroy(&Owner());
+}
+
+void Popup::FadeOutAndClose(float delay, float fadeTime, std::function<void()> onFade) {
+  Handle<Popup> self(this);
+  Tweens::DelayedCall(this, delay, [self, fadeTime, onFade = std::move(onFade)] {
+    if (!self) return;
+    for (auto* graphic : self->Owner().GetComponentsInChildren<Graphic>()) Tweens::Fade(graphic, 0, fadeTime);
+    self->FadePanel(fadeTime);
+    if (onFade) onFade();
+    Tweens::DelayedCall(self.Get(), fadeTime, [self] {
+      if (self) self->Close();
+    });
+  });
 }
 
 void Popup::FadePanel(float time) {

@@ -1,6 +1,7 @@
 #pragma once
 // Base of every modal dialog. Built from a template under "Popups/", shown over a darkened panel
 // by BaseScene, destroyed when closed. Derived popups keep or replace the opening animation.
+#include <functional>
 #include <string>
 
 #include "platform/scene/Component.h"
@@ -19,6 +20,9 @@ class Popup : public Component {
   void Close();
   // Fades the dark panel behind the popup while the popup itself stays.
   void FadePanel(float time);
+  // After `delay` seconds, fades the popup's graphics and the dark panel over `fadeTime`, calls
+  // `onFade` as the fade begins (a cue, a follow-up), and closes the popup when it has faded.
+  void FadeOutAndClose(float delay, float fadeTime, std::function<void()> onFade);
   bool IsClosing() const { return closing; }
   // Whether the start hook grows the popup from nothing; such a popup is made at scale zero so
   // that the frame before its start does not show it at full size.

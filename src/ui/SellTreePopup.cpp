@@ -117,16 +117,7 @@ void SellTreePopup::FlyCoins(double amount) {
 }
 
 void SellTreePopup::AnimClose() {
-  Handle<SellTreePopup> self(this);
-  Tweens::DelayedCall(this, waitTimeBeforeFade, [self] {
-    if (!self) return;
-    for (auto* graphic : self->Owner().GetComponentsInChildren<Graphic>()) Tweens::Fade(graphic, 0, self->fadeTime);
-    self->FadePanel(self->fadeTime);
-    self->PlayHidePopup();
-    Tweens::DelayedCall(self.Get(), self->fadeTime, [self] {
-      if (self) self->Close();
-    });
-  });
+  Popup::FadeOutAndClose(waitTimeBeforeFade, fadeTime, [this] { PlayHidePopup(); });
 }
 
 void SellTreePopup::PlaySoundCollectOxy() {

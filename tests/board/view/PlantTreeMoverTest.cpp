@@ -66,8 +66,9 @@ class PlantTreeMoverTest : public GameScreenTest {
       BoardItemSlotView& view = SlotView(0, s);
       ASSERT_NE(view.plantTreeView, nullptr);
       EXPECT_EQ(view.plantTreeView->Owner().Parent(), &view.Owner()) << s;
-      if (!Slot(0, s).Looked())
+      if (!Slot(0, s).Looked()) {
         EXPECT_EQ(view.plantTreeView->GetPlantTreeOfSlot(), Slot(0, s).GetPlantTree().get()) << s;
+      }
     }
   }
   int StoredSeed(int slot) {
