@@ -12,6 +12,7 @@
 #include "platform/ui/Label.h"
 #include "platform/ui/Mask.h"
 #include "platform/ui/RichText.h"
+#include "platform/ui/SafeAreaFrame.h"
 #include "platform/ui/ScrollRect.h"
 #include "spin/view/SpinScreen.h"
 #include "tutorial/view/TutorialScreen.h"
@@ -39,6 +40,7 @@
 namespace {
 constexpr float CanvasWidth = 1080;
 constexpr float TabBarHeight = 180;
+constexpr float BaseBelowBar = 600;  // more than any safe-area inset below the bar
 constexpr float HudHeight = 290;
 constexpr float ContainerHeight = 830;
 constexpr float RowHeight = 230;
@@ -289,9 +291,12 @@ void BuildTabBar(GameObject* root, Menu* menu) {
   close->SetActive(false);
   tab->closeButton = close;
 
-  // The bar itself.
+  // The bar itself, its body carried on below it to the screen's edge (under a home indicator),
+  // where it also hides the closed panel.
   GameObject* strip = UiBuild::Fill("strip", bar);
   UiBuild::Art(strip, "ui/tab_bar");
+  GameObject* base = UiBuild::Place("stripBase", bar, {0.5f, 0}, {0.5f, 1}, {0, 1}, {CanvasWidth, BaseBelowBar});
+  UiBuild::Solid(base, Palette::TabBarBase)->SetRaycastTarget(false);
   GameObject* highlight = UiBuild::Place("pressButtonImageObj", bar, {0, 0.5f}, {0.5f, 0.5f}, {135, 0}, {250, 166});
   UiBuild::Art(highlight, "ui/tab_button_selected")->SetRaycastTarget(false);
   tab->pressButtonImageObj = highlight;
@@ -368,10 +373,13 @@ void GameScreen::Build() {
   auto* scene = root->AddComponent<BaseScene>();
   scene->canvas = root;
 
-  // The sky spans the screen; the board sits between the HUD band and the tab bar, so no floor
-  // hides under the counters.
+  // The sky spans the screen; the HUD, the board and the tab bar keep clear of a notch and of a
+  // home indicator. The board sits between the HUD band and the tab bar, so no floor hides under
+  // the counters; a taller screen gives it the extra height.
   SettingsScreenLink::BuildBackground(root);
-  GameObject* boardArea = GameObject::Create("boardArea", root);
+  GameObject* safeArea = UiBuild::Fill("safeArea", root);
+  safeArea->AddComponent<SafeAreaFrame>();
+  GameObject* boardArea = GameObject::Create("boardArea", safeArea);
   const float bottom = TabBarHeight - 20;
   const float top = HudHeight + BoosterScreen::BarHeight;
   boardArea->Transform().SetAnchors({0, 0}, {1, 1});
@@ -383,9 +391,9 @@ void GameScreen::Build() {
   GameObject* menuObject = GameObject::Create("Menu", root);
   auto* menu = menuObject->AddComponent<Menu>();
   menu->baseScene = scene;
-  BuildHud(root, menu);
-  BoosterScreen::BuildBar(root, HudHeight);
-  BuildTabBar(root, menu);
+  BuildHud(safeArea, menu);
+  BoosterScreen::BuildBar(safeArea, HudHeight);
+  BuildTabBar(safeArea, menu);
   BuildDoneButton(root, menu);
   BoardScreenLink::BuildMoveMode(root);
   BuildFlyLayer(root);

@@ -10,6 +10,7 @@
 #include "platform/notifications/DesktopNotificationSink.h"
 #include "platform/notifications/NotificationScheduler.h"
 #include "platform/notifications/RecordingNotificationSink.h"
+#include "platform/notifications/SystemdUserReminders.h"
 #include "platform/remote/RemoteConfigClient.h"
 
 void ServicesSetup::Configure(const Options& options) {
@@ -28,10 +29,15 @@ void ServicesSetup::Configure(const Options& options) {
   AnalyticsBackend::SetInstance(std::make_unique<AnalyticsBackend>(analytics));
 
   std::unique_ptr<NotificationSink> sink;
-  if (options.desktopReminders) sink = std::make_unique<DesktopNotificationSink>();
-  else sink = std::make_unique<RecordingNotificationSink>();
-  NotificationScheduler::SetInstance(
-      std::make_unique<NotificationScheduler>(ServicePaths::File("notifications.json"), std::move(sink)));
+  std::unique_ptr<SystemReminders> system;  // user timers: reminders reach a closed game
+  if (options.desktopReminders) {
+    sink = std::make_unique<DesktopNotificationSink>();
+    system = std::make_unique<SystemdUserReminders>();
+  } else {
+    sink = std::make_unique<RecordingNotificationSink>();
+  }
+  NotificationScheduler::SetInstance(std::make_unique<NotificationScheduler>(ServicePaths::File("notifications.json"),
+                                                                             std::move(sink), std::move(system)));
   AudioMixer::Open();
 }
 

@@ -10,7 +10,8 @@ class ServicesSetup {
     bool allowHttpRemote = false;    // plain http for the remote document (tests only)
     bool offline = false;            // --offline: no network, whatever the interfaces say
     std::string analyticsUploadUrl;  // optional: events are also POSTed here (https)
-    bool desktopReminders = true;    // false (headless runs): due reminders are only recorded
+    bool desktopReminders = true;    // shown on the desktop and handed to its user timers; false (headless
+                                     // runs): due reminders are only recorded
   };
 
   // Call once after SDL is up and before the first scene loads.

@@ -9,6 +9,7 @@ class Palette {
   static constexpr Color BodyText{0.231f, 0.227f, 0.290f, 1};  // about #3B3A4A
   static constexpr Color PanelTitle = Color::Rgb(0x5A3E2B);
   static constexpr Color TabCaption = Color::Rgb(0x5A3E2B);
+  static constexpr Color TabBarBase = Color::Rgb(0xC98B5B);  // the bar's body, carried on under a home indicator
   static constexpr Color PanelPlaceholderText = Color::Rgb(0x8A6A4A);
 
   // HUD

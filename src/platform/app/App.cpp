@@ -18,6 +18,7 @@
 #include "platform/random/Random.h"
 #include "platform/render/Color.h"
 #include "platform/render/Renderer.h"
+#include "platform/render/ScreenArea.h"
 #include "platform/resources/AssetCheck.h"
 #include "platform/resources/AssetLocation.h"
 #include "platform/resources/Resources.h"
@@ -56,6 +57,7 @@ App::~App() {
   StateDump::Unregister("frame");
   StateDump::Unregister("time");
   StateDump::Unregister("scene");
+  StateDump::Unregister("screen");
   if (Renderer::Current() == renderer.get()) Renderer::SetCurrent(nullptr);
   renderer.reset();
   if (nativeRenderer) SDL_DestroyRenderer(nativeRenderer);
@@ -199,10 +201,21 @@ bool App::StartVideo(std::string& error) {
   SDL_FlushEvent(SDL_WINDOWEVENT);
   renderer = std::make_unique<Renderer>(nativeRenderer, Resources::Root());
   Renderer::SetCurrent(renderer.get());
+  ApplySafeArea();
   Log::Info("App: {} window {}x{} points, {}x{} pixels{}", config.headless ? "headless" : "desktop", config.windowWidth,
             config.windowHeight, renderer->PixelWidth(), renderer->PixelHeight(),
             SimulatedTime() ? ", simulated time" : "");
   return true;
+}
+
+void App::ApplySafeArea() {
+  // SDL 2 reports no safe area of its own; a platform that knows one (the Android activity) or
+  // --safe-area sets it.
+  if (config.safeArea)
+    ScreenArea::SetInsetPixels({static_cast<float>(config.safeArea->top), static_cast<float>(config.safeArea->bottom)});
+  const SafeInsets insets = ScreenArea::InsetPixels();
+  if (insets.top > 0 || insets.bottom > 0)
+    Log::Info("App: safe area insets {} px at the top, {} px at the bottom", insets.top, insets.bottom);
 }
 
 void App::DressWindow() {
@@ -229,6 +242,12 @@ void App::DressWindow() {
 void App::RegisterDumpSections() {
   StateDump::Register("frame", [] { return nlohmann::json(Time::FrameCount()); });
   StateDump::Register("scene", [] { return nlohmann::json(SceneManager::ActiveSceneName()); });
+  StateDump::Register("screen", [] {
+    const Vec2 canvas = ScreenArea::CanvasSize();
+    const SafeInsets insets = ScreenArea::CanvasInsets();
+    return nlohmann::json{{"canvas", {{"width", canvas.x}, {"height", canvas.y}}},
+                          {"safeArea", {{"top", insets.top}, {"bottom", insets.bottom}}}};
+  });
   StateDump::Register("time", [] {
     const DateTime now = DateTime::UtcNow();
     return nlohmann::json{{"utc", now.ToIso8601()},

@@ -58,6 +58,7 @@ class App final : public ScriptHost {
   bool FindAssets(std::string& error);
   bool StartVideo(std::string& error);
   void DressWindow();
+  void ApplySafeArea();
   bool OpenStore(std::string& error);
   void RegisterDumpSections();
   void Frame(double seconds);

@@ -4,6 +4,12 @@
 #include <optional>
 #include <string>
 
+// Strips at the top and bottom of the screen to keep the HUD and the tab bar clear of, in pixels.
+struct SafeAreaPixels {
+  int top = 0, bottom = 0;
+  bool operator==(const SafeAreaPixels&) const = default;
+};
+
 struct AppConfig {
   std::string dataDir;     // empty: SDL's pref path for "oxygrove"
   bool headless = false;   // offscreen video, dummy audio, simulated time
@@ -13,6 +19,7 @@ struct AppConfig {
   bool fullscreen = false;
   std::string remoteConfigUrl;
   bool offline = false;
+  std::optional<SafeAreaPixels> safeArea;  // set: these insets instead of the platform's
 
   // Set by the game, not the command line.
   std::string windowIcon;   // picture of the window's icon, relative to the assets folder (SVG or PNG)

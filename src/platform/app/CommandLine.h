@@ -1,7 +1,8 @@
 #pragma once
 // Reads the game's command line:
 //   oxygrove [--data-dir DIR] [--headless] [--script FILE] [--seed N] [--window WxH] [--fullscreen]
-//            [--remote-config-url URL] [--offline] [--version] [--help]
+//            [--remote-config-url URL] [--offline] [--version] [--help] [--safe-area T,B]
+// A flag's value may also follow '=' (--seed=7), -h is --help, and "--" ends the flags.
 #include <string>
 #include <vector>
 

@@ -15,22 +15,33 @@ std::unique_ptr<NotificationScheduler>& Current() {
 }
 }  // namespace
 
-NotificationScheduler::NotificationScheduler(std::string filePath, std::unique_ptr<NotificationSink> sink)
-    : filePath(std::move(filePath)), sink(std::move(sink)) {
+NotificationScheduler::NotificationScheduler(std::string filePath, std::unique_ptr<NotificationSink> sink,
+                                             std::unique_ptr<SystemReminders> system)
+    : filePath(std::move(filePath)), sink(std::move(sink)), system(std::move(system)) {
   Load();
 }
 
 void NotificationScheduler::Schedule(PendingNotification notification) {
+  // The system replaces a timer of the same identifier itself.
+  notification.systemTimer = system && system->Schedule(notification);
+  const PendingNotification* replaced = Find(notification.id);
+  if (replaced && replaced->systemTimer && !notification.systemTimer && system) system->Cancel(notification.id);
   std::erase_if(pending, [&](const PendingNotification& n) { return n.id == notification.id; });
   pending.push_back(std::move(notification));
   Save();
 }
 
 void NotificationScheduler::Cancel(int32_t id) {
-  if (std::erase_if(pending, [&](const PendingNotification& n) { return n.id == id; }) > 0) Save();
+  const PendingNotification* found = Find(id);
+  if (!found) return;
+  if (found->systemTimer && system) system->Cancel(id);
+  std::erase_if(pending, [&](const PendingNotification& n) { return n.id == id; });
+  Save();
 }
 
 void NotificationScheduler::CancelAll() {
+  for (const PendingNotification& n : pending)
+    if (n.systemTimer && system) system->Cancel(n.id);
   pending.clear();
   Save();
 }
@@ -50,9 +61,11 @@ int NotificationScheduler::Poll(DateTime now) {
     return true;
   });
   if (due.empty()) return 0;
-  // Saved before showing, so a reminder is never shown twice after a crash in the sink.
+  // Saved before showing, so a reminder is never shown twice after a crash in the sink. One that
+  // the system shows is only dropped here.
   Save();
-  for (const PendingNotification& n : due) sink->Show(n);
+  for (const PendingNotification& n : due)
+    if (!n.systemTimer) sink->Show(n);
   return static_cast<int>(due.size());
 }
 

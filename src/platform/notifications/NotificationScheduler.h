@@ -1,19 +1,24 @@
 #pragma once
 // Pending reminders, kept in a file (notifications.json in the data directory) so they survive
-// restarts. Scheduling an identifier that is pending replaces it. Poll shows the reminders whose
-// moment has come through the sink and drops them.
+// restarts. Scheduling an identifier that is pending replaces it. With the system's reminder
+// service (a user timer on the desktop) each reminder is also handed to the system, which shows it
+// even when the game is closed; cancelling or replacing it reaches the system too. Poll shows the
+// reminders whose moment has come through the sink, unless the system shows them, and drops them.
 #include <memory>
 #include <string>
 #include <vector>
 
 #include "platform/notifications/NotificationSink.h"
 #include "platform/notifications/PendingNotification.h"
+#include "platform/notifications/SystemReminders.h"
 #include "platform/time/DateTime.h"
 
 class NotificationScheduler {
  public:
   // `filePath` empty: memory only. Reads what the file holds; a broken file is logged and ignored.
-  explicit NotificationScheduler(std::string filePath, std::unique_ptr<NotificationSink> sink);
+  // `system` may be null: reminders then show only while the game runs.
+  NotificationScheduler(std::string filePath, std::unique_ptr<NotificationSink> sink,
+                        std::unique_ptr<SystemReminders> system = nullptr);
 
   void Schedule(PendingNotification notification);
   void Cancel(int32_t id);
@@ -21,7 +26,7 @@ class NotificationScheduler {
   const std::vector<PendingNotification>& Pending() const { return pending; }
   const PendingNotification* Find(int32_t id) const;
 
-  // Shows and removes every reminder due at `now`; returns how many were shown.
+  // Shows and removes every reminder due at `now` (the system shows its own); returns how many came due.
   int Poll(DateTime now);
 
   NotificationSink& Sink() { return *sink; }
@@ -37,5 +42,6 @@ class NotificationScheduler {
 
   std::string filePath;
   std::unique_ptr<NotificationSink> sink;
+  std::unique_ptr<SystemReminders> system;
   std::vector<PendingNotification> pending;
 };

@@ -11,7 +11,8 @@ nlohmann::json PendingNotification::ToJson() const {
           {"light", light},
           {"smallIcon", smallIcon},
           {"smallIconColor", smallIconColor},
-          {"largeIcon", largeIcon}};
+          {"largeIcon", largeIcon},
+          {"systemTimer", systemTimer}};
 }
 
 PendingNotification PendingNotification::FromJson(const nlohmann::json& json) {
@@ -28,5 +29,6 @@ PendingNotification PendingNotification::FromJson(const nlohmann::json& json) {
   n.smallIcon = json.value("smallIcon", n.smallIcon);
   n.smallIconColor = json.value("smallIconColor", n.smallIconColor);
   n.largeIcon = json.value("largeIcon", n.largeIcon);
+  n.systemTimer = json.value("systemTimer", n.systemTimer);
   return n;
 }

@@ -18,6 +18,7 @@ struct PendingNotification {
   std::string smallIcon;
   std::array<float, 4> smallIconColor{0, 0, 0, 1};
   std::string largeIcon;
+  bool systemTimer = false;  // the system shows it at its moment (a user timer), not the running game
 
   nlohmann::json ToJson() const;
   // Missing members keep their defaults; a non-object gives a default record.

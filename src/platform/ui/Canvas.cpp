@@ -1,15 +1,24 @@
 #include "platform/ui/Canvas.h"
 
 #include "platform/log/Log.h"
-#include "platform/render/CanvasFit.h"
+#include "platform/render/ScreenArea.h"
 #include "platform/scene/GameObject.h"
 #include "platform/ui/EngineHooks.h"
 
 void Canvas::Awake() {
   EngineHooks::Ensure();
-  if (Owner().Parent() && !IsRootCanvas()) return;
-  // A root canvas spans the reference canvas in world space, also below a plain holder object.
-  Transform().Place({0, 0}, {0, 0}, {0, 0}, {CanvasFit::ReferenceWidth, CanvasFit::ReferenceHeight});
+  spansScreen = !Owner().Parent() || IsRootCanvas();
+  if (spansScreen) SpanScreen();
+}
+
+void Canvas::Update() {
+  // The screen's shape may change (a resized window, a turned tablet): keep covering it.
+  if (spansScreen && Transform().SizeDelta() != ScreenArea::CanvasSize()) SpanScreen();
+}
+
+void Canvas::SpanScreen() {
+  // A root canvas spans the canvas in world space, also below a plain holder object.
+  Transform().Place({0, 0}, {0, 0}, {0, 0}, ScreenArea::CanvasSize());
   if (Owner().Parent()) Transform().SetPosition({0, 0});
 }
 

@@ -1,6 +1,7 @@
 #pragma once
 // A user-interface canvas. A root canvas (none above it) sorts by its layer and order and, on a
-// root object, spans the reference canvas (1080 x 1920 units, origin bottom-left). A canvas below
+// root object, spans the canvas (1080 units wide, as tall as the screen's shape, origin
+// bottom-left; see CanvasFit) and follows its size. A canvas below
 // another draws as part of it unless it overrides sorting: then it sorts on its own, as popups,
 // dragged pieces and tutorial lifts do. Draw order: layer, then order, then hierarchy order.
 #include <string_view>
@@ -31,8 +32,12 @@ class Canvas : public Component {
 
  protected:
   void Awake() override;
+  void Update() override;
 
  private:
+  void SpanScreen();
+
+  bool spansScreen = false;
   SortingLayer layer = SortingLayer::Default;
   int order = 0;
   bool overrideSorting = false;

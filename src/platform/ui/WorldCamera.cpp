@@ -1,19 +1,14 @@
 #include "platform/ui/WorldCamera.h"
 
-#include "platform/render/CanvasFit.h"
-#include "platform/render/Renderer.h"
+#include "platform/render/ScreenArea.h"
 
 namespace {
-constexpr Vec2 Centre{CanvasFit::ReferenceWidth / 2, CanvasFit::ReferenceHeight / 2};
-
-CanvasFit CurrentFit() {
-  if (Renderer* renderer = Renderer::Current()) return renderer->Fit();
-  return CanvasFit::For(static_cast<int>(CanvasFit::ReferenceWidth), static_cast<int>(CanvasFit::ReferenceHeight));
-}
+CanvasFit CurrentFit() { return ScreenArea::Fit(); }
+Vec2 Centre() { return ScreenArea::CanvasSize() / 2; }
 }  // namespace
 
-Vec2 WorldCamera::CanvasToWorld(Vec2 canvas) { return position + (canvas - Centre) / CanvasUnitsPerWorldUnit; }
-Vec2 WorldCamera::WorldToCanvas(Vec2 world) { return Centre + (world - position) * CanvasUnitsPerWorldUnit; }
+Vec2 WorldCamera::CanvasToWorld(Vec2 canvas) { return position + (canvas - Centre()) / CanvasUnitsPerWorldUnit; }
+Vec2 WorldCamera::WorldToCanvas(Vec2 world) { return Centre() + (world - position) * CanvasUnitsPerWorldUnit; }
 
 Vec2 WorldCamera::ScreenToCanvas(Vec2 pixels) {
   Vec2 canvas;
@@ -28,8 +23,8 @@ Vec2 WorldCamera::CanvasToScreen(Vec2 canvas) {
 }
 
 bool WorldCamera::IsCanvasPointVisible(Vec2 canvas) {
-  return canvas.x >= 0 && canvas.x <= CanvasFit::ReferenceWidth && canvas.y >= 0 &&
-         canvas.y <= CanvasFit::ReferenceHeight;
+  const Vec2 size = ScreenArea::CanvasSize();
+  return canvas.x >= 0 && canvas.x <= size.x && canvas.y >= 0 && canvas.y <= size.y;
 }
 
-Vec2 WorldCamera::ScreenCentreCanvas() { return Centre; }
+Vec2 WorldCamera::ScreenCentreCanvas() { return Centre(); }

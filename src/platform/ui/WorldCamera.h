@@ -1,7 +1,7 @@
 #pragma once
-// The orthographic world camera: it shows 10 world units of height centred on its position, so
-// at the reference canvas (1080 x 1920) one world unit is 192 canvas units. Conversions between
-// screen pixels (y down), canvas units (y up, origin bottom-left) and world units (y up).
+// The orthographic world camera: one world unit is 192 canvas units, so it shows 10 world units of
+// height on the reference canvas (1080 x 1920) and more on a taller screen, centred on its position. Conversions
+// between screen pixels (y down), canvas units (y up, origin bottom-left) and world units (y up).
 #include "platform/math/Vec2.h"
 
 class WorldCamera {
@@ -19,7 +19,7 @@ class WorldCamera {
   static Vec2 CanvasToScreen(Vec2 canvas);
   static Vec2 ScreenToWorld(Vec2 pixels) { return CanvasToWorld(ScreenToCanvas(pixels)); }
   static Vec2 WorldToScreen(Vec2 world) { return CanvasToScreen(WorldToCanvas(world)); }
-  // Whether a canvas point lies on the reference canvas (the visible area).
+  // Whether a canvas point lies on the canvas (the visible area).
   static bool IsCanvasPointVisible(Vec2 canvas);
   // The canvas point at the centre of the screen.
   static Vec2 ScreenCentreCanvas();

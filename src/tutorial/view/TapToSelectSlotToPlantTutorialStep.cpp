@@ -1,13 +1,13 @@
 #include "tutorial/view/TapToSelectSlotToPlantTutorialStep.h"
 
 #include "board/view/BoardView.h"
+#include "platform/render/ScreenArea.h"
 #include "platform/scene/GameObject.h"
 #include "platform/tween/Tweens.h"
 #include "tutorial/TutorialManager.h"
 
 namespace {
 constexpr float ResizeSeconds = 0.1f;
-constexpr float ScreenTop = 1920;
 constexpr float ScreenBottom = 0;
 constexpr float FingerBelow = 40;
 
@@ -25,9 +25,10 @@ void TapToSelectSlotToPlantTutorialStep::Activate() {
   BoardView* board = BoardView::Instance();
   GameObject* top = board ? board->TopTutorialPos() : nullptr;
   GameObject* bottom = board ? board->BottomTutorialPos() : nullptr;
-  const float topY = top ? top->Transform().Position().y : ScreenTop;
+  const float screenTop = ScreenArea::CanvasSize().y;
+  const float topY = top ? top->Transform().Position().y : screenTop;
   const float bottomY = bottom ? bottom->Transform().Position().y : ScreenBottom;
-  ResizeHeight(topContainer.Get(), ScreenTop - topY);
+  ResizeHeight(topContainer.Get(), screenTop - topY);
   ResizeHeight(bottomContainer.Get(), bottomY - ScreenBottom);
   PlaceDescription(topY + 40);
   // The hand points at the first highlighted slot of the lowest floor.

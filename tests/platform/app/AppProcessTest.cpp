@@ -169,6 +169,20 @@ TEST_F(AppProcessTest, TheWindowSizeIsHonouredAndTheCanvasFitsInsideIt) {
   SDL_FreeSurface(image);
 }
 
+TEST_F(AppProcessTest, APhoneShapedWindowGetsATallCanvasAndTheSafeAreaAsked) {
+  const std::string dump = (folder / "state.json").string();
+  auto arguments = Headless(Script("s.script", "frames 2\ndump " + dump + "\n"));
+  arguments.insert(arguments.end(), {"--window=1080x2400", "--safe-area", "110,70", "--"});
+  const auto outcome = Run(arguments);
+  ASSERT_EQ(outcome.exitCode, 0) << outcome.err;
+  std::ifstream file(dump);
+  const auto screen = nlohmann::json::parse(file)["screen"];
+  EXPECT_EQ(screen["canvas"]["width"], 1080);
+  EXPECT_EQ(screen["canvas"]["height"], 2400);
+  EXPECT_EQ(screen["safeArea"]["top"], 110);
+  EXPECT_EQ(screen["safeArea"]["bottom"], 70);
+}
+
 TEST_F(AppProcessTest, HeadlessWinsOverADisplayDriverInTheEnvironment) {
   const char* previous = std::getenv("SDL_VIDEODRIVER");
   const std::string saved = previous ? previous : "";

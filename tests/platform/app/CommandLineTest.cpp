@@ -35,6 +35,17 @@ TEST(CommandLineTest, GoodArgumentListsFillTheConfig) {
          EXPECT_EQ(r.config.windowHeight, 1920);
          EXPECT_TRUE(r.config.fullscreen);
        }},
+      {{"--seed=7", "--window=1080x2400", "--data-dir=/tmp/a=b", "--safe-area", "120,80", "--"},
+       [](const CommandLine::Result& r) {
+         EXPECT_EQ(r.config.seed, 7u);
+         EXPECT_EQ(r.config.windowHeight, 2400);
+         EXPECT_EQ(r.config.dataDir, "/tmp/a=b");
+         EXPECT_EQ(r.config.safeArea, (SafeAreaPixels{120, 80}));
+       }},
+      {{"--safe-area=0,0"},
+       [](const CommandLine::Result& r) {
+         EXPECT_EQ(r.config.safeArea, (SafeAreaPixels{0, 0}));
+       }},
       {{"--remote-config-url", "https://example.org/c.json", "--offline"},
        [](const CommandLine::Result& r) {
          EXPECT_EQ(r.config.remoteConfigUrl, "https://example.org/c.json");
@@ -50,6 +61,7 @@ TEST(CommandLineTest, GoodArgumentListsFillTheConfig) {
 
 TEST(CommandLineTest, HelpAndVersionWinOverRunning) {
   EXPECT_EQ(CommandLine::Parse(Arguments{"--help"}).action, CommandLine::Action::ShowHelp);
+  EXPECT_EQ(CommandLine::Parse(Arguments{"-h"}).action, CommandLine::Action::ShowHelp);
   EXPECT_EQ(CommandLine::Parse(Arguments{"--headless", "--version"}).action, CommandLine::Action::ShowVersion);
   EXPECT_EQ(CommandLine::Parse(Arguments{"--version", "--help"}).action, CommandLine::Action::ShowHelp);
 }
@@ -78,6 +90,16 @@ TEST(CommandLineTest, BadArgumentListsAreErrorsThatNameTheProblem) {
       {{"--window", "99999x960"}, "99999x960"},
       {{"--remote-config-url"}, "--remote-config-url"},
       {{"--headless", "--help", "--bogus"}, "--bogus"},
+      {{"--offline=yes"}, "--offline=yes"},
+      {{"--help=1"}, "--help=1"},
+      {{"--seed="}, "--seed"},
+      {{"--", "--headless"}, "--headless"},  // after "--" nothing is a flag, and the game takes no other argument
+      {{"-x"}, "-x"},
+      {{"--safe-area"}, "--safe-area"},
+      {{"--safe-area", "120"}, "120"},
+      {{"--safe-area", "-1,0"}, "-1,0"},
+      {{"--safe-area", "1,2,3"}, "1,2,3"},
+      {{"--safe-area", "99999,0"}, "99999,0"},
   };
   for (const Case& c : cases) {
     const auto result = CommandLine::Parse(c.arguments);
@@ -89,7 +111,7 @@ TEST(CommandLineTest, BadArgumentListsAreErrorsThatNameTheProblem) {
 TEST(CommandLineTest, UsageListsEveryFlag) {
   const std::string usage = CommandLine::Usage();
   for (const char* flag : {"--data-dir", "--headless", "--script", "--seed", "--window", "--fullscreen",
-                           "--remote-config-url", "--offline", "--version", "--help"})
+                           "--remote-config-url", "--offline", "--version", "--help", "-h", "--safe-area"})
     EXPECT_NE(usage.find(flag), std::string::npos) << flag;
 }
 

@@ -105,7 +105,8 @@ TEST_F(UiGalleryTest, FitsAWideWindowWithMargins) {
   const Color margin = PixelAt({-100, 960});
   EXPECT_NEAR(margin.r, 0x20 / 255.0f, 0.02f);
   EXPECT_NEAR(margin.b, 0x30 / 255.0f, 0.02f);
-  const Color inside = PixelAt({60, 1600});  // the plain blue image
+  // The plain blue image, hanging from the top of the canvas (which takes the 4:3 shape here).
+  const Color inside = PixelAt(GameObject::FindAnywhere("plainImage")->Transform().WorldRect().Center());
   EXPECT_NEAR(inside.b, 0xF5 / 255.0f, 0.03f);
 }
 
