@@ -62,6 +62,24 @@ void BoardItem::UnlockedItem() {
   SavePoint::Request("floor unlock");
 }
 
+BoardItem::RecordState BoardItem::CurrentRecordState() const {
+  RecordState state;
+  state.index = index;
+  state.unlocked = unLocked;
+  state.slotCount = static_cast<int>(slots.size());
+  for (size_t i = 0; i < slots.size() && i < state.slots.size(); ++i) {
+    const BoardItemSlot& slot = slots[i];
+    RecordState::Slot& saved = state.slots[i];
+    saved.index = slot.Index();
+    if (slot.Looked()) continue;  // an empty slot's record holds no tree
+    const PlantTree& planted = *slot.GetPlantTree();
+    saved.tree = planted.tree;
+    saved.seed = planted.seed;
+    saved.bug = planted.bug;
+  }
+  return state;
+}
+
 std::shared_ptr<AbstractPersistentData> BoardItem::GetPersistentData() {
   auto record = std::make_shared<PersistentData>();
   record->key = Key();

@@ -1,5 +1,6 @@
 #pragma once
 // One floor of the board: its index from the bottom, its lock and its four slots.
+#include <array>
 #include <map>
 #include <memory>
 #include <string>
@@ -11,6 +12,7 @@
 #include "core/PersistentRecord.h"
 
 class BoardManager;
+class Tree;
 
 class BoardItem : public IDataPersistent {
  public:
@@ -28,6 +30,23 @@ class BoardItem : public IDataPersistent {
   };
 
   static constexpr int SlotCount = 4;
+
+  // Everything the floor's record is made of, so a save can tell cheaply whether the floor
+  // changed since its record was last made. Keep it in step with GetPersistentData.
+  struct RecordState {
+    struct Slot {
+      int index = 0;
+      const Tree* tree = nullptr;  // the planted tree's type; null for an empty slot
+      int32_t seed = 0;
+      bool bug = false;
+      bool operator==(const Slot&) const = default;
+    };
+    int index = 0;
+    bool unlocked = false;
+    int slotCount = 0;
+    std::array<Slot, SlotCount> slots{};
+    bool operator==(const RecordState&) const = default;
+  };
 
   // Four empty slots; the lowest two floors start unlocked. The board that owns the floor pays
   // for its unlock; a floor without one can't be unlocked.
@@ -53,6 +72,7 @@ class BoardItem : public IDataPersistent {
   // a board and its wallet: an unlock is never free.
   void UnlockedItem();
 
+  RecordState CurrentRecordState() const;
   std::shared_ptr<AbstractPersistentData> GetPersistentData() override;
   void BindPersistentData(std::shared_ptr<AbstractPersistentData> data) override;
 

@@ -49,6 +49,7 @@ BoardManager::~BoardManager() { UnregisterAutomation(); }
 
 void BoardManager::Load() {
   boardItems.clear();
+  savedStates.clear();
   int count = boardData->currentBoardCount;
   for (int i = 0; i < count; ++i) {
     auto floor = std::make_unique<BoardItem>(i, this);
@@ -150,7 +151,15 @@ void BoardManager::SettleDraggedTree() const {
 }
 
 void BoardManager::Save() {
-  for (const auto& floor : boardItems) storage->Set(floor->Key(), floor->GetPersistentData());
+  savedStates.resize(boardItems.size());
+  for (size_t i = 0; i < boardItems.size(); ++i) {
+    BoardItem& floor = *boardItems[i];
+    BoardItem::RecordState state = floor.CurrentRecordState();
+    // The first save of a run makes every record: the stored ones may differ from the floors.
+    if (savedStates[i] && *savedStates[i] == state) continue;
+    storage->Set(floor.Key(), floor.GetPersistentData());
+    savedStates[i] = state;
+  }
   storage->Save();
   // Committed by the save that called us, in the same transaction as everything else.
   boardData->Write();

@@ -2,6 +2,7 @@
 // The board's single owner: its floors and slots, unlocking, and saving them.
 #include <functional>
 #include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -51,6 +52,7 @@ class BoardManager {
   // A planted tree of the type left the board: the type falls back to the highest generation
   // still standing, or locks again when none is left.
   void SellTree(Tree& type) const;
+  // Writes the floor count and the records of the floors that changed since the last save.
   void Save();
 
   // A move: the trees of two slots trade places, and the board is saved at once.
@@ -74,6 +76,8 @@ class BoardManager {
   std::unique_ptr<BoardStorage> storage;
   std::unique_ptr<BoardData> boardData;
   std::vector<std::unique_ptr<BoardItem>> boardItems;
+  // Each floor as its record was last made, by index; a floor not made yet has none.
+  std::vector<std::optional<BoardItem::RecordState>> savedStates;
   NewFloorHandler newFloorHandler;
   DragSettleHandler dragSettleHandler;
   GameController& wallet;

@@ -10,6 +10,8 @@
 PersistentDataStorage::PersistentDataStorage(std::string path) : path(std::move(path)) { Reload(); }
 
 void PersistentDataStorage::Reload() {
+  // Read again or not, the records in memory are no longer known to match the stored text.
+  documentText.MarkAllChanged();
   try {
     data = LoadJsonFile(path);
   } catch (const std::exception& error) {
@@ -17,7 +19,11 @@ void PersistentDataStorage::Reload() {
   }
 }
 
-void PersistentDataStorage::Save() { SaveBinaryFile(path, data); }
+void PersistentDataStorage::Save() {
+  Preferences& store = Preferences::Instance();
+  // Written again only when a record's text changed, or when the store lost the document.
+  if (documentText.Update(data) || !store.HasKey(path)) store.SetString(path, documentText.Text());
+}
 
 std::shared_ptr<AbstractPersistentData> PersistentDataStorage::operator[](const std::string& key) const {
   auto found = data.find(key);
@@ -30,6 +36,7 @@ void PersistentDataStorage::Set(const std::string& key, std::shared_ptr<Abstract
   } else {
     data.erase(key);
   }
+  documentText.MarkChanged(key);
 }
 
 bool PersistentDataStorage::BindTo(IDataPersistent& object) const {
@@ -57,14 +64,9 @@ PersistentDataStorage::DataMap PersistentDataStorage::ReadDocument(const std::st
 
 std::string PersistentDataStorage::WriteDocument(DataMap& records) {
   // Throws on texts that are not valid UTF-8, before anything is stored.
-  return PersistentFields::WriteRecordMap(records).dump(2);
+  return PersistentFields::WriteRecordMap(records).dump();
 }
 
 PersistentDataStorage::DataMap PersistentDataStorage::LoadJsonFile(const std::string& key) const {
   return ReadDocument(Preferences::Instance().GetString(key, ""));
-}
-
-void PersistentDataStorage::SaveBinaryFile(const std::string& key, DataMap& records) const {
-  std::string text = WriteDocument(records);
-  Preferences::Instance().SetString(key, text);
 }

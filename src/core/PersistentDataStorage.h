@@ -10,6 +10,7 @@
 
 #include "core/AbstractPersistentData.h"
 #include "core/IDataPersistent.h"
+#include "core/RecordDocumentText.h"
 
 class PersistentDataStorage {
  public:
@@ -20,8 +21,9 @@ class PersistentDataStorage {
   virtual ~PersistentDataStorage() = default;
 
   void Reload();
-  // Writes the document (not flushed: the full save flushes). Throws when the records cannot be
-  // written; the stored text is then left as it was.
+  // Writes the document (not flushed: the full save flushes), serialising only the records set
+  // since the last save; an unchanged document is not written again. Throws when the records
+  // cannot be written; the stored text is then left as it was.
   void Save();
 
   // The record under `key`, or null.
@@ -36,18 +38,23 @@ class PersistentDataStorage {
   bool BindTo(IDataPersistent& object) const;
   void Put(IDataPersistent& object);
 
-  DataMap& Data() { return data; }
+  // The records to edit in place: every one of them is serialised again at the next save.
+  DataMap& Data() {
+    documentText.MarkAllChanged();
+    return data;
+  }
+  const DataMap& Data() const { return data; }
   const std::string& Path() const { return path; }
 
   // The document forms, for the store and for tools. ReadDocument throws on anything short of a
-  // clean read; WriteDocument emits the pretty-printed document.
+  // clean read; WriteDocument emits the compact document.
   static DataMap ReadDocument(const std::string& text);
   static std::string WriteDocument(DataMap& records);
 
  protected:
   DataMap LoadJsonFile(const std::string& key) const;
-  void SaveBinaryFile(const std::string& key, DataMap& records) const;
 
   std::string path;
   DataMap data;
+  RecordDocumentText documentText;
 };

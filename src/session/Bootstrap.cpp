@@ -18,7 +18,11 @@ void Bootstrap::Awake() {
   CreateArtifactCatalogue();
 }
 
-void Bootstrap::OnDestroy() { UnbindInstance(this); }
+void Bootstrap::OnDestroy() {
+  // A save on the worker ends before the scene does.
+  flusher.reset();
+  UnbindInstance(this);
+}
 
 // ---- Catalogue steps -------------------------------------------------------------------------
 
@@ -70,13 +74,41 @@ void Bootstrap::SettleDraggedTree() {
 // ----------------------------------------------------------------------------------------------
 
 void Bootstrap::Update() {
-  if (GameSession* session = GameSession::Current(); session && session->TakeSavePointRequest()) SaveGame();
+  NoteBackgroundCommits();
+  if (GameSession* session = GameSession::Current(); session && session->TakeSavePointRequest())
+    SaveGameInBackground(Preferences::Durability::Full);
 }
 
 void Bootstrap::SaveGame() {
   WriteGame();
-  if (!Preferences::Instance().Flush(Preferences::Durability::Full)) Log::Error("SaveGame: the store did not commit");
+  // A save point's commit still on the worker holds a purchase: it ends first.
+  WaitForBackgroundSave();
+  if (!Preferences::Instance().Flush(Preferences::Durability::Full)) {
+    Log::Error("SaveGame: the store did not commit");
+    return;
+  }
+  // This commit holds whatever the worker committed before it.
+  if (flusher) backgroundCommitsSeen = flusher->DurableCommits();
+  AfterDurableCommit();
 }
+
+void Bootstrap::SaveGameInBackground(Preferences::Durability durability) {
+  WriteGame();
+  if (!flusher) flusher = std::make_unique<BackgroundFlusher>(Preferences::Instance());
+  flusher->Flush(durability);
+}
+
+bool Bootstrap::WaitForBackgroundSave() { return !flusher || flusher->Wait(); }
+
+void Bootstrap::NoteBackgroundCommits() {
+  if (!flusher) return;
+  const uint64_t commits = flusher->DurableCommits();
+  if (commits == backgroundCommitsSeen) return;
+  backgroundCommitsSeen = commits;
+  AfterDurableCommit();
+}
+
+void Bootstrap::AfterDurableCommit() {}
 
 void Bootstrap::WriteGame() {
   SaveTrees();

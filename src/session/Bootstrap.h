@@ -2,8 +2,12 @@
 // Starts the content catalogues in their fixed order and writes the whole game state at the
 // moments the app may be killed: when it is paused, when it quits, and from the exit popup.
 // Also owns the short click guard that swallows double presses on a few buttons.
+#include <cstdint>
+#include <memory>
 #include <string>
 
+#include "platform/prefs/BackgroundFlusher.h"
+#include "platform/prefs/Preferences.h"
 #include "platform/scene/Component.h"
 #include "platform/scene/Routine.h"
 
@@ -11,10 +15,18 @@
 
 class Bootstrap : public Component, public SessionInstance<Bootstrap> {
  public:
-  // Trees, board, level, boosters, artifacts, then both balances, then a durable flush.
+  // Trees, board, level, boosters, artifacts, then both balances, then one durable commit, made
+  // before it returns (after a commit still running on the worker).
   void SaveGame();
   // SaveGame's writes without its commit: the caller commits them as one transaction.
   void WriteGame();
+  // SaveGame's writes, committed on a worker thread so the frame goes on while the store writes
+  // them; the store commits them as they are now (a later write is not half taken). The next
+  // SaveGame, and the end of the scene, wait for the commit.
+  void SaveGameInBackground(Preferences::Durability durability);
+  // Waits for a save still committing on the worker; true when every one since the last wait
+  // committed (a failed one leaves its writes pending for the next commit).
+  bool WaitForBackgroundSave();
   // SaveGame, then quit the app.
   void SaveGameFromExitPopup();
   // SaveGame, wait delayForSaveData seconds, then end the app.
@@ -57,4 +69,15 @@ class Bootstrap : public Component, public SessionInstance<Bootstrap> {
 
   // Before the pause save: a tree being dragged settles into its slot.
   void SettleDraggedTree();
+
+  // Called on the main thread once a save has been committed durably (SaveGame's own commit, or
+  // a durable one of the worker, noticed in the next frame): the place to copy the store, which
+  // then holds one whole moment of the game.
+  void AfterDurableCommit();
+  // Calls AfterDurableCommit for a durable commit the worker has ended since the last call.
+  void NoteBackgroundCommits();
+
+  // Made with the first background save, on the store in use then; ends with the scene.
+  std::unique_ptr<BackgroundFlusher> flusher;
+  uint64_t backgroundCommitsSeen = 0;
 };

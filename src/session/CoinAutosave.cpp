@@ -13,8 +13,11 @@ Routine CoinAutosave::AutoSaveCoin() {
   while (true) {
     co_await WaitForSeconds(static_cast<float>(session->Wallet().timeDelayToSaveCoin));
     // One moment of the game in one commit: the balances with every record they paid for.
-    if (Bootstrap* bootstrap = Bootstrap::Instance()) bootstrap->WriteGame();
-    else session->Wallet().Save();
-    Preferences::Instance().Flush(Preferences::Durability::Normal);
+    if (Bootstrap* bootstrap = Bootstrap::Instance()) {
+      bootstrap->SaveGameInBackground(Preferences::Durability::Normal);
+    } else {
+      session->Wallet().Save();
+      Preferences::Instance().Flush(Preferences::Durability::Normal);
+    }
   }
 }

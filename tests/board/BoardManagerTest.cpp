@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <functional>
+
 #include "../core/LogCapture.h"
 #include "core/GameConfigManager.h"
 #include "core/SectionSettings.h"
@@ -145,6 +147,44 @@ TEST_F(BoardManagerTest, FloorsAndTreesRoundTripThroughTheStore) {
   EXPECT_FALSE(again.BoardItems()[0]->Slots()[1].Looked());
   EXPECT_TRUE(again.BoardItems()[0]->Slots()[2].Looked());
   EXPECT_TRUE(again.BoardItems()[0]->Slots()[0].Looked());
+}
+
+// A save makes the records of the floors that changed since the last one only: every kind of
+// change to a floor must still reach the stored documen
+TEST_F(BoardManagerTest, EveryChangeToAFloorReachesTheStoreAtTheNextSave) {
+  Tree& oak = Type(0);
+  Tree& pine = Type(2);
+  oak.Plant();
+  pine.Plant();
+  struct Case {
+    const char* name;
+    std::function<void()> change;
+  };
+  const Case cases[] = {
+      {"unlock", [&] { Board().BoardItems()[3]->UnLocked(true); }},
+      {"planting", [&] { SlotAt(1, 2).AddTree(std::make_shared<PlantTree>(&pine, 1)); }},
+      {"sale", [&] { SlotAt(0, 0).RemoveTree(); }},
+      {"move", [&] { Board().SwapTrees(SlotAt(0, 1), SlotAt(2, 3)); }},
+      {"generation changed in place", [&] { SlotAt(0, 1).GetPlantTree()->seed = 3; }},
+      {"bug", [&] { SlotAt(0, 1).GetPlantTree()->AddBug(true); }},
+      {"bug removed", [&] { SlotAt(0, 1).GetPlantTree()->RemoveBug(); }},
+      {"another type in the slot", [&] { SlotAt(0, 1).GetPlantTree()->tree = &pine; }},
+      {"new floor", [&] { Board().CreateNewBoardItem(); }},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    SlotAt(0, 0).AddTree(std::make_shared<PlantTree>(&oak, 1));
+    SlotAt(0, 1).AddTree(std::make_shared<PlantTree>(&oak, 1));
+    Board().Save();
+    c.change();
+    Board().Save();
+    auto document = PersistentFields::Json::parse(prefs->GetString(SectionSettings::KEY_BoardData));
+    ASSERT_EQ(document.size(), Board().BoardItems().size());
+    for (const auto& floor : Board().BoardItems()) {
+      EXPECT_EQ(document.at(floor->Key()), PersistentFields::WriteRecord(floor->GetPersistentData().get()))
+          << "floor " << floor->Key();
+    }
+  }
 }
 
 TEST_F(BoardManagerTest, RecordsNamingUnknownTreesLoadAsEmptySlots) {

@@ -160,6 +160,7 @@ TEST_F(GameSceneTest, BothBalancesAreAutosavedEveryTenSeconds) {
   RunSeconds(1.0, 0.5f);
   EXPECT_EQ(Prefs().GetString("Key_Money"), "42");
   EXPECT_EQ(Prefs().GetString("Key_Relics"), "3");
+  Bootstrap::Instance()->WaitForBackgroundSave();  // the autosave commits on a worker
   EXPECT_GT(memory->FlushCount(), flushes);
   controller->AddCoin(1);
   RunSeconds(10.0, 0.5f);

@@ -2,7 +2,9 @@
 
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <memory>
+#include <utility>
 
 #include "core/LogCapture.h"
 #include "core/PersistentRecord.h"
@@ -100,12 +102,12 @@ TEST_F(PersistentDataStorageTest, RoundTripKeepsNestedRecordsAndMaps) {
             2);
 }
 
-TEST_F(PersistentDataStorageTest, DocumentFormatNamesTypesAndIsPrettyPrinted) {
+TEST_F(PersistentDataStorageTest, DocumentFormatNamesTypesAndIsCompact) {
   PersistentDataStorage store("Doc");
   store.Set("tree_1", MakeTree(3, false));
   store.Save();
   std::string text = Prefs().GetString("Doc");
-  EXPECT_NE(text.find('\n'), std::string::npos);
+  EXPECT_EQ(text.find_first_of("\n "), std::string::npos);
   auto document = nlohmann::json::parse(text);
   EXPECT_EQ(document["tree_1"]["$type"], "TestTree+PersistentData");
   EXPECT_EQ(document["tree_1"]["upgraderData"]["$type"], "TestUpgrader+LevelRecord");
@@ -182,6 +184,53 @@ TEST_F(PersistentDataStorageTest, AFailedWriteRaisesAndKeepsTheStoredText) {
   store.Set("b", bad);
   EXPECT_ANY_THROW(store.Save());
   EXPECT_EQ(Prefs().GetString("Doc"), before);
+  // Not forgotten: the record still fails until it is mended, then both are written.
+  EXPECT_ANY_THROW(store.Save());
+  bad->note = "mended";
+  store.Set("b", bad);
+  store.Save();
+  auto document = nlohmann::json::parse(Prefs().GetString("Doc"));
+  EXPECT_TRUE(document.contains("a"));
+  EXPECT_EQ(document["b"]["note"], "mended");
+}
+
+// A save serialises only the records set since the last one and builds the document from the
+// texts it kept: after every step the stored text is the document written whole.
+TEST_F(PersistentDataStorageTest, TheDocumentBuiltFromKeptRecordsMatchesTheWholeDocument) {
+  PersistentDataStorage store("Doc");
+  struct Step {
+    const char* name;
+    std::function<void()> change;
+  };
+  const Step steps[] = {
+      {"first records",
+       [&] {
+         store.Set("b", MakeTree(1, false));
+         store.Set("a", MakeTree(2, true));
+       }},
+      {"one record replaced", [&] { store.Set("a", MakeTree(7, false)); }},
+      {"a record added before the others", [&] { store.Set("0", MakeTree(3, false)); }},
+      {"a record removed", [&] { store.Set("b", nullptr); }},
+      {"a removed key removed again", [&] { store.Set("b", nullptr); }},
+      {"a record edited in place",
+       [&] { AbstractPersistentData::Cast<TreeRecord>(store.Data().at("a"))->indexShowUI = 99; }},
+      {"a key that needs escaping", [&] { store.Set("quote \" and \\", MakeTree(4, false)); }},
+      {"the document read again",
+       [&] {
+         Prefs().SetString("Doc", R"({"z":{"$type":"TestTree+PersistentData","indexShowUI":5}})");
+         store.Reload();
+       }},
+      {"the store lost the document", [&] { Prefs().DeleteAll(); }},
+      {"nothing changed", [] {}},
+  };
+  for (const Step& step : steps) {
+    SCOPED_TRACE(step.name);
+    step.change();
+    store.Save();
+    // A copy through the read-only view, which leaves the kept texts standing.
+    PersistentDataStorage::DataMap records = std::as_const(store).Data();
+    EXPECT_EQ(Prefs().GetString("Doc"), PersistentDataStorage::WriteDocument(records));
+  }
 }
 
 TEST_F(PersistentDataStorageTest, ARecordOfAnotherClassIsRefused) {

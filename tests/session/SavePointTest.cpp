@@ -150,4 +150,60 @@ TEST_F(SavePointTest, TheAutosaveCommitsTheBalancesWithWhatTheyBought) {
   EXPECT_DOUBLE_EQ(wallet->GetCoin(), 1e9 - cost);
 }
 
+// A save point's commit runs on a worker while the frames go on. A kill before it ends finds the
+// moment before the purchase, whole; the quit's save waits for it and commits the rest.
+TEST_F(SavePointTest, ASavePointCommitsOffTheFrameAndAKillMeanwhileFindsTheMomentBefore) {
+  Frames(1);
+  wallet->AddCoin(1e9);
+  LevelManager::Instance()->GetLevelData().JumpToLevel(20);
+  Bootstrap::Instance()->SaveGame();
+  ASSERT_EQ(store->CommittedDurability(), Preferences::Durability::Full);
+
+  store->HoldCommits();
+  BoardItem& floor = *BoardManager::Instance()->BoardItems()[2];
+  const double price = floor.UnlockedCost();
+  floor.UnlockedItem();
+  Frames(1);
+  store->WaitForHeldCommit();
+  Frames(3);  // the frames do not wait for the commit
+  auto killed = store->AfterCrash();
+
+  store->ReleaseCommits();
+  ASSERT_TRUE(Bootstrap::Instance()->WaitForBackgroundSave());
+  EXPECT_EQ(store->CommittedDurability(), Preferences::Durability::Full) << "a purchase is committed durably";
+  wallet->AddCoin(5);  // after the save point, committed by the quit
+  Bootstrap::Instance()->SaveGame();
+  auto quit = store->AfterCrash();
+
+  Engine::Instance().Reset();
+  Install(std::move(killed));
+  Start();
+  EXPECT_FALSE(BoardManager::Instance()->BoardItems()[2]->UnLocked());
+  EXPECT_DOUBLE_EQ(wallet->GetCoin(), 1e9);
+
+  Engine::Instance().Reset();
+  Install(std::move(quit));
+  Start();
+  EXPECT_TRUE(BoardManager::Instance()->BoardItems()[2]->UnLocked());
+  EXPECT_DOUBLE_EQ(wallet->GetCoin(), 1e9 - price + 5);
+}
+
+TEST_F(SavePointTest, TheAutosaveCommitsLightlyOnTheWorkerAndASavePointPendingMakesItDurable) {
+  Frames(1);
+  wallet->AddCoin(1e9);
+  store->HoldCommits();
+  Engine::Instance().Step(10.1f);  // the autosave asks for a light commit
+  store->WaitForHeldCommit();
+  // While it is held, a planting asks for a save point: served by the same or the next commit.
+  ASSERT_TRUE(Oak().StartPlanting());
+  Frames(2);
+  store->ReleaseCommits();
+  ASSERT_TRUE(Bootstrap::Instance()->WaitForBackgroundSave());
+  EXPECT_EQ(store->CommittedDurability(), Preferences::Durability::Full);
+  const double coins = wallet->GetCoin();
+  CrashAndRestart();
+  EXPECT_TRUE(Oak().Plantting());
+  EXPECT_DOUBLE_EQ(wallet->GetCoin(), coins);
+}
+
 }  // namespace

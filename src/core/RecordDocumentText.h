@@ -1,0 +1,35 @@
+#pragma once
+// The text of one record document, kept as the compact text of each of its records, so that a
+// save serialises only the records set since the last one and builds the document from the
+// pieces. The text is the one PersistentFields::WriteRecordMap gives, without indentation:
+//   {"<key>":{"$type":"Owner+Record",...},...}   (members in key order)
+#include <map>
+#include <memory>
+#include <set>
+#include <string>
+
+#include "core/AbstractPersistentData.h"
+
+class RecordDocumentText {
+ public:
+  using DataMap = std::map<std::string, std::shared_ptr<AbstractPersistentData>>;
+
+  // The record under `key` was set or removed.
+  void MarkChanged(const std::string& key) { changed.insert(key); }
+  // Any record may have changed (the records were read again, or handed out to be edited).
+  void MarkAllChanged() { allChanged = true; }
+
+  // Serialises the changed records of `records` and says whether the document's text changed.
+  // Throws when a record cannot be written (a text that is not UTF-8): nothing of the update is
+  // kept then, and the same records count as changed at the next one.
+  bool Update(const DataMap& records);
+  // The whole document.
+  std::string Text() const;
+
+ private:
+  static std::string Piece(const std::string& key, AbstractPersistentData* record);
+
+  std::map<std::string, std::string> pieces;  // key -> "\"key\":{...}"
+  std::set<std::string> changed;
+  bool allChanged = true;  // nothing serialised yet
+};
