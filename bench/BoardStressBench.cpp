@@ -170,7 +170,7 @@ void RunStress(benchmark::State& state, Load load) {
   state.counters["pooled"] = static_cast<double>(ObjectPoolManager::Instance()->TotalPooledObjects());
   state.counters["pooledAfterWarmUp"] = static_cast<double>(pooledAfterWarmUp);
   state.counters["madeOnDemand"] = ObjectPoolManager::Instance()->CreatedOnDemand();
-  state.counters["autoTapTrees"] = static_cast<double>(BoardView::Instance()->ListPlantTreeViews().size());
+  state.counters["autoTapTrees"] = static_cast<double>(BoardView::Instance()->GrownTreeCount());
   state.counters["coinCreditsPerSec"] = static_cast<double>(scene.coinCredits - creditsBefore) / simulatedSeconds;
   state.counters["peakMemoryMB"] = static_cast<double>(PeakMemoryKb()) / 1024.0;
 }

@@ -1,8 +1,21 @@
 #include "board/Production.h"
 
+#include <cmath>
+
+#include "board/BoardItem.h"
+#include "board/BoardManager.h"
 #include "board/PlantTree.h"
 #include "core/GameController.h"
 #include "economy/LevelManager.h"
+
+namespace {
+// The tree of a slot when it stands grown there; null for an empty slot or one still growing.
+const PlantTree* GrownTree(const BoardItemSlot& slot) {
+  if (slot.Looked()) return nullptr;
+  const PlantTree* tree = slot.GetPlantTree().get();
+  return tree->Planting() ? nullptr : tree;
+}
+}  // namespace
 
 Production::Production(GameController& wallet, LevelManager& level) : wallet(wallet), level(level) {}
 
@@ -13,14 +26,60 @@ SpecialNumber Production::Credit(const PlantTree& tree) {
   return produced;
 }
 
-void Production::CreditAutoTapTick(const std::vector<const PlantTree*>& trees, std::vector<SpecialNumber>& oxygen) {
-  oxygen.resize(trees.size());
+void Production::StartAutoTap(double now) {
+  if (autoTapping) return;
+  autoTapping = true;
+  nextAutoTap = now;
+}
+
+void Production::ScheduleNewFloors(const BoardManager& board, double now) {
+  const auto& floors = board.BoardItems();
+  // Each slot at a phase of its own, spread evenly over the second (golden-ratio steps), so that
+  // the board's productions fall on different frames; no draw of the game's random source.
+  constexpr double GoldenStep = 0.6180339887498949;
+  for (; scheduledFloors < static_cast<int>(floors.size()); ++scheduledFloors)
+    for (int slot = 0; slot < BoardItem::SlotCount; ++slot) {
+      const double k = scheduledFloors * BoardItem::SlotCount + slot + 1;
+      const double phase = k * GoldenStep - std::floor(k * GoldenStep);
+      schedule.Add(scheduledFloors, slot, now + ProductionSchedule::Period * phase);
+    }
+}
+
+void Production::CreditBoard(const BoardManager& board, double now, Observer* observer) {
+  ScheduleNewFloors(board, now);
+  const auto& floors = board.BoardItems();
   double coins = 0;
-  for (size_t i = 0; i < trees.size(); ++i) {
-    if (!trees[i]) continue;
-    oxygen[i] = trees[i]->GetOxigen();
-    level.AddOxigen(oxygen[i].value);
-    coins += trees[i]->GetOxigen().value;
+  double oxygen = 0;
+  schedule.RunDue(now, [&](int floor, int slot) {
+    if (floor >= static_cast<int>(floors.size())) return;
+    const PlantTree* tree = GrownTree(floors[floor]->Slots()[slot]);
+    if (!tree) return;
+    const SpecialNumber produced = tree->GetOxigen();
+    coins += produced.value;
+    oxygen += produced.value;
+    if (observer && observer->Shows(floor)) observer->Produced(floor, slot, produced);
+  });
+  // One tick a frame at most; a late tick keeps its place in the rhythm.
+  if (autoTapping && now >= nextAutoTap - 1e-6) {
+    AutoTapTick(board, observer, coins, oxygen);
+    nextAutoTap += AutoTapInterval;
   }
-  wallet.AddCoin(coins);
+  if (coins > 0) wallet.AddCoin(coins);
+  if (oxygen > 0) level.AddOxigen(oxygen);
+}
+
+void Production::AutoTapTick(const BoardManager& board, Observer* observer, double& coins, double& oxygen) {
+  const auto& floors = board.BoardItems();
+  for (int floor = 0; floor < static_cast<int>(floors.size()); ++floor) {
+    const bool shows = observer && observer->Shows(floor);
+    const auto& slots = floors[floor]->Slots();
+    for (int slot = 0; slot < static_cast<int>(slots.size()); ++slot) {
+      const PlantTree* tree = GrownTree(slots[slot]);
+      if (!tree) continue;
+      const SpecialNumber drawn = tree->GetOxigen();
+      oxygen += drawn.value;
+      coins += tree->GetOxigen().value;
+      if (shows) observer->AutoTapped(floor, slot, drawn);
+    }
+  }
 }

@@ -1,30 +1,60 @@
 #pragma once
 // Credits what planted trees produce. One production is one draw of the tree's output (with its
-// critical chance) credited in one call: the coins to the wallet and the same amount of oxygen to
-// the level. Taps, the automatic production and gold rain's auto-tap all credit through here;
-// the draw comes back for the floating number.
-#include <vector>
-
+// critical chance): the coins to the wallet and the same amount of oxygen to the level. A tap is
+// credited at once; the board's own production (every grown tree once a second, and ten times a
+// second under gold rain's auto-tap) is worked out by the board's schedule in one pass a frame,
+// and credited with at most one balance change a frame however large the board.
+#include "board/ProductionSchedule.h"
 #include "economy/SpecialNumber.h"
 
+class BoardManager;
 class GameController;
 class LevelManager;
 class PlantTree;
 
 class Production {
  public:
+  static constexpr double AutoTapInterval = 0.1;
+
+  // What the board's view shows of a frame's production: only trees on screen are asked about.
+  class Observer {
+   public:
+    virtual ~Observer() = default;
+    // Whether the floor's trees are on screen and show what they make.
+    virtual bool Shows(int floor) const = 0;
+    // A tree's once-a-second production (already credited).
+    virtual void Produced(int floor, int slot, SpecialNumber produced) = 0;
+    // A tree's auto-tap (already credited): the oxygen draw for its number.
+    virtual void AutoTapped(int floor, int slot, SpecialNumber oxygen) = 0;
+  };
+
   Production(GameController& wallet, LevelManager& level);
 
-  // A tap or the once-a-second production: coins and oxygen of one draw.
+  // A tap: coins and oxygen of one draw.
   SpecialNumber Credit(const PlantTree& tree);
 
-  // One tick of the auto-tap loop over `trees`: every tree yields the oxygen of one draw (kept in
-  // `oxygen`, by position, for the numbers) and the coins of a second, independent draw; the
-  // coins of the whole tick are credited at once, one balance change a tick. Allocates nothing
-  // once `oxygen` has grown to the size of the list.
-  void CreditAutoTapTick(const std::vector<const PlantTree*>& trees, std::vector<SpecialNumber>& oxygen);
+  // The board's production due at `now` (game clock): every grown tree whose second has come
+  // yields one draw, and while the auto-tap runs, one tick every AutoTapInterval yields, for every
+  // grown tree, the oxygen of one draw and the coins of a second, independent one. The frame's
+  // coins and oxygen are credited once; `observer` (may be null) hears of the trees it shows.
+  void CreditBoard(const BoardManager& board, double now, Observer* observer);
+
+  // Gold rain's auto-tap: the first tick comes with the next frame's production.
+  void StartAutoTap(double now);
+  void StopAutoTap() { autoTapping = false; }
+  bool AutoTapping() const { return autoTapping; }
+
+  // The schedule of the board's slots, filled as the board grows.
+  const ProductionSchedule& Schedule() const { return schedule; }
 
  private:
+  void ScheduleNewFloors(const BoardManager& board, double now);
+  void AutoTapTick(const BoardManager& board, Observer* observer, double& coins, double& oxygen);
+
   GameController& wallet;
   LevelManager& level;
+  ProductionSchedule schedule;
+  int scheduledFloors = 0;
+  bool autoTapping = false;
+  double nextAutoTap = 0;
 };

@@ -131,18 +131,6 @@ TEST_F(GameSessionTest, OneProductionIsOneCreditOfCoinsAndOxygen) {
   EXPECT_EQ(Coins(), StartCoins + produced.value);
   EXPECT_EQ(level.CurrentOxigen(), oxygen + produced.value);
   EXPECT_EQ(coinEvents, 1);
-
-  // An auto-tap tick over three trees: oxygen per tree, the coins of the tick in one credit.
-  std::vector<const PlantTree*> trees{&tree, &tree, nullptr, &tree};
-  std::vector<SpecialNumber> shown;
-  const double before = level.CurrentOxigen();
-  const double coinsBefore = Coins();
-  session->Productions().CreditAutoTapTick(trees, shown);
-  ASSERT_EQ(shown.size(), trees.size());
-  EXPECT_EQ(shown[2].value, 0) << "a slot without a tree yields nothing";
-  EXPECT_EQ(level.CurrentOxigen(), before + shown[0].value + shown[1].value + shown[3].value);
-  EXPECT_GE(Coins() - coinsBefore, 3 * oak.GetCurrentEffectiveDps(oak.CurrentLevel(), 1));
-  EXPECT_EQ(coinEvents, 2) << "one balance change for the whole tick";
 }
 
 }  // namespace

@@ -58,9 +58,14 @@ bool BoardItemSlotView::IsLock() const { return !slot || slot->Looked(); }
 void BoardItemSlotView::Init(BoardItemSlot* newSlot) {
   slot = newSlot;
   if (!slot) Log::Error("slot null");
-  if (plantButton) plantButton->SetActive(false);
-  if (slot && !slot->Looked() && plantTreeView) plantTreeView->SetData(slot);
-  if (plantTreeView) plantTreeView->looked = IsLock();
+  Normal();
+  if (plantTreeView) plantTreeView->SetData(slot);
+}
+
+void BoardItemSlotView::Release() {
+  Normal();
+  if (plantTreeView) plantTreeView->Release();
+  slot = nullptr;
 }
 
 void BoardItemSlotView::HighLight() {

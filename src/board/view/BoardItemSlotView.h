@@ -15,6 +15,8 @@ class BoardItemSlotView : public Component {
   static BoardItemSlotView* Build(GameObject* parent, int index);
 
   void Init(BoardItemSlot* slot);
+  // The floor left the view: no slot, no tree, no plant button.
+  void Release();
   void HighLight();
   void Normal();
   void OnPlantClick();

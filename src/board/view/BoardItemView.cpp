@@ -6,7 +6,6 @@
 #include "board/view/BoardItemSlotView.h"
 #include "board/view/BoardView.h"
 #include "board/view/PlantTreeView.h"
-#include "board/view/UIOptimizeHolder.h"
 #include "core/EventName.h"
 #include "core/StringExtension.h"
 #include "core/TaskUtil.h"
@@ -77,26 +76,11 @@ BoardItemView* BoardItemView::Build(GameObject* parent) {
 
   view->lockedObject = locked;
   view->lockDescriptionObject = plate;
+  view->lockPlateRest = plate->Transform().LocalPosition();
   view->unlockedButton = pressable;
   view->requireLevelText = label;
-  view->uiOptimizeHolder = root->AddComponent<UIOptimizeHolder>();
   return view;
 }
-
-void BoardItemView::Start() {
-  GameEvents::AddListener(EventName::On_Level_Changed, Callback<int>(this, &BoardItemView::OnLevelChanged));
-  GameEvents::AddListener(EventName::On_Coin_Changed, Callback<double>(this, &BoardItemView::OnCoinChanged));
-  listening = true;
-}
-
-void BoardItemView::OnDestroy() {
-  if (!listening) return;
-  GameEvents::RemoveListener(EventName::On_Level_Changed, Callback<int>(this, &BoardItemView::OnLevelChanged));
-  GameEvents::RemoveListener(EventName::On_Coin_Changed, Callback<double>(this, &BoardItemView::OnCoinChanged));
-}
-
-void BoardItemView::OnCoinChanged(double /*coin*/) { UpdateUI(); }
-void BoardItemView::OnLevelChanged(int /*level*/) { UpdateUI(); }
 
 bool BoardItemView::UnLocked() const { return boardItem && boardItem->UnLocked(); }
 
@@ -106,9 +90,24 @@ void BoardItemView::Init(BoardItem* item) {
     Log::Error("BoardItem null");
     return;
   }
-  for (size_t i = 0; i < itemSlotsView.size(); ++i) itemSlotsView[i]->Init(boardItem->GetSlot(std::to_string(i)));
-  ApplyNewOptimizeUIGroupItem();
+  for (size_t i = 0; i < itemSlotsView.size(); ++i)
+    itemSlotsView[i]->Init(i < boardItem->Slots().size() ? &boardItem->Slots()[i] : nullptr);
+  // A view that showed another floor starts from the plate and the lock of a fresh one.
+  isClick = true;
+  dropping = false;
+  currentCostText.clear();
+  if (lockDescriptionObject) {
+    Tweens::KillTarget(lockDescriptionObject);
+    lockDescriptionObject->Transform().SetLocalPosition(lockPlateRest);
+    lockDescriptionObject->SetActive(true);
+  }
   UpdateUI();
+}
+
+void BoardItemView::Release() {
+  Tweens::KillTarget(&Owner());
+  for (BoardItemSlotView* slotView : itemSlotsView) slotView->Release();
+  boardItem = nullptr;
 }
 
 void BoardItemView::UpdateUI() {
@@ -173,16 +172,6 @@ void BoardItemView::HighLight() {
 void BoardItemView::Normal() {
   for (BoardItemSlotView* slotView : itemSlotsView)
     if (slotView->IsLock()) slotView->Normal();
-}
-
-void BoardItemView::ApplyNewOptimizeUIGroupItem() {
-  if (!uiOptimizeHolder) return;
-  std::vector<UIOptimizeContainerGroup> groups;
-  for (BoardItemSlotView* slotView : itemSlotsView) {
-    if (!slotView->plantTreeView) continue;
-    groups.push_back({slotView->plantTreeView->AvatarObj(), slotView->plantTreeView});
-  }
-  uiOptimizeHolder->ChangedContainerGroupItem(std::move(groups));
 }
 
 void BoardItemView::PlaySoundButtonClick() {

@@ -1,8 +1,10 @@
 #pragma once
 // One floor of the board view: four slot views, the lock overlay with the price or level plate
-// and the unlock button, and the floor's culling.
+// and the unlock button. The board view gives it a floor to show and takes it back when the floor
+// leaves the view, and tells it when the balance or the level changes.
 #include <string>
 #include <vector>
+#include "platform/math/Vec2.h"
 #include "platform/scene/Component.h"
 
 class BoardItem;
@@ -10,7 +12,6 @@ class BoardItemSlotView;
 class Button;
 class GameObject;
 class Label;
-class UIOptimizeHolder;
 
 class BoardItemView : public Component {
  public:
@@ -21,12 +22,16 @@ class BoardItemView : public Component {
   // A floor view from the floor template.
   static BoardItemView* Build(GameObject* parent);
 
+  // Shows `boardItem` (again, for a view given to another floor).
   void Init(BoardItem* boardItem);
+  // The floor left the view: the view shows nothing until it is given a floor again.
+  void Release();
+  // The unlock animation runs: the view must stay with its floor.
+  bool Busy() const { return !isClick || dropping; }
   void UpdateUI();
   void OnUnlockedButtonClick();
   void HighLight();
   void Normal();
-  void ApplyNewOptimizeUIGroupItem();
   void PlaySoundButtonClick();
 
   BoardItem* GetBoardItem() const { return boardItem; }
@@ -41,17 +46,11 @@ class BoardItemView : public Component {
   GameObject* topTutorialPos = nullptr;
   GameObject* bottomTutorialPos = nullptr;
   BoardItem* boardItem = nullptr;
-  UIOptimizeHolder* uiOptimizeHolder = nullptr;
   std::vector<BoardItemSlotView*> itemSlotsView;
   std::string currentCostText;
   bool isClick = true;
-
- protected:
-  void Start() override;
-  void OnDestroy() override;
-
- private:
-  void OnCoinChanged(double coin);
-  void OnLevelChanged(int level);
-  bool listening = false;
+  // Where the lock plate rests (it slides away when the floor is unlocked).
+  Vec2 lockPlateRest;
+  // A new floor falling into place.
+  bool dropping = false;
 };

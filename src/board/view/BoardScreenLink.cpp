@@ -39,9 +39,6 @@ void BoardScreenLink::Connect() {
   BoardControls::Current().resetWhenEndMoveTree = [] {
     if (BoardView::Instance()) BoardView::Instance()->ResetWhenEndMoveTree();
   };
-  BoardControls::Current().applyNewOptimizeUIGroupItem = [] {
-    if (BoardView::Instance()) BoardView::Instance()->ApplyNewOptimizeUIGroupItem();
-  };
   BoardControls::Current().endMoveTree = [] {
     if (BoardView::Instance()) BoardView::Instance()->EndMoveTree();
   };

@@ -14,8 +14,10 @@
 #include "board/view/CloudItemMoved.h"
 #include "board/view/LongPress.h"
 #include "board/view/ObjectPoolManager.h"
+#include "board/view/PlantTreeMover.h"
 #include "board/view/PlantTreeView.h"
 #include "board/view/PlantWaitting.h"
+#include "core/EventName.h"
 #include "core/GameController.h"
 #include "economy/Tree.h"
 #include "platform/automation/ScriptCommands.h"
@@ -29,6 +31,7 @@
 #include "platform/ui/Mask.h"
 #include "platform/ui/ScrollRect.h"
 #include "platform/ui/WorldCamera.h"
+#include "session/GameEvents.h"
 #include "session/GameSession.h"
 #include "ui/ScrollRectExtension.h"
 #include "ui/ThemedImage.h"
@@ -37,7 +40,6 @@ namespace {
 constexpr float ScrollSeconds = 0.5f;
 constexpr float CentreLift = 275;
 constexpr float NewFloorDrop = 1000;
-constexpr float AutoTapInterval = 0.1f;
 constexpr float FillerBottomHeight = 360;
 
 GameObject* BuildFillerBottom(GameObject* parent) {
@@ -88,6 +90,12 @@ void PlaceInContent(GameObject* object, float y) {
   t.SetAnchors({0, 0}, {0, 0});
   t.SetPivot({0, 0});
   t.SetAnchoredPosition({0, y});
+}
+
+bool HasGrowingTree(const BoardItem& floor) {
+  for (const BoardItemSlot& slot : floor.Slots())
+    if (!slot.Looked() && slot.GetPlantTree()->Planting()) return true;
+  return false;
 }
 }  // namespace
 
@@ -159,11 +167,28 @@ void BoardView::Start() {
     if (BoardView* board = Instance()) board->ApplyDataWhenPause();
   });
   if (mScrollRect) mScrollRect->SetVerticalNormalizedPosition(0);
+  UpdateFloorViews();
+  GameEvents::AddListener(EventName::On_Coin_Changed, Callback<double>(this, &BoardView::OnCoinChanged));
+  GameEvents::AddListener(EventName::On_Level_Changed, Callback<int>(this, &BoardView::OnLevelChanged));
+  GameEvents::AddListener(EventName::On_Upgrade_Tree, Callback<PlantTreeData>(this, &BoardView::OnUpgradeTree));
+  listening = true;
   RegisterAutomation();
+}
+
+void BoardView::Update() {
+  UpdateFloorViews();
+  GameSession* session = GameSession::Current();
+  if (session && BoardManager::HasInstance())
+    session->Productions().CreditBoard(*BoardManager::Instance(), Time::TotalTime(), this);
 }
 
 void BoardView::OnDestroy() {
   StopAutoTapOptimize();
+  if (listening) {
+    GameEvents::RemoveListener(EventName::On_Coin_Changed, Callback<double>(this, &BoardView::OnCoinChanged));
+    GameEvents::RemoveListener(EventName::On_Level_Changed, Callback<int>(this, &BoardView::OnLevelChanged));
+    GameEvents::RemoveListener(EventName::On_Upgrade_Tree, Callback<PlantTreeData>(this, &BoardView::OnUpgradeTree));
+  }
   if (BoardManager::HasInstance()) {
     BoardManager::Instance()->SetNewFloorHandler(nullptr);
     BoardManager::Instance()->SetDragSettleHandler(nullptr);
@@ -173,135 +198,281 @@ void BoardView::OnDestroy() {
 }
 
 void BoardView::BuildBoard() {
+  // The probe that measures a floor becomes the first free view.
   GameObject* probe = Resources::Instantiate(boardItemTemplate, content);
   itemSize = probe->Transform().Size().y;
-  GameObject::DestroyImmediate(probe);
-  boardViewItems.clear();
-  totalSize = 0;
+  probe->SetActive(false);
+  freeViews.push_back(probe->GetComponent<BoardItemView>());
 
   fakeItemBottom = Resources::Instantiate(fakeboardItemBottomTemplate, content);
   PlaceInContent(fakeItemBottom, 0);
-  totalSize = fakeItemBottom->Transform().Size().y;
-
-  BoardManager* board = BoardManager::Instance();
-  for (int i = 0; i < board->CurrentBoardCount(); ++i) {
-    GameObject* floor = Resources::Instantiate(boardItemTemplate, content);
-    PlaceInContent(floor, totalSize + itemSize * static_cast<float>(i));
-    floor->SetName(std::to_string(i));
-    auto* view = floor->GetComponent<BoardItemView>();
-    view->Init(board->GetBoardItem(std::to_string(i)));
-    boardViewItems.push_back(view);
-    if (i == 0) fakeItemBottom->SetAsLastSibling();
-  }
-
-  fakeItemTop = Resources::Instantiate(fakeboardItemTopTemplate, content);
-  PlaceInContent(fakeItemTop, totalSize + itemSize * static_cast<float>(boardViewItems.size()));
-  originFakeContentTopSizeY = fakeItemTop->Transform().Size().y;
   originFakeContentBottomSizeY = fakeItemBottom->Transform().Size().y;
-  totalSize =
-      originFakeContentBottomSizeY + originFakeContentTopSizeY + itemSize * static_cast<float>(boardViewItems.size());
+
+  const int count = BoardManager::Instance()->CurrentBoardCount();
+  floorViews.assign(static_cast<size_t>(count), nullptr);
+  fakeItemTop = Resources::Instantiate(fakeboardItemTopTemplate, content);
+  PlaceRoof();
+  originFakeContentTopSizeY = fakeItemTop->Transform().Size().y;
+  totalSize = originFakeContentBottomSizeY + originFakeContentTopSizeY + itemSize * static_cast<float>(count);
   ApplyContentHeight();
 
-  listPlantTreeViews.clear();
-  for (BoardItemView* floor : boardViewItems)
-    for (BoardItemSlotView* slotView : floor->itemSlotsView)
-      if (slotView->slot && !slotView->slot->Looked() && slotView->plantTreeView &&
-          !slotView->slot->GetPlantTree()->Planting())
-        listPlantTreeViews.push_back(slotView->plantTreeView);
+  // A growing tree's countdown lives in its view: those floors keep theirs wherever they are.
+  const auto& floors = BoardManager::Instance()->BoardItems();
+  for (int i = 0; i < count; ++i)
+    if (HasGrowingTree(*floors[i])) Bind(i);
+  OrderFloors();
+}
+
+BoardItemView* BoardView::FloorView(int index) const {
+  if (index < 0 || index >= FloorCount()) return nullptr;
+  return floorViews[static_cast<size_t>(index)];
+}
+
+BoardItemView* BoardView::ShowFloor(int index) {
+  if (index < 0 || index >= FloorCount()) return nullptr;
+  if (BoardItemView* view = FloorView(index)) return view;
+  BoardItemView* view = Bind(index);
+  OrderFloors();
+  // Made out of view: taken back once the caller is done with it.
+  floorsDirty = true;
+  return view;
+}
+
+BoardItemView* BoardView::Bind(int index) {
+  BoardItemView* view = nullptr;
+  if (freeViews.empty()) {
+    view = Resources::Instantiate(boardItemTemplate, content)->GetComponent<BoardItemView>();
+  } else {
+    view = freeViews.back();
+    freeViews.pop_back();
+  }
+  GameObject& floor = view->Owner();
+  floor.SetName(std::to_string(index));
+  PlaceInContent(&floor, originFakeContentBottomSizeY + itemSize * static_cast<float>(index));
+  floor.SetActive(true);
+  view->Init(BoardManager::Instance()->BoardItems()[static_cast<size_t>(index)].get());
+  if (PlantManager::Instance() && PlantManager::Instance()->IsHighlighting() && view->UnLocked()) view->HighLight();
+  floorViews[static_cast<size_t>(index)] = view;
+  bound.push_back(index);
+  return view;
+}
+
+void BoardView::Release(int index) {
+  BoardItemView* view = floorViews[static_cast<size_t>(index)];
+  floorViews[static_cast<size_t>(index)] = nullptr;
+  bound.erase(std::find(bound.begin(), bound.end(), index));
+  view->Release();
+  if (currentItemForcus == &view->Owner()) currentItemForcus = nullptr;
+  view->Owner().SetActive(false);
+  view->Owner().SetName("freeFloor");
+  freeViews.push_back(view);
+}
+
+bool BoardView::Pinned(int index) const {
+  if (PlantTreeMover* mover = PlantTreeMover::Instance(); mover && mover->Dragging()) return true;
+  const BoardItemView* view = FloorView(index);
+  if (view && view->Busy()) return true;
+  return view && view->GetBoardItem() && HasGrowingTree(*view->GetBoardItem());
+}
+
+void BoardView::FindVisibleFloors() {
+  const int count = FloorCount();
+  visibleFirst = 0;
+  visibleLast = -1;
+  if (count == 0 || !mScrollTransform || itemSize <= 0 || totalSize <= 0) return;
+  const Rect viewport = mScrollTransform->Transform().WorldRect();
+  const Rect board = content->Transform().WorldRect();
+  if (board.height <= 0) return;
+  const float unitsPerWorld = totalSize / board.height;
+  auto floorAt = [&](float worldY) {
+    const float local = (worldY - board.y) * unitsPerWorld - originFakeContentBottomSizeY;
+    return std::clamp(static_cast<int>(std::floor(local / itemSize)), 0, count - 1);
+  };
+  visibleFirst = floorAt(viewport.y);
+  visibleLast = floorAt(viewport.y + viewport.height);
+}
+
+void BoardView::UpdateFloorViews() {
+  if (!content) return;
+  FindVisibleFloors();
+  const int first = std::max(0, visibleFirst - FloorMargin);
+  const int last = std::min(FloorCount() - 1, visibleLast + FloorMargin);
+  if (first == boundFirst && last == boundLast && !floorsDirty) return;
+  floorsDirty = false;
+  boundFirst = first;
+  boundLast = last;
+  for (size_t i = bound.size(); i-- > 0;) {
+    const int index = bound[i];
+    if ((index < first || index > last) && !Pinned(index)) Release(index);
+  }
+  for (int index = first; index <= last; ++index)
+    if (!FloorView(index)) Bind(index);
+  OrderFloors();
+}
+
+void BoardView::OrderFloors() {
+  std::sort(bound.begin(), bound.end());
+  if (!bound.empty() && bound.front() == 0) floorViews[0]->Owner().SetAsLastSibling();
+  if (fakeItemBottom) fakeItemBottom->SetAsLastSibling();
+  for (int index : bound)
+    if (index != 0 && !floorViews[static_cast<size_t>(index)]->dropping)
+      floorViews[static_cast<size_t>(index)]->Owner().SetAsLastSibling();
+  if (fakeItemTop) fakeItemTop->SetAsLastSibling();
+  // A new floor falls into place over the roof.
+  for (int index : bound)
+    if (floorViews[static_cast<size_t>(index)]->dropping)
+      floorViews[static_cast<size_t>(index)]->Owner().SetAsLastSibling();
+}
+
+PlantTreeView* BoardView::TreeViewOf(int floor, int slot) const {
+  BoardItemView* view = FloorView(floor);
+  if (!view || slot < 0 || slot >= static_cast<int>(view->itemSlotsView.size())) return nullptr;
+  BoardItemSlotView* slotView = view->itemSlotsView[static_cast<size_t>(slot)];
+  PlantTreeView* tree = slotView->plantTreeView;
+  // Mid-drag a slot view may hold another slot's tree for a moment: show nothing then.
+  return tree && tree->Slot() == slotView->slot ? tree : nullptr;
+}
+
+bool BoardView::Shows(int floor) const { return floor >= visibleFirst && floor <= visibleLast && FloorView(floor); }
+
+void BoardView::Produced(int floor, int slot, SpecialNumber produced) {
+  if (PlantTreeView* tree = TreeViewOf(floor, slot)) tree->ShowProduction(produced);
+}
+
+void BoardView::AutoTapped(int floor, int slot, SpecialNumber oxygen) {
+  if (PlantTreeView* tree = TreeViewOf(floor, slot)) tree->AutoTap(oxygen);
+}
+
+void BoardView::OnCoinChanged(double /*coin*/) {
+  // Only a locked floor shows a price that the balance may make affordable.
+  for (int index : bound)
+    if (!floorViews[static_cast<size_t>(index)]->UnLocked()) floorViews[static_cast<size_t>(index)]->UpdateUI();
+}
+
+void BoardView::OnLevelChanged(int /*level*/) {
+  for (int index : bound) floorViews[static_cast<size_t>(index)]->UpdateUI();
+}
+
+void BoardView::OnUpgradeTree(PlantTreeData data) {
+  // The upgraded generation's trees react (a jump, the new picture); one off screen is brought
+  // in only when the board is to scroll to it.
+  const bool scrolls = !BoardHooks::Get().isTabHidden();
+  const auto& floors = BoardManager::Instance()->BoardItems();
+  for (int floor = 0; floor < static_cast<int>(floors.size()); ++floor)
+    for (const BoardItemSlot& slot : floors[static_cast<size_t>(floor)]->Slots()) {
+      if (slot.Looked()) continue;
+      const PlantTree& tree = *slot.GetPlantTree();
+      if (tree.tree->idString != data.key || tree.seed != data.seed) continue;
+      if (!FloorView(floor) && !(scrolls && tree.tree->CurrentLevel() > 1)) continue;
+      ShowFloor(floor);
+      if (PlantTreeView* view = TreeViewOf(floor, slot.Index())) view->OnUpgradeTree(data);
+    }
+}
+
+int BoardView::GrownTreeCount() const {
+  int grown = 0;
+  for (const auto& floor : BoardManager::Instance()->BoardItems())
+    for (const BoardItemSlot& slot : floor->Slots())
+      if (!slot.Looked() && !slot.GetPlantTree()->Planting()) ++grown;
+  return grown;
+}
+
+void BoardView::PlaceRoof() {
+  if (fakeItemTop)
+    PlaceInContent(fakeItemTop, originFakeContentBottomSizeY + itemSize * static_cast<float>(FloorCount()));
 }
 
 void BoardView::UnlockedNewItem(BoardItem* newItem) {
-  const Vec2 target = fakeItemTop->Transform().AnchoredPosition();
-  const size_t n = boardViewItems.size();
-  GameObject* floor = Resources::Instantiate(boardItemTemplate, content);
-  floor->SetName(std::to_string(n));
-  PlaceInContent(floor, target.y + NewFloorDrop);
-  floor->Transform().SetAnchoredPosition({target.x, target.y + NewFloorDrop});
-  const Vec2 topFinal{target.x, totalSize};
-  Handle<GameObject> floorHandle(floor);
-  Handle<GameObject> topHandle(fakeItemTop);
-  Tweens::MoveAnchored(floor, target, ScrollSeconds)
-      ->SetEase(Ease::OutCubic)
-      .OnComplete([floorHandle, topHandle, target, topFinal] {
-        if (GameObject* f = floorHandle.Get()) f->Transform().SetAnchoredPosition(target);
-        if (GameObject* top = topHandle.Get()) {
-          top->Transform().SetAnchoredPosition(topFinal);
-          top->SetAsLastSibling();
-        }
-      });
-  auto* view = floor->GetComponent<BoardItemView>();
-  view->Init(newItem);
-  boardViewItems.push_back(view);
+  const int n = newItem->Index();
+  floorViews.resize(std::max(floorViews.size(), static_cast<size_t>(n) + 1), nullptr);
   totalSize += itemSize;
   ApplyContentHeight();
   // The rectangles grow at their top edge: keep the floors where they are on screen.
   mContent->Transform().SetAnchoredPosition(mContent->Transform().AnchoredPosition() + Vec2{0, itemSize});
+  // The floor just opened drops its lock.
+  BoardItemView* opened = FloorView(n - 1);
+  if (opened) opened->UpdateUI();
+  if (!opened || n - 1 > boundLast) {
+    // Opened out of view (not by the player's tap): nothing to see fall.
+    PlaceRoof();
+    floorsDirty = true;
+    return;
+  }
+  // The new floor falls from above onto the roof's place; the roof then moves on top of it.
+  BoardItemView* view = ShowFloor(n);
+  GameObject* floor = &view->Owner();
+  const Vec2 target = floor->Transform().AnchoredPosition();
+  floor->Transform().SetAnchoredPosition({target.x, target.y + NewFloorDrop});
+  view->dropping = true;
+  OrderFloors();
+  Handle<BoardItemView> viewHandle(view);
+  Handle<BoardView> self(this);
+  Tweens::MoveAnchored(floor, target, ScrollSeconds)->SetEase(Ease::OutCubic).OnComplete([viewHandle, self, target] {
+    if (BoardItemView* v = viewHandle.Get()) {
+      v->Owner().Transform().SetAnchoredPosition(target);
+      v->dropping = false;
+    }
+    if (BoardView* board = self.Get()) {
+      board->PlaceRoof();
+      board->OrderFloors();
+      board->floorsDirty = true;
+    }
+  });
   // While a planting is held, the new floor's slots light up too once it is unlocked.
 }
 
 bool BoardView::CanUnlock(const BoardItemView* itemView) const {
-  auto found = std::find(boardViewItems.begin(), boardViewItems.end(), itemView);
-  if (found == boardViewItems.end() || found == boardViewItems.begin()) return false;
-  return (*(found - 1))->UnLocked() && itemView->GetBoardItem() && itemView->GetBoardItem()->CanUnlock();
+  const BoardItem* item = itemView ? itemView->GetBoardItem() : nullptr;
+  if (!item || item->Index() <= 0 || FloorView(item->Index()) != itemView) return false;
+  return item->IsNextToUnlock() && item->CanUnlock();
 }
 
 void BoardView::Highlight() {
-  for (BoardItemView* floor : boardViewItems) {
-    if (!floor->UnLocked()) break;
-    floor->HighLight();
-  }
+  for (int index : bound)
+    if (floorViews[static_cast<size_t>(index)]->UnLocked()) floorViews[static_cast<size_t>(index)]->HighLight();
 }
 
 void BoardView::Normal() {
-  for (BoardItemView* floor : boardViewItems) {
-    if (!floor->UnLocked()) break;
-    floor->Normal();
-  }
+  for (int index : bound)
+    if (floorViews[static_cast<size_t>(index)]->UnLocked()) floorViews[static_cast<size_t>(index)]->Normal();
 }
 
-int BoardView::GetHighestSeed(const std::string& key) const {
-  int highest = 0;
-  for (BoardItemView* floor : boardViewItems)
-    for (BoardItemSlotView* slotView : floor->itemSlotsView) {
-      if (!slotView->slot || slotView->slot->Looked()) continue;
-      const PlantTree& plantTree = *slotView->slot->GetPlantTree();
-      if (plantTree.tree->idString == key) highest = std::max(highest, plantTree.seed);
-    }
-  return highest;
-}
+int BoardView::GetHighestSeed(const std::string& key) const { return BoardManager::Instance()->GetHighestSeed(key); }
 
 PlantTreeView* BoardView::GetPlantTreeView(const PlantTree* plantTree) const {
-  for (BoardItemView* floor : boardViewItems)
-    for (BoardItemSlotView* slotView : floor->itemSlotsView)
+  for (int index : bound)
+    for (BoardItemSlotView* slotView : floorViews[static_cast<size_t>(index)]->itemSlotsView)
       if (slotView->slot && slotView->slot->GetPlantTree().get() == plantTree) return slotView->plantTreeView;
   return nullptr;
 }
 
-GameObject* BoardView::FirstPlantTree() const {
-  for (BoardItemView* floor : boardViewItems)
-    for (BoardItemSlotView* slotView : floor->itemSlotsView)
-      if (slotView->slot && !slotView->slot->Looked() && !slotView->slot->GetPlantTree()->tree->Plantting())
-        return &slotView->Owner();
+GameObject* BoardView::FirstPlantTree() {
+  const auto& floors = BoardManager::Instance()->BoardItems();
+  for (int floor = 0; floor < static_cast<int>(floors.size()); ++floor)
+    for (const BoardItemSlot& slot : floors[static_cast<size_t>(floor)]->Slots())
+      if (!slot.Looked() && !slot.GetPlantTree()->tree->Plantting())
+        return &ShowFloor(floor)->itemSlotsView[static_cast<size_t>(slot.Index())]->Owner();
   return nullptr;
 }
 
-GameObject* BoardView::TopTutorialPos() const {
-  return boardViewItems.size() > 1 ? boardViewItems[1]->TopTutorialPos() : nullptr;
+GameObject* BoardView::TopTutorialPos() {
+  BoardItemView* floor = ShowFloor(1);
+  return floor ? floor->TopTutorialPos() : nullptr;
 }
 
-GameObject* BoardView::BottomTutorialPos() const {
-  return boardViewItems.empty() ? nullptr : boardViewItems[0]->BottomTutorialPos();
+GameObject* BoardView::BottomTutorialPos() {
+  BoardItemView* floor = ShowFloor(0);
+  return floor ? floor->BottomTutorialPos() : nullptr;
 }
 
 void BoardView::MoveToFloorUnlockItem() {
-  std::vector<BoardItemView*> floors = boardViewItems;
-  std::sort(floors.begin(), floors.end(),
-            [](BoardItemView* a, BoardItemView* b) { return a->GetBoardItem()->Index() < b->GetBoardItem()->Index(); });
-  for (BoardItemView* floor : floors) {
-    if (!floor->UnLocked()) continue;
-    for (BoardItemSlotView* slotView : floor->itemSlotsView)
-      if (slotView->IsLock()) {
-        CenterOnItem(&floor->Owner());
+  // The lowest open floor with a free slot, wherever it is on the board.
+  const auto& floors = BoardManager::Instance()->BoardItems();
+  for (int floor = 0; floor < static_cast<int>(floors.size()); ++floor) {
+    if (!floors[static_cast<size_t>(floor)]->UnLocked()) continue;
+    for (const BoardItemSlot& slot : floors[static_cast<size_t>(floor)]->Slots())
+      if (slot.Looked()) {
+        CenterOnItem(&ShowFloor(floor)->Owner());
         return;
       }
   }
@@ -384,49 +555,20 @@ void BoardView::EnableScrollRect() {
   if (mScrollRect && !mScrollRect->Enabled()) mScrollRect->SetEnabled(true);
 }
 
-void BoardView::AddAutoTapView(PlantTreeView* view) {
-  if (std::find(listPlantTreeViews.begin(), listPlantTreeViews.end(), view) == listPlantTreeViews.end())
-    listPlantTreeViews.push_back(view);
-}
-
-void BoardView::RemoveAutoTapView(PlantTreeView* view) {
-  listPlantTreeViews.erase(std::remove(listPlantTreeViews.begin(), listPlantTreeViews.end(), view),
-                           listPlantTreeViews.end());
+bool BoardView::AutoTapRunning() const {
+  GameSession* session = GameSession::Current();
+  return session && session->Productions().AutoTapping();
 }
 
 void BoardView::StartAutoTapOptimize() {
-  if (coAutotapOptimize.IsRunning()) coAutotapOptimize.Stop();
-  coAutotapOptimize = StartRoutine(AutoTapOptimize());
+  if (GameSession* session = GameSession::Current()) session->Productions().StartAutoTap(Time::TotalTime());
 }
 
 void BoardView::StopAutoTapOptimize() {
-  if (coAutotapOptimize.IsRunning()) coAutotapOptimize.Stop();
-  coAutotapOptimize = RoutineHandle();
-  for (PlantTreeView* view : std::vector<PlantTreeView*>(listPlantTreeViews)) view->StopAutoTap();
-}
-
-Routine BoardView::AutoTapOptimize() {
-  // Deadlines on the game clock keep ten ticks a second however the frames fall.
-  double next = Time::TotalTime();
-  while (true) {
-    // The tick's trees first: showing a tap may change the list (a planting completed).
-    tickViews.clear();
-    tickTrees.clear();
-    for (PlantTreeView* view : listPlantTreeViews) {
-      PlantTree* plantTree = view->GetPlantTreeOfSlot();
-      if (!plantTree || !plantTree->tree) continue;
-      tickViews.push_back(view);
-      tickTrees.push_back(plantTree);
-    }
-    if (GameSession* session = GameSession::Current()) session->Productions().CreditAutoTapTick(tickTrees, tickOxygen);
-    for (size_t i = 0; i < tickViews.size() && i < tickOxygen.size(); ++i) tickViews[i]->AutoTap(tickOxygen[i]);
-    next += AutoTapInterval;
-    co_await WaitUntil([next] { return Time::TotalTime() >= next - 1e-6; });
-  }
-}
-
-void BoardView::ApplyNewOptimizeUIGroupItem() {
-  for (BoardItemView* floor : boardViewItems) floor->ApplyNewOptimizeUIGroupItem();
+  if (GameSession* session = GameSession::Current()) session->Productions().StopAutoTap();
+  for (int index : bound)
+    for (BoardItemSlotView* slotView : floorViews[static_cast<size_t>(index)]->itemSlotsView)
+      if (slotView->plantTreeView) slotView->plantTreeView->StopAutoTap();
 }
 
 void BoardView::ApplyDataWhenPause() {
@@ -440,10 +582,11 @@ void BoardView::MoveToFloorItemForTutorial() {
 }
 
 void BoardView::CheckAndMoveToCenterItem() {
-  if (boardViewItems.empty()) return;
-  for (BoardItemSlotView* slotView : boardViewItems[0]->itemSlotsView) {
-    if (!slotView->slot || slotView->slot->Looked()) continue;
-    const PlantTree& plantTree = *slotView->slot->GetPlantTree();
+  const auto& floors = BoardManager::Instance()->BoardItems();
+  if (floors.empty()) return;
+  for (const BoardItemSlot& slot : floors.front()->Slots()) {
+    if (slot.Looked()) continue;
+    const PlantTree& plantTree = *slot.GetPlantTree();
     if (!plantTree.Planting() && plantTree.bug) {
       ScrollToIndexTwoItem();
       return;
@@ -453,13 +596,13 @@ void BoardView::CheckAndMoveToCenterItem() {
 
 void BoardView::ScrollToIndexTwoItem() {
   DisableScrollRect();
-  if (!boardViewItems.empty()) MoverToTarget(boardViewItems[0], true);
+  if (BoardItemView* floor = ShowFloor(0)) MoverToTarget(floor, true);
 }
 
 void BoardView::SetSlotWithBugForTutorial(const BoardItemSlot* slot, PlantTreeView* view) {
   const PlantTree* wanted = slot ? slot->GetPlantTree().get() : nullptr;
-  for (BoardItemView* floor : boardViewItems)
-    for (BoardItemSlotView* slotView : floor->itemSlotsView) {
+  for (int index : bound)
+    for (BoardItemSlotView* slotView : floorViews[static_cast<size_t>(index)]->itemSlotsView) {
       if (!wanted || !wanted->tree || !slotView->slot || slotView->slot->Looked()) continue;
       const PlantTree& here = *slotView->slot->GetPlantTree();
       if (here.tree == wanted->tree && here.seed == wanted->seed) {
@@ -479,10 +622,12 @@ void BoardView::RegisterAutomation() {
   });
   StateDump::Register("boardView", [this] {
     nlohmann::json section;
-    section["floors"] = boardViewItems.size();
+    section["floors"] = FloorCount();
+    section["floorViews"] = FloorViewCount();
+    section["visibleFloors"] = nlohmann::json::array({visibleFirst, visibleLast});
     section["scroll"] = mScrollRect ? mScrollRect->VerticalNormalizedPosition() : 0.0f;
     section["autoTap"] = AutoTapRunning();
-    section["autoTapTrees"] = listPlantTreeViews.size();
+    section["autoTapTrees"] = GrownTreeCount();
     section["highlighting"] = PlantManager::Instance() && PlantManager::Instance()->IsHighlighting();
     return section;
   });

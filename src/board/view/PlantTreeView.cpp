@@ -145,19 +145,15 @@ PlantTreeView* PlantTreeView::Build(GameObject* parent) {
 }
 
 void PlantTreeView::Awake() {
-  GameEvents::AddListener(EventName::On_Upgrade_Tree, Callback<PlantTreeData>(this, &PlantTreeView::OnUpgradeTree));
   GameEvents::AddListener(EventName::On_Watch_Video_Completed_From_TreeView,
                           Callback<std::string>(this, &PlantTreeView::OnWatchVideoCompletedFromTreeView));
 }
 
 void PlantTreeView::OnDestroy() {
-  GameEvents::RemoveListener(EventName::On_Upgrade_Tree, Callback<PlantTreeData>(this, &PlantTreeView::OnUpgradeTree));
   GameEvents::RemoveListener(EventName::On_Watch_Video_Completed_From_TreeView,
                              Callback<std::string>(this, &PlantTreeView::OnWatchVideoCompletedFromTreeView));
-  if (BoardView* board = BoardView::Instance()) {
-    board->RemoveAutoTapView(this);
-    if (board->draggingPlantTreeView == this) board->draggingPlantTreeView = nullptr;
-  }
+  if (BoardView* board = BoardView::Instance(); board && board->draggingPlantTreeView == this)
+    board->draggingPlantTreeView = nullptr;
   // A drag of a view that goes (the scene ends) is forgotten with it.
   if (PlantTreeMover* mover = PlantTreeMover::Instance(); mover && mover->initialPlantTreeView == this)
     mover->EndDradWhenSellTree();
@@ -173,10 +169,11 @@ bool PlantTreeView::IsGrown() const {
 BoardItemView* PlantTreeView::FloorView() const { return Owner().GetComponentInParent<BoardItemView>(); }
 
 void PlantTreeView::SetData(BoardItemSlot* newSlot) {
+  if (slot != newSlot) ResetMotion();
   slot = newSlot;
   looked = !slot || slot->Looked();
   if (looked) {
-    StopProduction();
+    if (plantWaitting) plantWaitting->Stop();
     if (avatar) avatar->SetEnabled(false);
     if (plantWaitting) plantWaitting->Owner().SetActive(false);
     return;
@@ -186,7 +183,6 @@ void PlantTreeView::SetData(BoardItemSlot* newSlot) {
   if (plantTree->Planting()) {
     Log::Info("{} Plantting", tree->Name());
     if (avatar) avatar->SetEnabled(false);
-    StopProduction();
     if (plantWaitting) {
       plantWaitting->Owner().SetActive(true);
       // A sapling of the type stands in the soil while it grows.
@@ -196,7 +192,7 @@ void PlantTreeView::SetData(BoardItemSlot* newSlot) {
     }
   } else {
     originParent = Owner().Parent();
-    if (plantWaitting) plantWaitting->Owner().SetActive(false);
+    if (plantWaitting) plantWaitting->Stop();
     if (avatar) {
       avatar->SetEnabled(true);
       avatar->SetSprite(tree->PlantTreeIcon(plantTree->CurrentLevel()));
@@ -204,7 +200,6 @@ void PlantTreeView::SetData(BoardItemSlot* newSlot) {
     const bool buffed = SectionSettings::criticalBoostActivate || SectionSettings::goldRainActivate ||
                         SectionSettings::ghostFarmerActivate;
     currentAnimLoopState = buffed ? PlantTreeAnimState::Buffed : PlantTreeAnimState::Idle;
-    StartProduction();
   }
   totalTapForTutorial = 0;
 }
@@ -222,10 +217,8 @@ void PlantTreeView::OnPlantProgressCompleted() {
     if (Timer* timer = plantWaitting->GetTimer(); timer && timer->IsActive()) timer->Invalidate();
     plantWaitting->Owner().SetActive(false);
   }
-  StopProduction();
   GameEvents::Dispatch(EventName::On_Stop_Plant_Waitting, tree->idString);
   GameEvents::Dispatch(EventName::On_Stop_Plant_Tree_Particle, this);
-  StartProduction();
   if (BoardHooks::Get().onPlantProgressCompleted) BoardHooks::Get().onPlantProgressCompleted(*this);
   std::string event = AnalyticsEventName::PLANT_KEY;
   event.replace(event.find("{0}"), 3, std::to_string(plantTree->seed));
@@ -234,30 +227,27 @@ void PlantTreeView::OnPlantProgressCompleted() {
   if (SoundManager::instance) SoundManager::instance->PlayProgressCompleted();
 }
 
-void PlantTreeView::StartProduction() {
-  StopProduction();
-  if (!Owner().ActiveInHierarchy()) return;
-  coUpdateRuntime = StartRoutine(UpdateRuntime(Random::Value()));
+void PlantTreeView::Release() {
+  SetData(nullptr);
+  ResetMotion();
 }
 
-void PlantTreeView::StopProduction() {
-  if (coUpdateRuntime.IsRunning()) coUpdateRuntime.Stop();
-  coUpdateRuntime = RoutineHandle();
-}
-
-Routine PlantTreeView::UpdateRuntime(float phase) {
-  // Deadlines on the game clock, so the loop keeps exactly one production per second however
-  // the frames fall.
-  double next = Time::TotalTime() + (1.0 - phase);
-  while (true) {
-    co_await WaitUntil([next] { return Time::TotalTime() >= next - 1e-6; });
-    PlantTree* plantTree = GetPlantTreeOfSlot();
-    if (plantTree && plantTree->tree) {
-      AddOxigenAutoUpdate(plantTree->tree->OxigenSpawnPosY(plantTree->seed));
-      Bounce();
-    }
-    next += 1.0;
+void PlantTreeView::ResetMotion() {
+  KillPictureTweens();
+  jumping = false;
+  bouncing = false;
+  isAutoTap = false;
+  totalTapForTutorial = 0;
+  if (moveTween && moveTween->IsActive()) moveTween->Kill(true);
+  moveTween.reset();
+  animating = false;
+  if (moving) {
+    moving = false;
+    SetDragLayer(false);
   }
+  if (longPressShown && LongPress::Instance()) LongPress::Instance()->Hide();
+  longPressShown = false;
+  Owner().Transform().SetAnchoredPosition(RestPosition);
 }
 
 void PlantTreeView::ShowNumber(double amount, bool critical, float posY) {
@@ -268,19 +258,16 @@ void PlantTreeView::ShowNumber(double amount, bool critical, float posY) {
     if (auto* view = number->GetComponent<OxigenView>()) view->Init(amount, critical);
 }
 
-void PlantTreeView::AddOxigenAutoUpdate(float posY) {
+void PlantTreeView::ShowProduction(SpecialNumber produced) {
   PlantTree* plantTree = GetPlantTreeOfSlot();
   if (!plantTree || !plantTree->tree) return;
-  GameSession* session = GameSession::Current();
-  if (!session) return;
-  SpecialNumber p = session->Productions().Credit(*plantTree);
-  if (hideByOptimize) return;
-  ShowNumber(p.value, p.isCritical, posY);
-  if (!ObjectPoolManager::Instance()) return;
-  GameObject* bubble =
-      ObjectPoolManager::Instance()->Spawn(ObjectPoolManager::Bubble, Transform().TransformPoint({0, BubbleLocalY}));
-  if (bubble)
-    if (auto* view = bubble->GetComponent<BubbleView>()) view->Init();
+  ShowNumber(produced.value, produced.isCritical, plantTree->tree->OxigenSpawnPosY(plantTree->seed));
+  if (ObjectPoolManager* pools = ObjectPoolManager::Instance()) {
+    GameObject* bubble = pools->Spawn(ObjectPoolManager::Bubble, Transform().TransformPoint({0, BubbleLocalY}));
+    if (bubble)
+      if (auto* view = bubble->GetComponent<BubbleView>()) view->Init();
+  }
+  Bounce();
 }
 
 void PlantTreeView::AddOxigen() {
@@ -295,8 +282,7 @@ void PlantTreeView::AddOxigen() {
 void PlantTreeView::AddOxigenAutoTap(SpecialNumber p) {
   PlantTree* plantTree = GetPlantTreeOfSlot();
   if (!plantTree || !plantTree->tree) return;
-  // The board's loop has credited the tick (oxygen and coins); this shows the tree's share.
-  if (hideByOptimize) return;
+  // The board's production has credited the tick (oxygen and coins); this shows the tree's share.
   ShowNumber(p.value, p.isCritical, plantTree->tree->OxigenSpawnPosY(plantTree->seed));
   Bounce();
 }
@@ -402,7 +388,6 @@ void PlantTreeView::OnUpgradeTree(PlantTreeData data) {
       SpawnUpgradeParticle();
     }
   }
-  if (plantTree->tree->CurrentLevel() == 1 && BoardView::Instance()) BoardView::Instance()->AddAutoTapView(this);
   BoardHooks::Get().setOpenTabTreeFirstTime(false);
 }
 
@@ -544,7 +529,6 @@ void PlantTreeView::Sell() {
   const double earning = board->SellPlantTree(*slot);
   if (!slot->Looked()) return;
   looked = true;
-  StopProduction();
   if (avatar) {
     avatar->SetEnabled(false);
     avatar->SetSprite("");
@@ -554,7 +538,6 @@ void PlantTreeView::Sell() {
       if (popup) popup->OnOpen(earning);
     });
   Owner().Transform().SetAnchoredPosition(RestPosition);
-  if (BoardView::Instance()) BoardView::Instance()->RemoveAutoTapView(this);
   GameEvents::Dispatch(EventName::SellTree, id);
   IAnalyticsSink::Instance().SendLogEvent(AnalyticsEventName::SellTree(name));
   if (SellTree* area = SellTree::Instance()) {

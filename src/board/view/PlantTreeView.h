@@ -1,7 +1,7 @@
 #pragma once
-// The tree of one board slot: shows the planted tree, runs its growth countdown and makes a
-// grown tree produce - once a second at a phase of its own, on every tap, and ten times a second
-// under gold rain (driven by the board's auto-tap loop).
+// The tree of one board slot: shows the planted tree, runs its growth countdown, produces on every
+// tap and shows what the board's production credits it with - once a second, and ten times a
+// second under gold rain - while its floor is on screen.
 #include <string>
 #include "board/view/PlantTreeAnimState.h"
 #include "economy/SpecialNumber.h"
@@ -13,7 +13,6 @@
 #include "platform/input/IPointerUpHandler.h"
 #include "platform/math/Vec2.h"
 #include "platform/scene/Component.h"
-#include "platform/scene/Routine.h"
 #include "platform/tween/Tween.h"
 
 class BoardItemSlot;
@@ -37,10 +36,14 @@ class PlantTreeView : public Component,
   // The tree object of a slot: picture, countdown and effect anchor, named for scripts.
   static PlantTreeView* Build(GameObject* parent);
 
+  // Shows `slot`'s tree (none for an empty slot or null), dropping what the view showed before.
   void SetData(BoardItemSlot* slot);
+  // The floor left the view: the view lets go of its slot and of everything it was doing.
+  void Release();
   void OnPlantProgressCompleted();
   void AddOxigen();
-  void AddOxigenAutoUpdate(float posY);
+  // The once-a-second production, already credited by the board: the number, a bubble, a bounce.
+  void ShowProduction(SpecialNumber produced);
   // An auto-tap of gold rain, already credited by the board's loop: the number and the bounce.
   void AddOxigenAutoTap(SpecialNumber produced);
   void AutoTap(SpecialNumber produced);
@@ -64,7 +67,6 @@ class PlantTreeView : public Component,
   PlantTree* GetPlantTreeOfSlot() const;
   // The slot's tree is planted and has finished growing.
   bool IsGrown() const;
-  bool ProductionRunning() const { return coUpdateRuntime.IsRunning(); }
   BoardItemView* FloorView() const;
 
   // Move mode. ApplyNewData plays the move cue, then ApplyData moves the view into `newParent`
@@ -91,8 +93,6 @@ class PlantTreeView : public Component,
   std::string buffedAnim = "buffed", idleAnim = "idle", tapMixAnim = "tap mix";
   bool looked = false;
   BoardItemSlot* slot = nullptr;
-  RoutineHandle coUpdateRuntime;
-  bool hideByOptimize = false;
   bool isAutoTap = false;
   bool moving = false;
   bool animating = false;
@@ -109,10 +109,9 @@ class PlantTreeView : public Component,
   void OnDestroy() override;
 
  private:
-  Routine UpdateRuntime(float phase);
-  void StartProduction();
-  void StopProduction();
   void KillPictureTweens();
+  // Every tween and drag state of the view, as a freshly built one.
+  void ResetMotion();
   void ShowNumber(double amount, bool critical, float posY);
   void StartMoveDrag(Vec2 position);
   void EndMoveDrag();

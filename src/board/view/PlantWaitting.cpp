@@ -34,6 +34,13 @@ void PlantWaitting::StartWaitting(std::string plantTreeKey, int timePlant) {
   if (progressText) progressText->SetText("");
 }
 
+void PlantWaitting::Stop() {
+  StopTimer();
+  endsAtOnce = false;
+  isVideoCompleted = false;
+  Owner().SetActive(false);
+}
+
 void PlantWaitting::StopTimer() {
   // The old countdown's handlers must not reach this view any more.
   if (timer) {

@@ -19,6 +19,8 @@ class PlantWaitting : public Component {
   ~PlantWaitting() override;
 
   void StartWaitting(std::string plantTreeKey, int timePlant);
+  // Hides the countdown and lets go of its timer; the stored end stays for the next view.
+  void Stop();
   void OnUpdate();
   void OnCompleted();
   void OnWatchVideoClick();

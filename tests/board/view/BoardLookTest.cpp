@@ -54,7 +54,6 @@ TEST_F(BoardLookTest, GoldRainOverAGrownBoard) {
       BoardItemSlot& model = BoardManager::Instance()->BoardItems()[floor]->Slots()[slot];
       model.AddTree(std::make_shared<PlantTree>(&type, type.Seed()));
       SlotView(floor, slot).Init(&model);
-      board->AddAutoTapView(&TreeView(floor, slot));
     }
   BoardManager::Instance()->BoardItems()[2]->UnLocked(false);
   board->StartAutoTapOptimize();

@@ -4,6 +4,7 @@
 #include "board/BoardManager.h"
 #include "board/view/BoardViewWorld.h"
 #include "platform/ui/Button.h"
+#include "platform/ui/Image.h"
 #include "platform/ui/Label.h"
 #include "platform/ui/WorldCamera.h"
 #include "ui/ScrollRectExtension.h"
@@ -20,7 +21,7 @@ class BoardViewTest : public BoardViewWorld {
 };
 
 TEST_F(BoardViewTest, FloorsStackAboveTheBottomFillerUnderTheRoof) {
-  ASSERT_EQ(board->boardViewItems.size(), 5u);
+  ASSERT_EQ(board->FloorCount(), 5u);
   for (int i = 0; i < 5; ++i) {
     EXPECT_FLOAT_EQ(Y(&Floor(i).Owner()), B + H * i) << i;
     EXPECT_EQ(Floor(i).Owner().Name(), std::to_string(i));
@@ -34,6 +35,58 @@ TEST_F(BoardViewTest, FloorsStackAboveTheBottomFillerUnderTheRoof) {
   EXPECT_TRUE(Floor(2).lockedObject->ActiveSelf());
 }
 
+TEST_F(BoardViewTest, OnlyFloorsInViewHaveViewsReusedAsTheBoardScrolls) {
+  for (int i = 0; i < 295; ++i) BoardManager::Instance()->CreateNewBoardItem();
+  Seconds(0.6);  // the first new floor falls into place
+  ASSERT_EQ(board->FloorCount(), 300);
+  EXPECT_FLOAT_EQ(ContentHeight(), B + T + 300 * H) << "the scroll extent covers every floor";
+  EXPECT_FLOAT_EQ(Y(board->fakeItemTop), B + 300 * H);
+  size_t children = 0;
+  for (float position : {0.25f, 0.5f, 1.0f, 0.0f, 0.7f, 0.3f, 0.0f}) {
+    if (position == 0.7f) children = board->content->ChildCount();
+    board->GetScrollRect()->SetVerticalNormalizedPosition(position);
+    Frames(1);
+    const int visible = board->LastVisibleFloor() - board->FirstVisibleFloor() + 1;
+    EXPECT_LE(visible, 6);
+    EXPECT_LE(board->FloorViewCount(), visible + 2 * BoardView::FloorMargin) << position;
+    ASSERT_LE(board->FirstVisibleFloor(), board->LastVisibleFloor());
+    for (int i = board->FirstVisibleFloor(); i <= board->LastVisibleFloor(); ++i) {
+      ASSERT_NE(board->FloorView(i), nullptr) << i;
+      GameObject& floor = board->FloorView(i)->Owner();
+      EXPECT_EQ(floor.Name(), std::to_string(i));
+      EXPECT_TRUE(floor.ActiveSelf());
+      EXPECT_FLOAT_EQ(Y(&floor), B + H * i);
+      EXPECT_EQ(board->FloorView(i)->GetBoardItem()->Index(), i);
+      EXPECT_EQ(board->FloorView(i)->lockedObject->ActiveSelf(), !board->FloorView(i)->UnLocked()) << i;
+    }
+  }
+  EXPECT_EQ(board->LastVisibleFloor(), 3) << "back at the bottom";
+  EXPECT_EQ(board->content->ChildCount(), children) << "views are reused, not made anew";
+  EXPECT_EQ(PlateText(4), "Unlock at level 60") << "a reused view shows its own floor's plate";
+}
+
+TEST_F(BoardViewTest, AFloorOutOfViewKeepsNothingButAGrowingTreeKeepsItsFloor) {
+  for (int i = 0; i < 45; ++i) BoardManager::Instance()->CreateNewBoardItem();
+  PlantGrown(Type(0), 0, 0);
+  Plant(Type(0), 1, 1);  // the next generation grows for six seconds
+  board->GetScrollRect()->SetVerticalNormalizedPosition(1);
+  Frames(2);
+  EXPECT_EQ(board->FloorView(0), nullptr);
+  ASSERT_NE(board->FloorView(1), nullptr) << "its countdown lives in the view";
+  Seconds(7);
+  EXPECT_EQ(Type(0).Seed(), 2) << "the growth ended out of view";
+  board->GetScrollRect()->SetVerticalNormalizedPosition(0.5f);
+  Frames(2);
+  EXPECT_EQ(board->FloorView(1), nullptr) << "grown, the floor lets its view go";
+  board->GetScrollRect()->SetVerticalNormalizedPosition(0);
+  Frames(2);
+  EXPECT_TRUE(TreeView(0, 0).IsGrown());
+  EXPECT_TRUE(TreeView(0, 0).avatar->Enabled());
+  EXPECT_TRUE(TreeView(1, 1).IsGrown());
+  EXPECT_FALSE(TreeView(1, 1).GetPlantWaitting()->Owner().ActiveSelf());
+  EXPECT_FALSE(TreeView(0, 1).avatar->Enabled()) << "an empty slot of a reused view shows no tree";
+}
+
 TEST_F(BoardViewTest, UnlockingSlidesANewFloorInAndChargesOnce) {
   LevelManager::Instance()->GetLevelData().JumpToLevel(20);
   controller->AddCoin(0);  // refreshes the plates
@@ -45,7 +98,7 @@ TEST_F(BoardViewTest, UnlockingSlidesANewFloorInAndChargesOnce) {
   Seconds(0.55);
   EXPECT_EQ(Coins(), coins - 40000);
   EXPECT_TRUE(Floor(2).UnLocked());
-  ASSERT_EQ(board->boardViewItems.size(), 6u);
+  ASSERT_EQ(board->FloorCount(), 6u);
   GameObject* added = &Floor(5).Owner();
   EXPECT_GT(Y(added), B + 5 * H) << "slides in from above";
   Seconds(0.6);

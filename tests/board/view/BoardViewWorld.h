@@ -13,7 +13,6 @@
 #include "board/view/ObjectPoolManager.h"
 #include "board/view/PlantTreeView.h"
 #include "board/view/PlantWaitting.h"
-#include "board/view/UIOptimizeHolder.h"
 #include "economy/EconomyTestWorld.h"
 #include "economy/Tree.h"
 #include "platform/automation/ScriptCommands.h"
@@ -35,7 +34,6 @@ class BoardViewWorld : public EconomyTestWorld {
     EconomyTestWorld::SetUp();
     TweenManager::Clear();
     EventSystem::Reset();
-    UIOptimizeHolder::viewCamera = nullptr;
     auto manual = std::make_unique<ManualClock>(DateTime::FromUnixSeconds(1'700'000'000));
     clock = manual.get();
     Clock::SetInstance(std::move(manual));
@@ -67,7 +65,6 @@ class BoardViewWorld : public EconomyTestWorld {
     Engine::Instance().Reset();
     TweenManager::Clear();
     EventSystem::Reset();
-    UIOptimizeHolder::viewCamera = nullptr;
     ScriptCommands::Clear();
     StateDump::Clear();
     Clock::SetInstance(nullptr);
@@ -86,7 +83,7 @@ class BoardViewWorld : public EconomyTestWorld {
   void Seconds(double seconds) { Frames(static_cast<int>(seconds * 60 + 0.5)); }
 
   Tree& Type(int index) { return *TreeManager::Instance()->Trees()[index]; }
-  BoardItemView& Floor(int index) { return *board->boardViewItems[index]; }
+  BoardItemView& Floor(int index) { return *board->ShowFloor(index); }
   BoardItemSlotView& SlotView(int floor, int slot) { return *Floor(floor).itemSlotsView[slot]; }
   PlantTreeView& TreeView(int floor, int slot) { return *SlotView(floor, slot).plantTreeView; }
 

@@ -33,7 +33,7 @@ class PlantTreeMoverTest : public GameScreenTest {
   }
 
   Tree& Oak() { return *TreeManager::Instance()->Trees()[0]; }
-  BoardItemSlotView& SlotView(int floor, int slot) { return *board->boardViewItems[floor]->itemSlotsView[slot]; }
+  BoardItemSlotView& SlotView(int floor, int slot) { return *board->ShowFloor(floor)->itemSlotsView[slot]; }
   BoardItemSlot& Slot(int floor, int slot) { return BoardManager::Instance()->BoardItems()[floor]->Slots()[slot]; }
   int SeedAt(int floor, int slot) {
     const BoardItemSlot& s = Slot(floor, slot);

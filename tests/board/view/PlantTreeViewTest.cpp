@@ -29,7 +29,6 @@ TEST_F(PlantTreeViewTest, FirstPlantingGrowsForOneSecondAndIgnoresTapsMeanwhile)
   PlantTreeView& view = TreeView(0, 0);
   ASSERT_TRUE(view.GetPlantWaitting()->Owner().ActiveSelf()) << "the countdown shows while the tree grows";
   EXPECT_FALSE(view.avatar->Enabled());
-  EXPECT_FALSE(view.ProductionRunning());
 
   const double coins = Coins();
   const double oxygen = LevelManager::Instance()->CurrentLevel().CurrentOxigen();
@@ -42,13 +41,12 @@ TEST_F(PlantTreeViewTest, FirstPlantingGrowsForOneSecondAndIgnoresTapsMeanwhile)
   Seconds(1.1);
   EXPECT_FALSE(view.GetPlantWaitting()->Owner().ActiveSelf()) << "grown after its second";
   EXPECT_TRUE(view.avatar->Enabled());
-  EXPECT_TRUE(view.ProductionRunning());
   EXPECT_EQ(oak.Seed(), 1);
   EXPECT_EQ(oak.CurrentLevel(), 1);
   EXPECT_FALSE(oak.Plantting());
   const std::string event = "NORMAL_PLANT_S1_" + oak.Name();
   EXPECT_NE(std::find(analytics.events.begin(), analytics.events.end(), event), analytics.events.end());
-  EXPECT_EQ(board->ListPlantTreeViews().size(), 1u) << "a grown tree joins the auto-tap list";
+  EXPECT_EQ(board->GrownTreeCount(), 1) << "a grown tree joins the board's production";
   // The type's next generation grows for six seconds.
   EXPECT_EQ(static_cast<int>(oak.TimePlant()), 6);
 }
@@ -130,7 +128,7 @@ TEST_F(PlantTreeViewTest, GrowthEndedWhileAwayCompletesOnTheFirstTick) {
   clock->Advance(60);
   Frames(2);
   EXPECT_EQ(oak.Seed(), 2);
-  EXPECT_TRUE(TreeView(0, 1).ProductionRunning());
+  EXPECT_TRUE(TreeView(0, 1).IsGrown());
 }
 
 TEST_F(PlantTreeViewTest, RestartDuringGrowthResumesTheCountdownAndEndsItOnTime) {
@@ -155,60 +153,73 @@ TEST_F(PlantTreeViewTest, RestartDuringGrowthResumesTheCountdownAndEndsItOnTime)
   ASSERT_TRUE(again.Plantting());
   EXPECT_TRUE(TreeView(0, 0).IsGrown());
   EXPECT_TRUE(TreeView(1, 2).GetPlantWaitting()->Owner().ActiveSelf()) << "still growing";
-  EXPECT_EQ(board->ListPlantTreeViews().size(), 1u);
+  EXPECT_EQ(board->GrownTreeCount(), 1);
   Seconds(3.5);
   EXPECT_EQ(again.Seed(), 1) << "the stored end is kept, not restarted";
   Seconds(1);
   EXPECT_EQ(again.Seed(), 2);
   EXPECT_TRUE(TreeView(1, 2).IsGrown());
-  EXPECT_EQ(board->ListPlantTreeViews().size(), 2u);
+  EXPECT_EQ(board->GrownTreeCount(), 2);
 }
 
-TEST_F(PlantTreeViewTest, CulledFloorCreditsButShowsNothingAndComesBack) {
-  PlantGrown(Type(0), 0, 0);
-  PlantTreeView& view = TreeView(0, 0);
-  bool onScreen = false;
-  UIOptimizeHolder::viewCamera = [&onScreen](Vec2) { return onScreen; };
-  Seconds(0.12);
-  EXPECT_FALSE(view.AvatarObj()->ActiveSelf()) << "switched off within 0.1 s";
-  EXPECT_TRUE(view.hideByOptimize);
+TEST_F(PlantTreeViewTest, ProductionOfAFrameIsOneBalanceChangeAndShowsOnScreenOnly) {
+  // Every slot of the two open floors grown: eight trees producing once a second each.
+  Type(0).Plant();
+  for (int floor = 0; floor < 2; ++floor)
+    for (int slot = 0; slot < 4; ++slot) {
+      BoardItemSlot& model = BoardManager::Instance()->BoardItems()[floor]->Slots()[slot];
+      model.AddTree(std::make_shared<PlantTree>(&Type(0), Type(0).Seed()));
+      SlotView(floor, slot).Init(&model);
+    }
+  int frameCredits = 0, worstFrame = 0;
+  GameEvents::AddListener(EventName::On_Coin_Changed, Callback<double>(this, [&](double) { ++frameCredits; }));
   const double coins = Coins();
-  Frames(1);  // let numbers of earlier productions run out
-  Seconds(1.5);
-  EXPECT_GT(Coins(), coins) << "production is still credited";
-  EXPECT_EQ(NumbersInFlight(), 0u) << "but spawns no number";
+  size_t numbers = 0;
+  for (int frame = 0; frame < 120; ++frame) {
+    frameCredits = 0;
+    Frames(1);
+    worstFrame = std::max(worstFrame, frameCredits);
+    numbers = std::max(numbers, NumbersInFlight());
+  }
+  EXPECT_EQ(worstFrame, 1) << "one balance change a frame for the whole board";
+  EXPECT_GT(Coins(), coins);
+  EXPECT_GE(numbers, 1u) << "trees on screen show their productions";
+
+  // Scrolled far away (the floors now out of view), the trees still produce but show nothing.
+  for (int i = 0; i < 10; ++i) BoardManager::Instance()->CreateNewBoardItem();
+  board->GetScrollRect()->SetVerticalNormalizedPosition(1);
+  Seconds(1.5);  // numbers in flight run out
+  ASSERT_EQ(board->FloorView(0), nullptr) << "the lowest floor has no view up here";
+  const double away = Coins();
+  Seconds(2);
+  EXPECT_GT(Coins(), away);
+  EXPECT_EQ(NumbersInFlight(), 0u);
   EXPECT_EQ(ObjectPoolManager::Instance()->GetPool(ObjectPoolManager::Bubble)->ActiveCount(), 0u);
-  view.OnTap({540, 500});
-  EXPECT_EQ(NumbersInFlight(), 1u) << "a tap always shows its number";
-
-  onScreen = true;
-  Seconds(0.12);
-  EXPECT_TRUE(view.AvatarObj()->ActiveSelf()) << "back within 0.1 s";
-  EXPECT_FALSE(view.hideByOptimize);
 }
 
-TEST_F(PlantTreeViewTest, UnchangedVisibilityCostsOneTestPerTenthOfASecond) {
-  UIOptimizeHolder& holder = *Floor(0).uiOptimizeHolder;
-  const int before = holder.VisibilityTests();
-  Seconds(1.0);
-  EXPECT_NEAR(holder.VisibilityTests() - before, 10, 1);
-}
-
-TEST_F(PlantTreeViewTest, GoldRainTapsEveryTreeTenTimesASecondWithOneCoinCreditPerTick) {
+TEST_F(PlantTreeViewTest, GoldRainTapsEveryTreeTenTimesASecondWithinTheFramesCredit) {
   PlantGrown(Type(0), 0, 0);
   PlantGrown(Type(0), 0, 1);
-  for (PlantTreeView* view : board->ListPlantTreeViews()) view->StopAllRoutines();  // auto-taps only
-  const double oxygen = LevelManager::Instance()->CurrentLevel().CurrentOxigen();
   auto credits = CountCoinCredits();
+  const double oxygen = LevelManager::Instance()->CurrentLevel().CurrentOxigen();
   board->StartAutoTapOptimize();
-  Seconds(1.0);
+  EXPECT_TRUE(board->AutoTapRunning());
+  int worstFrame = 0;
+  for (int frame = 0; frame < 60; ++frame) {
+    const int before = *credits;
+    Frames(1);
+    worstFrame = std::max(worstFrame, *credits - before);
+  }
   board->StopAutoTapOptimize();
-  EXPECT_NEAR(*credits, 10, 1) << "one AddCoin per tick, not one per tree";
+  // Ten or eleven ticks and the two trees' own productions, never more than one balance change a frame.
+  EXPECT_GE(*credits, 10);
+  EXPECT_LE(*credits, 13);
+  EXPECT_EQ(worstFrame, 1);
   EXPECT_GT(LevelManager::Instance()->CurrentLevel().CurrentOxigen(), oxygen);
   EXPECT_FALSE(TreeView(0, 0).isAutoTap);
-  const int after = *credits;
-  Seconds(0.5);
-  EXPECT_EQ(*credits, after) << "stopped";
+  *credits = 0;
+  Seconds(1.0);
+  EXPECT_LE(*credits, 2) << "stopped: the trees' own productions only";
 }
 
 }  // namespace

@@ -64,9 +64,7 @@ TEST_F(PoolTest, FullBoardUnderGoldRainNeedsNoNewInstances) {
     for (int slot = 0; slot < 4; ++slot) {
       BoardManager::Instance()->BoardItems()[floor]->Slots()[slot].AddTree(std::make_shared<PlantTree>(&Type(0), 0));
       SlotView(floor, slot).Init(&BoardManager::Instance()->BoardItems()[floor]->Slots()[slot]);
-      board->AddAutoTapView(&TreeView(floor, slot));
     }
-  UIOptimizeHolder::viewCamera = [](Vec2) { return true; };
   board->StartAutoTapOptimize();
   Seconds(3);  // warm-up: the stream reaches its peak
   const size_t warm = ObjectPoolManager::Instance()->TotalPooledObjects();
