@@ -2,17 +2,19 @@
 // The handler lists of one payload signature, by event name: EventDispacher<> (no payload),
 // EventDispacher<T> and EventDispacher<T, U>. The game reaches them through its typed EventBus.
 //
-// Adding and removing replace a name's handler list with a new one; a dispatch calls the list that
-// was current when it began, so handlers may add or remove handlers (themselves included) while it
-// runs. Duplicates are allowed; removing takes out the last occurrence. An exception thrown by a
-// handler skips the rest of the dispatch and reaches the caller.
-#include <memory>
+// Adding and removing take constant time, however many handlers an event has (thousands of views
+// subscribe at start and leave at quit). A dispatch calls the list as it was when it began, so
+// handlers may add or remove handlers (themselves included) while it runs: one removed during the
+// dispatch is still called in it, one added is called from the next dispatch on. Duplicates are
+// allowed; removing takes out the last occurrence. An exception thrown by a handler skips the rest
+// of the dispatch and reaches the caller.
 #include <mutex>
 #include <string>
+#include <string_view>
 #include <unordered_map>
-#include <vector>
 
 #include "core/Callback.h"
+#include "platform/ui/ListenerSlots.h"
 
 class EventDispacherBase {
  public:
@@ -24,53 +26,86 @@ class EventDispacher : public EventDispacherBase {
  public:
   using Handler = Callback<Args...>;
 
-  void AddListener(const std::string& eventType, Handler handler) {
+  void AddListener(std::string_view eventType, Handler handler) {
     std::lock_guard lock(mutex);
     auto found = lists.find(eventType);
-    auto next = found == lists.end() ? std::make_shared<List>() : std::make_shared<List>(*found->second);
-    next->push_back(std::move(handler));
-    lists[eventType] = std::move(next);
+    if (found == lists.end()) found = lists.emplace(std::string(eventType), List{}).first;
+    List& list = found->second;
+    const auto slot = list.handlers.Add(handler);
+    list.slotsOf.emplace(std::move(handler), slot);
   }
 
-  void RemoveListener(const std::string& eventType, const Handler& handler) {
+  void RemoveListener(std::string_view eventType, const Handler& handler) {
     std::lock_guard lock(mutex);
     auto found = lists.find(eventType);
     if (found == lists.end()) return;
-    const List& current = *found->second;
-    for (size_t i = current.size(); i-- > 0;) {
-      if (!(current[i] == handler)) continue;
-      if (current.size() == 1) {
-        lists.erase(found);
-        return;
-      }
-      auto next = std::make_shared<List>(current);
-      next->erase(next->begin() + static_cast<std::ptrdiff_t>(i));
-      found->second = std::move(next);
-      return;
+    List& list = found->second;
+    auto [first, last] = list.slotsOf.equal_range(handler);
+    if (first == last) return;
+    auto newest = first;  // equal handlers: the one added last goes
+    for (auto it = first; it != last; ++it)
+      if (list.handlers.AddedAt(it->second) > list.handlers.AddedAt(newest->second)) newest = it;
+    list.handlers.Remove(newest->second);
+    list.slotsOf.erase(newest);
+    if (list.handlers.Empty() && list.dispatching == 0) lists.erase(found);
+  }
+
+  void Dispatch(std::string_view eventType, Args... args) const {
+    List* list = nullptr;
+    {
+      std::lock_guard lock(mutex);
+      auto found = lists.find(eventType);
+      if (found == lists.end()) return;
+      list = &found->second;
+      ++list->dispatching;
     }
+    DispatchScope scope(*this, eventType, *list);
+    list->handlers.Walk(true, [&](const Handler& handler) { handler(args...); });
   }
 
-  void Dispatch(const std::string& eventType, Args... args) const {
-    std::shared_ptr<const List> handlers = Snapshot(eventType);
-    if (!handlers) return;
-    for (const Handler& handler : *handlers) handler(args...);
+  bool HasEntry(std::string_view eventType) const {
+    std::lock_guard lock(mutex);
+    auto found = lists.find(eventType);
+    return found != lists.end() && !found->second.handlers.Empty();
   }
-
-  bool HasEntry(const std::string& eventType) const { return Snapshot(eventType) != nullptr; }
-  size_t ListenerCount(const std::string& eventType) const {
-    auto handlers = Snapshot(eventType);
-    return handlers ? handlers->size() : 0;
+  size_t ListenerCount(std::string_view eventType) const {
+    std::lock_guard lock(mutex);
+    auto found = lists.find(eventType);
+    return found == lists.end() ? 0 : found->second.handlers.Count();
   }
 
  private:
-  using List = std::vector<Handler>;
-
-  std::shared_ptr<const List> Snapshot(const std::string& eventType) const {
-    std::lock_guard lock(mutex);
-    auto found = lists.find(eventType);
-    return found == lists.end() ? nullptr : found->second;
-  }
+  struct HandlerHash {
+    size_t operator()(const Handler& handler) const { return handler.Hash(); }
+  };
+  struct List {
+    ListenerSlots<Handler> handlers;
+    // Where each handler sits, for removal by value.
+    std::unordered_multimap<Handler, typename ListenerSlots<Handler>::Slot, HandlerHash> slotsOf;
+    int dispatching = 0;
+  };
+  struct NameHash {
+    using is_transparent = void;
+    size_t operator()(std::string_view name) const { return std::hash<std::string_view>()(name); }
+  };
+  // Drops a name's list once its last dispatch ends with no handler left.
+  struct DispatchScope {
+    DispatchScope(const EventDispacher& owner, std::string_view name, List& list)
+        : owner(owner), name(name), list(list) {}
+    ~DispatchScope() {
+      std::lock_guard lock(owner.mutex);
+      if (--list.dispatching == 0 && list.handlers.Empty()) {
+        auto found = owner.lists.find(name);
+        if (found != owner.lists.end()) owner.lists.erase(found);
+      }
+    }
+    const EventDispacher& owner;
+    std::string_view name;
+    List& list;
+  };
 
   mutable std::mutex mutex;
-  std::unordered_map<std::string, std::shared_ptr<const List>> lists;
+  // Handlers are called on the thread that dispatches, outside the lock; a dispatch only counts
+  // itself on the list, so the lists are mutable.
+  mutable std::unordered_map<std::string, List, NameHash, std::equal_to<>> lists;
 };

@@ -50,6 +50,8 @@ class ParticleEmitter : public Graphic {
   // Advances the particles (the frame's Update does this with the frame time).
   void Simulate(float seconds);
   void Draw(UiDrawContext& context) override;
+  // Particles fly anywhere: never left out under a mask.
+  bool DrawBounds(Rect&) const override { return false; }
 
  protected:
   void Awake() override;

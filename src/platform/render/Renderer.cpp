@@ -19,8 +19,23 @@ constexpr const char* SystemFontFolders[] = {"/usr/share/fonts/truetype/quicksan
 
 bool FileExists(const std::string& path) { return AssetFile::Readable(path); }
 
-std::string SpriteKey(const std::string& name, int width, int height) {
-  return name + "@" + std::to_string(width) + "x" + std::to_string(height);
+uint64_t SpriteKey(uint32_t spriteId, int width, int height) {
+  return (static_cast<uint64_t>(spriteId) << 32) | (static_cast<uint64_t>(width & 0xFFFF) << 16) |
+         static_cast<uint64_t>(height & 0xFFFF);
+}
+
+struct SpriteNames {
+  struct Hash {
+    using is_transparent = void;
+    size_t operator()(std::string_view name) const { return std::hash<std::string_view>()(name); }
+  };
+  std::vector<std::string> names{""};
+  std::unordered_map<std::string, uint32_t, Hash, std::equal_to<>> ids{{"", 0}};
+};
+
+SpriteNames& Names() {
+  static SpriteNames names;
+  return names;
 }
 
 SDL_Surface* LoadSvg(const std::string& path, int widthPx, int heightPx) {
@@ -61,6 +76,7 @@ Renderer::Renderer(SDL_Renderer* nativeRenderer, std::string assets)
 }
 
 Renderer::~Renderer() {
+  batchOpen = false;
   if (current == this) current = nullptr;
   for (auto& [key, entry] : sprites) SDL_DestroyTexture(entry.texture);
   for (auto& [key, entry] : texts) SDL_DestroyTexture(entry.texture);
@@ -120,6 +136,9 @@ void Renderer::EnsureTarget() {
 }
 
 void Renderer::BeginFrame() {
+  Flush();
+  frameBatches = 0;
+  frameQuads = 0;
   ++frame;
   EnsureTarget();
   if (target) SDL_SetRenderTarget(native, target);
@@ -130,6 +149,7 @@ void Renderer::BeginFrame() {
 }
 
 void Renderer::EndFrame() {
+  Flush();
   if (target) {
     SDL_SetRenderTarget(native, nullptr);
     SDL_RenderSetClipRect(native, nullptr);
@@ -141,13 +161,20 @@ void Renderer::EndFrame() {
 }
 
 void Renderer::DropCachedTextures() {
-  for (auto* cache : {&sprites, &texts}) {
-    for (auto& [key, entry] : *cache) SDL_DestroyTexture(entry.texture);
-    cache->clear();
-  }
+  Flush();
+  for (auto& [key, entry] : sprites) SDL_DestroyTexture(entry.texture);
+  sprites.clear();
+  for (auto& [key, entry] : texts) SDL_DestroyTexture(entry.texture);
+  texts.clear();
 }
 
-void Renderer::EvictUnused(std::unordered_map<std::string, CachedTexture>& cache) {
+size_t Renderer::TextKeyHash::operator()(const TextKeyView& key) const {
+  const size_t font = std::hash<std::string_view>()(key.font), text = std::hash<std::string_view>()(key.text);
+  return text ^ (font * 0x9E3779B97F4A7C15ull) ^ (static_cast<size_t>(key.size) << 1);
+}
+
+template <class Cache>
+void Renderer::EvictUnused(Cache& cache) {
   for (auto it = cache.begin(); it != cache.end();) {
     if (frame - it->second.lastUsedFrame > CacheFrames) {
       SDL_DestroyTexture(it->second.texture);
@@ -159,28 +186,90 @@ void Renderer::EvictUnused(std::unordered_map<std::string, CachedTexture>& cache
 }
 
 void Renderer::Clear(Color color) {
+  Flush();
   SDL_SetRenderDrawColor(native, color.R8(), color.G8(), color.B8(), color.A8());
   SDL_RenderClear(native);
 }
 
 void Renderer::FillRect(const SDL_FRect& pixels, Color color) {
-  SDL_SetRenderDrawBlendMode(native, SDL_BLENDMODE_BLEND);
-  SDL_SetRenderDrawColor(native, color.R8(), color.G8(), color.B8(), color.A8());
-  SDL_RenderFillRectF(native, &pixels);
+  if (color.A8() == 0) return;
+  AddQuad(nullptr, pixels, 0, 0, 1, 1, color);
+}
+
+void Renderer::StartBatch(SDL_Texture* texture) const {
+  Flush();
+  batchTexture = texture;
+  batchOpen = true;
+}
+
+void Renderer::Flush() const {
+  if (!batchOpen) return;
+  batchOpen = false;
+  if (batchIndices.empty()) return;
+  if (batchTexture) {
+    SDL_SetTextureBlendMode(batchTexture, SDL_BLENDMODE_BLEND);
+    SDL_SetTextureColorMod(batchTexture, 255, 255, 255);
+    SDL_SetTextureAlphaMod(batchTexture, 255);
+  } else {
+    SDL_SetRenderDrawBlendMode(native, SDL_BLENDMODE_BLEND);
+  }
+  SDL_RenderGeometry(native, batchTexture, batchVertices.data(), static_cast<int>(batchVertices.size()),
+                     batchIndices.data(), static_cast<int>(batchIndices.size()));
+  ++frameBatches;
+  if (recording) recording->push_back({batchTexture, clips.back(), batchVertices, batchIndices});
+  batchVertices.clear();
+  batchIndices.clear();
+}
+
+void Renderer::AddQuad(SDL_Texture* texture, const SDL_FRect& r, float u0, float v0, float u1, float v1, Color tint) {
+  if (!batchOpen || batchTexture != texture) StartBatch(texture);
+  const SDL_Color c{tint.R8(), tint.G8(), tint.B8(), tint.A8()};
+  const int first = static_cast<int>(batchVertices.size());
+  batchVertices.push_back({{r.x, r.y}, c, {u0, v0}});
+  batchVertices.push_back({{r.x + r.w, r.y}, c, {u1, v0}});
+  batchVertices.push_back({{r.x + r.w, r.y + r.h}, c, {u1, v1}});
+  batchVertices.push_back({{r.x, r.y + r.h}, c, {u0, v1}});
+  for (int i : {0, 1, 2, 0, 2, 3}) batchIndices.push_back(first + i);
+  ++frameQuads;
+}
+
+void Renderer::DrawGeometry(SDL_Texture* texture, const SDL_Vertex* vertices, int vertexCount, const int* indices,
+                            int indexCount) {
+  if (vertexCount <= 0 || indexCount <= 0) return;
+  if (!batchOpen || batchTexture != texture) StartBatch(texture);
+  const int first = static_cast<int>(batchVertices.size());
+  batchVertices.insert(batchVertices.end(), vertices, vertices + vertexCount);
+  for (int i = 0; i < indexCount; ++i) batchIndices.push_back(first + indices[i]);
+  ++frameQuads;
 }
 
 void Renderer::DrawTexture(SDL_Texture* texture, const SDL_Rect* source, const SDL_FRect& targetRect, Color tint,
                            double angleDegrees, const SDL_FPoint* centre) {
   if (!texture || tint.a <= 0) return;
+  if (angleDegrees == 0) {
+    int width = 1, height = 1;
+    SDL_QueryTexture(texture, nullptr, nullptr, &width, &height);
+    const SDL_Rect part = source ? *source : SDL_Rect{0, 0, width, height};
+    const float w = static_cast<float>(std::max(width, 1)), h = static_cast<float>(std::max(height, 1));
+    AddQuad(texture, targetRect, part.x / w, part.y / h, (part.x + part.w) / w, (part.y + part.h) / h, tint);
+    return;
+  }
+  Flush();
   SDL_SetTextureBlendMode(texture, SDL_BLENDMODE_BLEND);
   SDL_SetTextureColorMod(texture, tint.R8(), tint.G8(), tint.B8());
   SDL_SetTextureAlphaMod(texture, tint.A8());
   SDL_RenderCopyExF(native, texture, source, &targetRect, angleDegrees, centre, SDL_FLIP_NONE);
 }
 
+static bool SameRect(const SDL_Rect& a, const SDL_Rect& b) {
+  return a.x == b.x && a.y == b.y && a.w == b.w && a.h == b.h;
+}
+
 void Renderer::PushClip(const SDL_Rect& pixels) {
-  clips.push_back(Intersect(clips.back(), pixels));
-  ApplyClip();
+  const SDL_Rect clip = Intersect(clips.back(), pixels);
+  const bool changes = !SameRect(clip, clips.back());
+  clips.push_back(clip);
+  if (changes) ApplyClip();
 }
 
 void Renderer::PopClip() {
@@ -188,27 +277,51 @@ void Renderer::PopClip() {
     Log::Error("Renderer: PopClip without a matching PushClip");
     return;
   }
+  const SDL_Rect popped = clips.back();
   clips.pop_back();
-  ApplyClip();
+  if (!SameRect(popped, clips.back())) ApplyClip();
 }
 
 SDL_Rect Renderer::CurrentClip() const { return clips.back(); }
 
-void Renderer::ApplyClip() { SDL_RenderSetClipRect(native, &clips.back()); }
+void Renderer::ApplyClip() {
+  Flush();
+  SDL_RenderSetClipRect(native, &clips.back());
+}
 
 bool Renderer::HasSprite(const std::string& name) const {
   return FileExists(assetsRoot + "/art/" + name + ".svg") || FileExists(assetsRoot + "/art/" + name + ".png");
 }
 
+uint32_t Renderer::SpriteId(std::string_view name) {
+  SpriteNames& names = Names();
+  auto found = names.ids.find(name);
+  if (found != names.ids.end()) return found->second;
+  const auto id = static_cast<uint32_t>(names.names.size());
+  names.names.emplace_back(name);
+  names.ids.emplace(std::string(name), id);
+  return id;
+}
+
+const std::string& Renderer::SpriteName(uint32_t spriteId) {
+  const SpriteNames& names = Names();
+  return spriteId < names.names.size() ? names.names[spriteId] : names.names[0];
+}
+
 SDL_Texture* Renderer::Sprite(const std::string& name, int widthPx, int heightPx) {
+  return Sprite(SpriteId(name), widthPx, heightPx);
+}
+
+SDL_Texture* Renderer::Sprite(uint32_t spriteId, int widthPx, int heightPx) {
   widthPx = std::max(widthPx, 1);
   heightPx = std::max(heightPx, 1);
-  const std::string key = SpriteKey(name, widthPx, heightPx);
+  const uint64_t key = SpriteKey(spriteId, widthPx, heightPx);
   auto found = sprites.find(key);
   if (found != sprites.end()) {
     found->second.lastUsedFrame = frame;
     return found->second.texture;
   }
+  const std::string& name = SpriteName(spriteId);
   SDL_Texture* texture = LoadSprite(name, widthPx, heightPx);
   if (!texture) return Placeholder();
   sprites[key] = {texture, widthPx, heightPx, frame};
@@ -270,22 +383,22 @@ std::string Renderer::FontFile(const std::string& name) {
   return FallbackFont;
 }
 
-SDL_Texture* Renderer::TextTexture(const std::string& text, const std::string& fontName, int pixelSize, int& widthPx,
+SDL_Texture* Renderer::TextTexture(std::string_view text, std::string_view fontName, int pixelSize, int& widthPx,
                                    int& heightPx) {
   widthPx = heightPx = 0;
   if (text.empty()) return nullptr;
-  const std::string key = fontName + "|" + std::to_string(pixelSize) + "|" + text;
-  auto found = texts.find(key);
+  auto found = texts.find(TextKeyView{fontName, pixelSize, text});
   if (found != texts.end()) {
     found->second.lastUsedFrame = frame;
     widthPx = found->second.width;
     heightPx = found->second.height;
     return found->second.texture;
   }
-  TTF_Font* font = Font(fontName, pixelSize);
+  TTF_Font* font = Font(std::string(fontName), pixelSize);
   if (!font) return nullptr;
   // Rendered white so one texture serves every colour (tinted when drawn).
-  SDL_Surface* surface = TTF_RenderUTF8_Blended_Wrapped(font, text.c_str(), SDL_Color{255, 255, 255, 255}, 0);
+  const std::string owned(text);
+  SDL_Surface* surface = TTF_RenderUTF8_Blended_Wrapped(font, owned.c_str(), SDL_Color{255, 255, 255, 255}, 0);
   if (!surface) {
     Log::Error("Renderer: text '{}' could not be rendered: {}", text, TTF_GetError());
     return nullptr;
@@ -295,7 +408,7 @@ SDL_Texture* Renderer::TextTexture(const std::string& text, const std::string& f
   heightPx = surface->h;
   SDL_FreeSurface(surface);
   if (!texture) return nullptr;
-  texts[key] = {texture, widthPx, heightPx, frame};
+  texts.emplace(TextKey{std::string(fontName), pixelSize, owned}, CachedTexture{texture, widthPx, heightPx, frame});
   return texture;
 }
 
@@ -313,6 +426,7 @@ void Renderer::DrawText(const std::string& text, const std::string& fontName, in
 }
 
 bool Renderer::SavePng(const std::string& path) {
+  Flush();
   if (!target) {
     Log::Error("Renderer: no frame to save to {}", path);
     return false;

@@ -2,11 +2,17 @@
 // Draws into the window's SDL_Renderer (a software one when headless). Frames are drawn into an
 // off-screen target that is copied to the window on present, so a screenshot reads back exactly
 // the last frame. Sprites and text are cached as textures; entries not drawn for a while are freed.
+// Quads are batched: consecutive draws of one texture (or of plain colour) go to SDL as one
+// geometry call, flushed when the texture or the clip changes, before anything drawn another way,
+// and at the end of the frame, so the drawing order stays as issued. Looking a cached texture up
+// allocates nothing: sprite names are interned once (SpriteId) and text is found by its views.
 #include <SDL.h>
 #include <SDL_ttf.h>
 
+#include <cstdint>
 #include <map>
 #include <string>
+#include <string_view>
 #include <unordered_map>
 #include <unordered_set>
 #include <vector>
@@ -27,7 +33,11 @@ class Renderer {
   static Renderer* Current();  // null when no window exists (model tests)
   static void SetCurrent(Renderer* renderer);
 
-  SDL_Renderer* Native() const { return native; }
+  // The SDL renderer, for drawing directly: what was batched so far is drawn first.
+  SDL_Renderer* Native() const {
+    Flush();
+    return native;
+  }
   const std::string& AssetsRoot() const { return assetsRoot; }
   int PixelWidth() const { return fit.pixelWidth; }  // output size in pixels (HiDPI aware)
   int PixelHeight() const { return fit.pixelHeight; }
@@ -51,6 +61,24 @@ class Renderer {
   void FillRect(const SDL_FRect& pixels, Color color);
   void DrawTexture(SDL_Texture* texture, const SDL_Rect* source, const SDL_FRect& target, Color tint,
                    double angleDegrees = 0, const SDL_FPoint* centre = nullptr);
+  // Triangles in pixels, textured (`texture` may be null for plain colour), blended; batched.
+  void DrawGeometry(SDL_Texture* texture, const SDL_Vertex* vertices, int vertexCount, const int* indices,
+                    int indexCount);
+  // Sends what was batched to SDL.
+  void Flush() const;
+  // Batched draws sent to SDL since the frame began, and the quads and triangle sets they held
+  // (a measure for tests and benchmarks).
+  int FrameBatchCount() const { return frameBatches; }
+  int FrameQuadCount() const { return frameQuads; }
+  // A batch as it went to SDL, for replaying the very calls bare (tests and benchmarks).
+  struct Batch {
+    SDL_Texture* texture = nullptr;
+    SDL_Rect clip{};
+    std::vector<SDL_Vertex> vertices;
+    std::vector<int> indices;
+  };
+  // While set, every batch sent to SDL is also appended to `batches`; null stops recording.
+  void RecordBatches(std::vector<Batch>* batches) { recording = batches; }
   void PushClip(const SDL_Rect& pixels);  // intersects with the current clip
   void PopClip();
   SDL_Rect CurrentClip() const;
@@ -59,6 +87,10 @@ class Renderer {
   // (name, size). The SVG keeps its aspect ratio and covers the size: drawing it there only shrinks it. A missing
   // sprite logs one error and gives a magenta placeholder.
   SDL_Texture* Sprite(const std::string& name, int widthPx, int heightPx);
+  SDL_Texture* Sprite(uint32_t spriteId, int widthPx, int heightPx);
+  // A sprite name as a small number, the same for the whole run (0 is no sprite: "").
+  static uint32_t SpriteId(std::string_view name);
+  static const std::string& SpriteName(uint32_t spriteId);
   bool HasSprite(const std::string& name) const;
   // <assets>/fonts/<name>.ttf at this pixel size, cached; the system's font of that name, else
   // DejaVu Sans, when the file is absent.
@@ -68,7 +100,7 @@ class Renderer {
   void DrawText(const std::string& text, const std::string& fontName, int pixelSize, Color color, const SDL_FRect& box,
                 TextAlign align = TextAlign::Centre);
   // The text as a white texture (tint it when drawing); cached. Null for empty text or no font.
-  SDL_Texture* TextTexture(const std::string& text, const std::string& fontName, int pixelSize, int& widthPx,
+  SDL_Texture* TextTexture(std::string_view text, std::string_view fontName, int pixelSize, int& widthPx,
                            int& heightPx);
 
   bool SavePng(const std::string& path);  // screenshot of the last frame
@@ -88,12 +120,42 @@ class Renderer {
     int64_t lastUsedFrame = 0;
   };
 
+  // Text textures are found by (font, size, text) views, so that a look-up builds no string.
+  struct TextKey {
+    std::string font;
+    int size = 0;
+    std::string text;
+  };
+  struct TextKeyView {
+    std::string_view font;
+    int size = 0;
+    std::string_view text;
+  };
+  struct TextKeyHash {
+    using is_transparent = void;
+    size_t operator()(const TextKeyView& key) const;
+    size_t operator()(const TextKey& key) const { return (*this)(TextKeyView{key.font, key.size, key.text}); }
+  };
+  struct TextKeyEqual {
+    using is_transparent = void;
+    static TextKeyView View(const TextKey& key) { return {key.font, key.size, key.text}; }
+    static TextKeyView View(const TextKeyView& key) { return key; }
+    template <class A, class B>
+    bool operator()(const A& a, const B& b) const {
+      const TextKeyView x = View(a), y = View(b);
+      return x.size == y.size && x.font == y.font && x.text == y.text;
+    }
+  };
+
   SDL_Texture* LoadSprite(const std::string& name, int widthPx, int heightPx);
   SDL_Texture* Placeholder();
   std::string FontFile(const std::string& name);
   void EnsureTarget();
   void ApplyClip();
-  void EvictUnused(std::unordered_map<std::string, CachedTexture>& cache);
+  template <class Cache>
+  void EvictUnused(Cache& cache);
+  void AddQuad(SDL_Texture* texture, const SDL_FRect& target, float u0, float v0, float u1, float v1, Color tint);
+  void StartBatch(SDL_Texture* texture) const;
 
   SDL_Renderer* native;
   std::string assetsRoot;
@@ -101,8 +163,17 @@ class Renderer {
   SDL_Texture* target = nullptr;  // the frame is drawn here, then copied to the window
   int targetWidth = 0, targetHeight = 0;
   std::vector<SDL_Rect> clips;
-  std::unordered_map<std::string, CachedTexture> sprites;
-  std::unordered_map<std::string, CachedTexture> texts;
+  std::unordered_map<uint64_t, CachedTexture> sprites;  // by sprite id and pixel size
+  std::unordered_map<TextKey, CachedTexture, TextKeyHash, TextKeyEqual> texts;
+  // The open batch: one texture (null: plain colour), its vertices and indices. Kept between
+  // frames so that a steady frame allocates nothing.
+  mutable SDL_Texture* batchTexture = nullptr;
+  mutable bool batchOpen = false;
+  mutable std::vector<SDL_Vertex> batchVertices;
+  mutable std::vector<int> batchIndices;
+  mutable int frameBatches = 0;
+  std::vector<Batch>* recording = nullptr;
+  int frameQuads = 0;
   std::map<std::pair<std::string, int>, TTF_Font*> fonts;
   std::unordered_set<std::string> reportedMissing;
   SDL_Texture* placeholder = nullptr;

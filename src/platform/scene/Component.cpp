@@ -7,6 +7,7 @@
 #include "platform/scene/Scene.h"
 
 Component::~Component() {
+  GameObject::HierarchyChanged();
   StopAllRoutines();
   Scene::Current().Unregister(*this);
 }
@@ -16,6 +17,7 @@ RectTransform& Component::Transform() const { return owner->Transform(); }
 void Component::SetEnabled(bool value) {
   if (enabled == value) return;
   enabled = value;
+  GameObject::HierarchyChanged();
   if (owner && awoken) Scene::RefreshComponent(*this);
 }
 
@@ -24,6 +26,7 @@ bool Component::IsActiveAndEnabled() const { return enabled && !destroying && ow
 void Component::Destroy(Component* component) {
   if (!component || component->destroying) return;
   component->destroying = true;
+  GameObject::HierarchyChanged();
   Scene::RefreshComponent(*component);
   Scene::Current().QueueDestroy(*component);
 }

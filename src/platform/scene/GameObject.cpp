@@ -36,11 +36,12 @@ GameObject* FindBelow(const GameObject& object, std::string_view pathSuffix, boo
 
 GameObject::GameObject(std::string name) : name(std::move(name)) {}
 
-GameObject::~GameObject() = default;
+GameObject::~GameObject() { HierarchyChanged(); }
 
 GameObject* GameObject::Create(std::string name, GameObject* parent) {
   std::unique_ptr<GameObject> object(new GameObject(std::move(name)));
   GameObject* raw = object.get();
+  HierarchyChanged();
   if (parent) {
     raw->parent = parent;
     parent->children.push_back(std::move(object));
@@ -68,15 +69,18 @@ std::string GameObject::Path() const {
 }
 
 bool GameObject::ActiveInHierarchy() const {
-  for (const GameObject* o = this; o; o = o->parent)
-    if (!o->activeSelf || o->destroying) return false;
-  return true;
+  if (activityVersion != hierarchyVersion) {
+    activeInHierarchy = activeSelf && !destroying && (!parent || parent->ActiveInHierarchy());
+    activityVersion = hierarchyVersion;
+  }
+  return activeInHierarchy;
 }
 
 void GameObject::SetActive(bool active) {
   if (activeSelf == active) return;
   const bool wasActive = ActiveInHierarchy();
   activeSelf = active;
+  HierarchyChanged();
   if (wasActive != ActiveInHierarchy()) Scene::RefreshActivity(*this);
 }
 
@@ -96,6 +100,7 @@ void GameObject::SetParent(GameObject* newParent, bool keepWorldPosition) {
   auto& scene = Scene::Current();
   std::unique_ptr<GameObject> owned = scene.Detach(*this);
   if (!owned) return;
+  HierarchyChanged();
   if (newParent) {
     parent = newParent;
     newParent->children.push_back(std::move(owned));
@@ -118,6 +123,7 @@ void GameObject::SetSiblingIndex(int index) {
   const int from = SiblingIndex();
   if (from < 0) return;
   const int to = std::clamp(index, 0, static_cast<int>(siblings.size()) - 1);
+  if (from != to) HierarchyChanged();
   if (from < to) std::rotate(siblings.begin() + from, siblings.begin() + from + 1, siblings.begin() + to + 1);
   else if (to < from) std::rotate(siblings.begin() + to, siblings.begin() + from, siblings.begin() + from + 1);
 }
@@ -138,6 +144,7 @@ void GameObject::Attach(std::unique_ptr<Component> component) {
   Component* raw = component.get();
   raw->owner = this;
   components.push_back(std::move(component));
+  HierarchyChanged();
   Scene::Current().Register(*raw);
   Handle<Component> handle(raw);
   raw->awoken = true;

@@ -2,6 +2,7 @@
 // A named node of the scene: an active flag, a RectTransform, owned children and owned components.
 // Destroy is deferred to the end of the frame. Objects are made with Create and never deleted by
 // hand; keep a Handle where a reference may outlive its target.
+#include <cstdint>
 #include <memory>
 #include <string>
 #include <string_view>
@@ -32,6 +33,7 @@ class GameObject final : public Object {
   std::string Path() const;
 
   bool ActiveSelf() const { return activeSelf; }
+  // Kept until the hierarchy changes, so asking costs no walk up the parents.
   bool ActiveInHierarchy() const;
   // Enables or disables the components of the subtree whose hierarchy activity changes.
   void SetActive(bool active);
@@ -84,6 +86,12 @@ class GameObject final : public Object {
   static GameObject* FindAnywhere(std::string_view pathSuffix, bool includeInactive = true);
   bool PathEndsWith(std::string_view pathSuffix) const;
 
+  // Changes whenever an object is made, moved, reordered, activated, deactivated or destroyed, or
+  // a component is added, enabled, disabled or removed: what is kept about the shape of the scene
+  // (activity, drawing lists) is worked out again when it differs.
+  static uint64_t HierarchyVersion() { return hierarchyVersion; }
+  static void HierarchyChanged() { ++hierarchyVersion; }
+
  private:
   friend class Scene;
   friend class Engine;
@@ -99,6 +107,10 @@ class GameObject final : public Object {
   GameObject* parent = nullptr;
   std::vector<std::unique_ptr<GameObject>> children;
   std::vector<std::unique_ptr<Component>> components;
+  mutable uint64_t activityVersion = 0;  // the hierarchy version `activeInHierarchy` was worked out at
+  mutable bool activeInHierarchy = false;
+
+  static inline uint64_t hierarchyVersion = 1;
 };
 
 template <class T>

@@ -19,6 +19,7 @@ std::vector<GameObject*> Scene::Roots() const {
 }
 
 void Scene::AddRoot(std::unique_ptr<GameObject> root) {
+  GameObject::HierarchyChanged();
   root->parent = nullptr;
   (root->survivesSceneLoad ? survivors : roots).push_back(std::move(root));
 }
@@ -35,6 +36,7 @@ std::unique_ptr<GameObject> Scene::Detach(GameObject& object) {
     if (it->get() != &object) continue;
     std::unique_ptr<GameObject> owned = std::move(*it);
     siblings.erase(std::next(it).base());
+    GameObject::HierarchyChanged();
     owned->parent = nullptr;
     return owned;
   }
@@ -138,10 +140,12 @@ void Scene::RefreshActivity(GameObject& root) {
 void Scene::RefreshComponent(Component& component) {
   const bool shouldBeEnabled = component.awoken && component.IsActiveAndEnabled();
   if (shouldBeEnabled && !component.enabledCalled) {
+    GameObject::HierarchyChanged();
     component.enabledCalled = true;
     if (!component.started) Current().pendingStart.emplace_back(&component);
     Guarded("OnEnable", [&component] { component.OnEnable(); });
   } else if (!shouldBeEnabled && component.enabledCalled) {
+    GameObject::HierarchyChanged();
     component.enabledCalled = false;
     component.StopAllRoutines();
     Guarded("OnDisable", [&component] { component.OnDisable(); });
@@ -149,6 +153,7 @@ void Scene::RefreshComponent(Component& component) {
 }
 
 void Scene::MarkSubtree(GameObject& root) {
+  GameObject::HierarchyChanged();
   root.destroying = true;
   for (auto& child : root.children) MarkSubtree(*child);
 }
@@ -189,6 +194,7 @@ void Scene::DestroyComponentNow(Component& component) {
     if (it != owned.end()) {
       std::unique_ptr<Component> dying = std::move(*it);
       owned.erase(it);
+      GameObject::HierarchyChanged();
     }
   }
 }

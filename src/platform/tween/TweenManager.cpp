@@ -46,8 +46,11 @@ namespace {
 template <class Predicate>
 int KillWhere(std::vector<TweenPtr>& list, Predicate predicate, bool complete) {
   int killed = 0;
-  const auto snapshot = list;  // completion callbacks may add or kill tweens
-  for (const auto& tween : snapshot) {
+  // Completion callbacks may add or kill tweens: those added meanwhile are left alone, and the
+  // list is only appended to or cleared while it is walked, so walking by index needs no copy.
+  const size_t count = list.size();
+  for (size_t i = 0; i < count && i < list.size(); ++i) {
+    const TweenPtr tween = list[i];  // keeps it alive through its own callback
     if (tween->IsActive() && !tween->InSequence() && predicate(*tween)) {
       tween->Kill(complete);
       ++killed;

@@ -3,6 +3,7 @@
 #include "platform/scene/GameObject.h"
 #include "platform/tween/BlendMoveTween.h"
 #include "platform/tween/TweenManager.h"
+#include "platform/tween/TweenPool.h"
 #include "platform/ui/CanvasGroup.h"
 #include "platform/ui/Graphic.h"
 #include "platform/ui/Image.h"
@@ -30,7 +31,7 @@ Handle<T> Keep(T* target) {
 template <class T>
 Tweens::ValuePtr<T> Tweens::Make(Object* target, typename ValueTween<T>::Getter getter,
                                  typename ValueTween<T>::Setter setter, T value, bool relative, float seconds) {
-  auto tween = std::make_shared<ValueTween<T>>(target, std::move(getter), std::move(setter), value, relative, seconds);
+  auto tween = MakePooled<ValueTween<T>>(target, std::move(getter), std::move(setter), value, relative, seconds);
   TweenManager::Add(tween);
   return tween;
 }
@@ -78,7 +79,7 @@ OXY_TRANSFORM_AXIS(MoveAnchoredY, AnchoredPosition, SetAnchoredPosition, y)
 
 TweenPtr Tweens::BlendMoveLocalBy(GameObject* object, Vec2 by, float seconds) {
   auto kept = Keep(object);
-  auto tween = std::make_shared<BlendMoveTween>(
+  auto tween = MakePooled<BlendMoveTween>(
       object, [kept] { return kept ? kept->Transform().LocalPosition() : Vec2{}; },
       [kept](Vec2 v) {
         if (kept) kept->Transform().SetLocalPosition(v);
@@ -194,14 +195,14 @@ Tweens::ValuePtr<float> Tweens::Float(Object* target, float from, float to, floa
 }
 
 TweenPtr Tweens::DelayedCall(Object* target, float seconds, std::function<void()> callback) {
-  auto tween = std::make_shared<WaitTween>(target, seconds);
+  auto tween = MakePooled<WaitTween>(target, seconds);
   tween->SetEase(Ease::Linear).OnComplete(std::move(callback));
   TweenManager::Add(tween);
   return tween;
 }
 
 std::shared_ptr<Sequence> Tweens::NewSequence(Object* target) {
-  auto sequence = std::make_shared<Sequence>(target);
+  auto sequence = MakePooled<Sequence>(target);
   TweenManager::Add(sequence);
   return sequence;
 }

@@ -22,7 +22,24 @@ void Canvas::SpanScreen() {
   if (Owner().Parent()) Transform().SetPosition({0, 0});
 }
 
+// The drawing order is kept between frames: a change of sorting asks for it again.
+void Canvas::SetLayer(SortingLayer value) {
+  layer = value;
+  GameObject::HierarchyChanged();
+}
+
+void Canvas::SetOrder(int value) {
+  order = value;
+  GameObject::HierarchyChanged();
+}
+
+void Canvas::SetOverrideSorting(bool value) {
+  overrideSorting = value;
+  GameObject::HierarchyChanged();
+}
+
 void Canvas::SetSorting(SortingLayer value, int orderInLayer) {
+  GameObject::HierarchyChanged();
   overrideSorting = true;
   layer = value;
   order = orderInLayer;

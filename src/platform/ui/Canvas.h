@@ -14,9 +14,9 @@ class Canvas : public Component {
   SortingLayer Layer() const { return layer; }
   int Order() const { return order; }
   bool OverrideSorting() const { return overrideSorting; }
-  void SetLayer(SortingLayer value) { layer = value; }
-  void SetOrder(int value) { order = value; }
-  void SetOverrideSorting(bool value) { overrideSorting = value; }
+  void SetLayer(SortingLayer value);
+  void SetOrder(int value);
+  void SetOverrideSorting(bool value);
   // Override sorting onto this layer and order.
   void SetSorting(SortingLayer value, int orderInLayer = 0);
   // The same by layer name ("Default", "PanelPopup", "Popup", "Tutorial"); an unknown name is

@@ -16,3 +16,8 @@ bool Graphic::HitTest(Vec2 canvasPoint) const {
   const Vec2 local = t.InverseTransformPoint(canvasPoint);
   return t.GetRect().Contains(local);
 }
+
+bool Graphic::DrawBounds(Rect& canvasBounds) const {
+  canvasBounds = Owner().Transform().WorldRect();
+  return true;
+}

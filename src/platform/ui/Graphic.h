@@ -2,6 +2,7 @@
 // Base of everything the UI draws (images, labels, particles). Drawn by the UiRenderer in canvas
 // order; a raycast target takes pointer hits over its rectangle. The colour is the graphic's
 // own; a control's state tint (pressed, disabled) multiplies it without replacing it.
+#include "platform/math/Rect.h"
 #include "platform/math/Vec2.h"
 #include "platform/render/Color.h"
 #include "platform/scene/Component.h"
@@ -23,6 +24,9 @@ class Graphic : public Component {
   virtual bool HitTest(Vec2 canvasPoint) const;
 
   virtual void Draw(UiDrawContext& context) = 0;
+  // The canvas rectangle the graphic draws inside (its object's rectangle by default); false when
+  // it may draw anywhere, so that it is never left out for lying outside a mask.
+  virtual bool DrawBounds(Rect& canvasBounds) const;
 
  protected:
   void Awake() override;

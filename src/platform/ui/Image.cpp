@@ -37,6 +37,12 @@ int PixelsFor(float canvasUnits, float scale) {
 
 }  // namespace
 
+void Image::SetSprite(std::string name) {
+  if (name == sprite) return;
+  sprite = std::move(name);
+  spriteId = Renderer::SpriteId(sprite);
+}
+
 void Image::SetSliced(Vec2 designSize, float left, float bottom, float right, float top) {
   type = Type::Sliced;
   sliceDesignSize = designSize;
@@ -85,7 +91,7 @@ void Image::DrawSimple(UiDrawContext& context, const Color& color) {
     }
   }
   const float scale = renderer.CanvasScale();
-  SDL_Texture* texture = renderer.Sprite(sprite, PixelsFor(rect.width, scale), PixelsFor(rect.height, scale));
+  SDL_Texture* texture = renderer.Sprite(spriteId, PixelsFor(rect.width, scale), PixelsFor(rect.height, scale));
   UiPainter::DrawTexture(renderer, t, rect, texture, nullptr, color);
 }
 
@@ -99,7 +105,7 @@ void Image::DrawSliced(UiDrawContext& context, const Color& color) {
   }
   const float scale = renderer.CanvasScale();
   const int tw = PixelsFor(sliceDesignSize.x, scale), th = PixelsFor(sliceDesignSize.y, scale);
-  SDL_Texture* texture = renderer.Sprite(sprite, tw, th);
+  SDL_Texture* texture = renderer.Sprite(spriteId, tw, th);
   // Borders shrink together when the rectangle is smaller than both of them.
   const float fitX = std::min(1.0f, rect.width / std::max(1e-6f, sliceLeft + sliceRight));
   const float fitY = std::min(1.0f, rect.height / std::max(1e-6f, sliceBottom + sliceTop));
@@ -128,9 +134,11 @@ void Image::DrawFilled(UiDrawContext& context, const Color& color) {
   if (fillAmount <= 0) return;
   const float scale = renderer.CanvasScale();
   const int tw = PixelsFor(rect.width, scale), th = PixelsFor(rect.height, scale);
-  SDL_Texture* texture = sprite.empty() ? nullptr : renderer.Sprite(sprite, tw, th);
+  SDL_Texture* texture = sprite.empty() ? nullptr : renderer.Sprite(spriteId, tw, th);
   if (fillMethod == FillMethod::Radial360) {
-    UiPainter::DrawFan(renderer, t, rect, RadialFan(fillAmount, fillOrigin, fillClockwise), texture, color);
+    static std::vector<Vec2> fan;  // reused: a ring drawn every frame allocates nothing
+    RadialFan(fillAmount, fillOrigin, fillClockwise, fan);
+    UiPainter::DrawFan(renderer, t, rect, fan, texture, color);
     return;
   }
   Rect part = rect;
@@ -159,8 +167,15 @@ void Image::DrawFilled(UiDrawContext& context, const Color& color) {
 }
 
 std::vector<Vec2> Image::RadialFan(float amount, int origin, bool clockwise) {
+  std::vector<Vec2> points;
+  RadialFan(amount, origin, clockwise, points);
+  return points;
+}
+
+void Image::RadialFan(float amount, int origin, bool clockwise, std::vector<Vec2>& points) {
+  points.clear();
   amount = std::clamp(amount, 0.0f, 1.0f);
-  if (amount <= 0) return {};
+  if (amount <= 0) return;
   constexpr float Pi = std::numbers::pi_v<float>;
   // Start angle of each origin (counter-clockwise from +x): bottom, right, top, left.
   const float starts[4] = {-Pi / 2, 0, Pi / 2, Pi};
@@ -172,7 +187,8 @@ std::vector<Vec2> Image::RadialFan(float amount, int origin, bool clockwise) {
     const float k = 0.5f / std::max(std::abs(dx), std::abs(dy));
     return Vec2{0.5f + dx * k, 0.5f + dy * k};
   };
-  std::vector<Vec2> points{{0.5f, 0.5f}, edgePoint(start)};
+  points.push_back({0.5f, 0.5f});
+  points.push_back(edgePoint(start));
   // Square corners crossed on the way: at 45 + 90k degrees.
   const float step = Pi / 2;
   const float direction = clockwise ? -1.0f : 1.0f;
@@ -184,5 +200,4 @@ std::vector<Vec2> Image::RadialFan(float amount, int origin, bool clockwise) {
     corner += step * direction;
   }
   points.push_back(edgePoint(start + sweep));
-  return points;
 }

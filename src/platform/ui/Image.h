@@ -3,7 +3,9 @@
 // no sprite, a plain rectangle of its colour. Simple (optionally keeping the sprite's aspect),
 // nine-sliced (corners keep their size, edges and centre stretch) or filled (horizontal, vertical
 // or radial over 360 degrees, by a fill amount 0..1).
+#include <cstdint>
 #include <string>
+#include <vector>
 
 #include "platform/math/Vec2.h"
 #include "platform/ui/Graphic.h"
@@ -25,7 +27,7 @@ class Image : public Graphic {
   };
 
   const std::string& Sprite() const { return sprite; }
-  void SetSprite(std::string name) { sprite = std::move(name); }
+  void SetSprite(std::string name);
   Type GetType() const { return type; }
   void SetType(Type value) { type = value; }
   bool PreserveAspect() const { return preserveAspect; }
@@ -50,6 +52,7 @@ class Image : public Graphic {
 
   // The polygon of a radial fill: points in 0..1 of the rectangle, centre first (empty for 0).
   static std::vector<Vec2> RadialFan(float amount, int origin, bool clockwise);
+  static void RadialFan(float amount, int origin, bool clockwise, std::vector<Vec2>& points);
 
  private:
   void DrawSimple(UiDrawContext& context, const Color& color);
@@ -57,6 +60,7 @@ class Image : public Graphic {
   void DrawFilled(UiDrawContext& context, const Color& color);
 
   std::string sprite;
+  uint32_t spriteId = 0;  // the renderer's number for `sprite`, found once
   Type type = Type::Simple;
   bool preserveAspect = false;
   Vec2 sliceDesignSize{100, 100};

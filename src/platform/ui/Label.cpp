@@ -230,3 +230,18 @@ void Label::Draw(UiDrawContext& context) {
     UiPainter::DrawTexture(renderer, t, local, texture, nullptr, tint);
   }
 }
+
+bool Label::DrawBounds(Rect& canvasBounds) const {
+  Rect bounds = Owner().Transform().WorldRect();
+  const Renderer* renderer = Renderer::Current();
+  const float scale = renderer ? renderer->CanvasScale() : 0;
+  if (!layoutValid || scale <= 0) return false;  // not laid out yet: its size is unknown
+  // Text wider or taller than the rectangle spreads to both sides at most (any alignment).
+  const Affine2D m = Owner().Transform().WorldMatrix();
+  const float stretch = std::max(std::abs(m.a) + std::abs(m.c), std::abs(m.b) + std::abs(m.d));
+  const float extent = std::max(blockWidth, blockHeight) / scale * stretch;
+  const float extraX = std::max(0.0f, extent - bounds.width);
+  const float extraY = std::max(0.0f, extent - bounds.height);
+  canvasBounds = {bounds.x - extraX, bounds.y - extraY, bounds.width + 2 * extraX, bounds.height + 2 * extraY};
+  return true;
+}

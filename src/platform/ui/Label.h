@@ -40,6 +40,8 @@ class Label : public Graphic {
   Vec2 PreferredSize();
 
   void Draw(UiDrawContext& context) override;
+  // Its rectangle, grown to the laid-out text where the text overflows it.
+  bool DrawBounds(Rect& canvasBounds) const override;
 
  private:
   struct Piece {

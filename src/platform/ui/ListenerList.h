@@ -1,10 +1,12 @@
 #pragma once
 // Listeners that can be added and removed at run time, also from inside a notification: a removed
 // listener is not called again (not even later in the same walk); one added during a walk is
-// called from the next notification on.
+// called from the next notification on. Adding and removing take constant time.
 #include <functional>
+#include <unordered_map>
 #include <utility>
-#include <vector>
+
+#include "platform/ui/ListenerSlots.h"
 
 template <class... Args>
 class ListenerList {
@@ -12,47 +14,30 @@ class ListenerList {
   using Listener = std::function<void(Args...)>;
 
   int Add(Listener listener) {
-    entries.push_back({nextId, std::move(listener), false});
-    return nextId++;
+    const int id = nextId++;
+    slotOf.emplace(id, slots.Add(std::move(listener)));
+    return id;
   }
   void Remove(int id) {
-    for (auto& entry : entries)
-      if (entry.id == id) entry.removed = true;
-    Compact();
+    auto found = slotOf.find(id);
+    if (found == slotOf.end()) return;
+    slots.Remove(found->second);
+    slotOf.erase(found);
   }
   void Clear() {
-    for (auto& entry : entries) entry.removed = true;
-    Compact();
+    slots.Clear();
+    slotOf.clear();
   }
-  size_t Count() const {
-    size_t count = 0;
-    for (const auto& entry : entries) count += entry.removed ? 0 : 1;
-    return count;
-  }
+  size_t Count() const { return slots.Count(); }
 
   void Notify(Args... args) {
-    ++walking;
-    const size_t count = entries.size();  // later additions wait for the next notification
-    for (size_t i = 0; i < count; ++i) {
-      if (entries[i].removed) continue;
-      auto listener = entries[i].listener;  // the entry may move while it runs
-      listener(args...);
-    }
-    --walking;
-    Compact();
+    slots.Walk(false, [&](const Listener& listener) {
+      if (listener) listener(args...);
+    });
   }
 
  private:
-  struct Entry {
-    int id;
-    Listener listener;
-    bool removed;
-  };
-  void Compact() {
-    if (walking == 0) std::erase_if(entries, [](const Entry& e) { return e.removed; });
-  }
-
-  std::vector<Entry> entries;
+  ListenerSlots<Listener> slots;
+  std::unordered_map<int, typename ListenerSlots<Listener>::Slot> slotOf;
   int nextId = 1;
-  int walking = 0;
 };

@@ -52,7 +52,8 @@ void UiPainter::FillRect(Renderer& renderer, const RectTransform& transform, con
     renderer.FillRect(AlignedPixels(renderer, m, local), color);
     return;
   }
-  DrawFan(renderer, transform, local, {{0.5f, 0.5f}, {0, 0}, {0, 1}, {1, 1}, {1, 0}, {0, 0}}, nullptr, color);
+  static const std::vector<Vec2> square{{0.5f, 0.5f}, {0, 0}, {0, 1}, {1, 1}, {1, 0}, {0, 0}};
+  DrawFan(renderer, transform, local, square, nullptr, color);
 }
 
 void UiPainter::DrawTexture(Renderer& renderer, const RectTransform& transform, const Rect& local, SDL_Texture* texture,
@@ -75,10 +76,7 @@ void UiPainter::DrawTexture(Renderer& renderer, const RectTransform& transform, 
   SDL_Vertex vertices[4];
   for (int i = 0; i < 4; ++i) vertices[i] = {ToPixels(renderer, m, corners[i]), c, uv[i]};
   const int indices[6] = {0, 1, 2, 0, 2, 3};
-  SDL_SetTextureBlendMode(texture, SDL_BLENDMODE_BLEND);
-  SDL_SetTextureColorMod(texture, 255, 255, 255);
-  SDL_SetTextureAlphaMod(texture, 255);
-  SDL_RenderGeometry(renderer.Native(), texture, vertices, 4, indices, 6);
+  renderer.DrawGeometry(texture, vertices, 4, indices, 6);
 }
 
 void UiPainter::DrawFan(Renderer& renderer, const RectTransform& transform, const Rect& local,
@@ -86,25 +84,20 @@ void UiPainter::DrawFan(Renderer& renderer, const RectTransform& transform, cons
   if (points.size() < 3 || tint.a <= 0) return;
   const Affine2D m = transform.WorldMatrix();
   const SDL_Color c = ToSdl(tint);
-  std::vector<SDL_Vertex> vertices;
-  vertices.reserve(points.size());
+  // Reused between draws: a fan drawn every frame allocates nothing.
+  static std::vector<SDL_Vertex> vertices;
+  static std::vector<int> indices;
+  vertices.clear();
+  indices.clear();
   for (Vec2 p : points) {
     const Vec2 localPoint{local.x + p.x * local.width, local.y + p.y * local.height};
     vertices.push_back({ToPixels(renderer, m, localPoint), c, SDL_FPoint{p.x, 1 - p.y}});
   }
-  std::vector<int> indices;
   for (size_t i = 1; i + 1 < points.size(); ++i) {
     indices.push_back(0);
     indices.push_back(static_cast<int>(i));
     indices.push_back(static_cast<int>(i + 1));
   }
-  if (texture) {
-    SDL_SetTextureBlendMode(texture, SDL_BLENDMODE_BLEND);
-    SDL_SetTextureColorMod(texture, 255, 255, 255);
-    SDL_SetTextureAlphaMod(texture, 255);
-  } else {
-    SDL_SetRenderDrawBlendMode(renderer.Native(), SDL_BLENDMODE_BLEND);
-  }
-  SDL_RenderGeometry(renderer.Native(), texture, vertices.data(), static_cast<int>(vertices.size()), indices.data(),
-                     static_cast<int>(indices.size()));
+  renderer.DrawGeometry(texture, vertices.data(), static_cast<int>(vertices.size()), indices.data(),
+                        static_cast<int>(indices.size()));
 }

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstdint>
 
 #include "platform/render/Renderer.h"
 #include "platform/scene/GameObject.h"
@@ -15,64 +16,197 @@
 namespace {
 
 int drawCount = 0;
+int culledCount = 0;
+
+// One sorting canvas flattened in drawing order. Every object opens a step that spans its
+// subtree (`end` is the index after it); its groups, graphics and mask follow, then its children.
+struct Step {
+  enum class Kind : uint8_t { Object, Group, Graphic, Mask };
+  Kind kind;
+  uint32_t end = 0;  // Object: one past its subtree
+  GameObject* object = nullptr;
+  Component* component = nullptr;
+};
+
+struct SortingCanvas {
+  Canvas* canvas = nullptr;
+  std::vector<Step> steps;
+};
+
+// The canvases and their lists, worked out again only when the hierarchy changed.
+struct DrawLists {
+  uint64_t version = 0;
+  std::vector<SortingCanvas> canvases;
+  size_t used = 0;  // canvases in use; the rest keep their buffers for the next change
+};
+
+DrawLists& Lists() {
+  static DrawLists lists;
+  return lists;
+}
 
 Canvas* EnabledCanvas(const GameObject* object) {
   auto* canvas = object->GetComponent<Canvas>();
   return canvas && canvas->Enabled() ? canvas : nullptr;
 }
 
-void CollectCanvases(GameObject* object, bool underCanvas, std::vector<Canvas*>& out) {
-  if (!object->ActiveSelf() || object->IsDestroying()) return;
-  if (Canvas* canvas = EnabledCanvas(object)) {
-    if (!underCanvas || canvas->OverrideSorting()) out.push_back(canvas);
-    underCanvas = true;
-  }
-  for (size_t i = 0; i < object->ChildCount(); ++i) CollectCanvases(object->Child(i), underCanvas, out);
+SortingCanvas& NextCanvas(DrawLists& lists, Canvas* canvas) {
+  if (lists.used == lists.canvases.size()) lists.canvases.emplace_back();
+  SortingCanvas& entry = lists.canvases[lists.used++];
+  entry.canvas = canvas;
+  entry.steps.clear();
+  return entry;
 }
 
-// Walks a sorting canvas' objects in drawing order, skipping canvases that sort on their own.
-// Calls `visit(graphic, alpha, clip)` for every enabled graphic; masks narrow `clip`.
-struct Walk {
-  bool hasClip = false;
-  Rect clip;
-};
+void FlattenCanvas(GameObject* object, bool isRoot, std::vector<Step>& steps, DrawLists& lists);
 
-template <class Visit, class EnterMask, class LeaveMask>
-void WalkCanvas(GameObject* object, bool isRoot, float alpha, bool raycastsAllowed, Walk walk, Visit& visit,
-                EnterMask& enterMask, LeaveMask& leaveMask) {
+// Canvases found outside any canvas sort on their own; so do those below one that override sorting.
+void CollectCanvases(GameObject* object, DrawLists& lists) {
+  if (!object->ActiveSelf() || object->IsDestroying()) return;
+  if (Canvas* canvas = EnabledCanvas(object)) {
+    // The entry may move while the canvas is flattened (nested canvases add entries).
+    const size_t index = lists.used;
+    NextCanvas(lists, canvas);
+    std::vector<Step> steps;
+    steps.swap(lists.canvases[index].steps);
+    FlattenCanvas(object, true, steps, lists);
+    steps.swap(lists.canvases[index].steps);
+    return;
+  }
+  for (size_t i = 0; i < object->ChildCount(); ++i) CollectCanvases(object->Child(i), lists);
+}
+
+void FlattenCanvas(GameObject* object, bool isRoot, std::vector<Step>& steps, DrawLists& lists) {
   if (!object->ActiveSelf() || object->IsDestroying()) return;
   if (!isRoot) {
-    if (Canvas* canvas = EnabledCanvas(object); canvas && canvas->OverrideSorting()) return;
+    if (Canvas* canvas = EnabledCanvas(object); canvas && canvas->OverrideSorting()) {
+      CollectCanvases(object, lists);
+      return;
+    }
   }
-  // One pass sorts the components out; the graphics draw after it, under the group's opacity.
-  Mask* mask = nullptr;
-  Graphic* graphics[4];
-  size_t graphicCount = 0;
-  std::vector<Graphic*> moreGraphics;
+  const size_t open = steps.size();
+  steps.push_back({Step::Kind::Object, 0, object, nullptr});
+  Component* mask = nullptr;
   for (size_t i = 0; i < object->ComponentCount(); ++i) {
     Component* component = object->ComponentAt(i);
     if (!component->Enabled() || component->IsDestroying()) continue;
-    if (auto* graphic = dynamic_cast<Graphic*>(component)) {
-      if (graphicCount < 4) graphics[graphicCount++] = graphic;
-      else moreGraphics.push_back(graphic);
-    } else if (auto* group = dynamic_cast<CanvasGroup*>(component)) {
-      alpha *= group->Alpha();
-      raycastsAllowed = raycastsAllowed && group->BlocksRaycasts();
-    } else if (auto* m = dynamic_cast<Mask*>(component)) {
-      mask = m;
+    if (dynamic_cast<CanvasGroup*>(component)) steps.push_back({Step::Kind::Group, 0, object, component});
+    else if (dynamic_cast<Mask*>(component)) mask = component;
+  }
+  // The graphics draw after the groups have set the opacity, in component order.
+  for (size_t i = 0; i < object->ComponentCount(); ++i) {
+    Component* component = object->ComponentAt(i);
+    if (!component->Enabled() || component->IsDestroying()) continue;
+    if (dynamic_cast<Graphic*>(component)) steps.push_back({Step::Kind::Graphic, 0, object, component});
+  }
+  if (mask) steps.push_back({Step::Kind::Mask, 0, object, mask});
+  for (size_t i = 0; i < object->ChildCount(); ++i) FlattenCanvas(object->Child(i), false, steps, lists);
+  steps[open].end = static_cast<uint32_t>(steps.size());
+}
+
+void Refresh() {
+  DrawLists& lists = Lists();
+  if (lists.version == GameObject::HierarchyVersion()) return;
+  lists.used = 0;
+  for (GameObject* root : SceneManager::Roots()) CollectCanvases(root, lists);
+  std::stable_sort(lists.canvases.begin(), lists.canvases.begin() + static_cast<std::ptrdiff_t>(lists.used),
+                   [](const SortingCanvas& a, const SortingCanvas& b) {
+                     if (a.canvas->Layer() != b.canvas->Layer()) return a.canvas->Layer() < b.canvas->Layer();
+                     return a.canvas->Order() < b.canvas->Order();
+                   });
+  lists.version = GameObject::HierarchyVersion();
+}
+
+// The state a subtree inherits: opacity, whether it takes touches, and the clip of masks above.
+struct Frame {
+  uint32_t end;
+  float alpha;
+  bool raycastsAllowed;
+  bool hasClip;
+  bool pushedClip;
+  Rect clip;
+};
+
+bool Overlaps(const Rect& a, const Rect& b) {
+  return a.x < b.x + b.width && b.x < a.x + a.width && a.y < b.y + b.height && b.y < a.y + a.height;
+}
+
+// Under a mask, an object lying wholly outside the clip is skipped with everything below it.
+// Children may reach past their parent's rectangle (a tree above its slot), so the test uses the
+// rectangle grown by its own size on every side; objects without an area are always entered.
+bool SubtreeOutside(const GameObject& object, const Rect& clip) {
+  const Rect own = object.Transform().WorldRect();
+  if (own.width <= 0 || own.height <= 0) return false;
+  const Rect reach{own.x - own.width, own.y - own.height, own.width * 3, own.height * 3};
+  return !Overlaps(reach, clip);
+}
+
+bool GraphicOutside(const Graphic& graphic, const Rect& clip) {
+  Rect bounds;
+  return graphic.DrawBounds(bounds) && !Overlaps(bounds, clip);
+}
+
+// Walks one sorting canvas' list; `visit(graphic, alpha, raycastsAllowed, hasClip, clip)`.
+// `onMask(clip)` / `onMaskEnd()` bracket what a mask clips.
+template <class Visit, class EnterMask, class LeaveMask>
+void WalkCanvas(const std::vector<Step>& steps, float alpha, bool raycastsAllowed, Visit& visit, EnterMask& enterMask,
+                LeaveMask& leaveMask) {
+  static std::vector<Frame> frames;  // reused: a steady frame allocates nothing
+  frames.clear();
+  const Frame outer{static_cast<uint32_t>(steps.size()), alpha, raycastsAllowed, false, false, Rect{}};
+  frames.push_back(outer);
+  const uint32_t count = static_cast<uint32_t>(steps.size());
+  for (uint32_t i = 0; i < count; ++i) {
+    while (frames.size() > 1 && i >= frames.back().end) {
+      if (frames.back().pushedClip) leaveMask();
+      frames.pop_back();
+    }
+    const Step& step = steps[i];
+    switch (step.kind) {
+      case Step::Kind::Object: {
+        const Frame& parent = frames.back();
+        if (parent.hasClip && SubtreeOutside(*step.object, parent.clip)) {
+          culledCount += 1;
+          i = step.end - 1;
+          break;
+        }
+        Frame frame = parent;
+        frame.end = step.end;
+        frame.pushedClip = false;
+        frames.push_back(frame);
+        break;
+      }
+      case Step::Kind::Group: {
+        auto* group = static_cast<CanvasGroup*>(step.component);
+        frames.back().alpha *= group->Alpha();
+        frames.back().raycastsAllowed = frames.back().raycastsAllowed && group->BlocksRaycasts();
+        break;
+      }
+      case Step::Kind::Graphic: {
+        auto& graphic = *static_cast<Graphic*>(step.component);
+        const Frame& frame = frames.back();
+        if (frame.hasClip && GraphicOutside(graphic, frame.clip)) {
+          culledCount += 1;
+          break;
+        }
+        visit(graphic, frame.alpha, frame.raycastsAllowed, frame.hasClip, frame.clip);
+        break;
+      }
+      case Step::Kind::Mask: {
+        Frame& frame = frames.back();
+        const Rect rect = static_cast<Mask*>(step.component)->ClipRect();
+        frame.clip = frame.hasClip ? Rect::Intersect(frame.clip, rect) : rect;
+        frame.hasClip = true;
+        frame.pushedClip = true;
+        enterMask(frame.clip);
+        break;
+      }
     }
   }
-  for (size_t i = 0; i < graphicCount; ++i) visit(*graphics[i], alpha, raycastsAllowed, walk);
-  for (Graphic* graphic : moreGraphics) visit(*graphic, alpha, raycastsAllowed, walk);
-  if (mask) {
-    const Rect rect = mask->ClipRect();
-    walk.clip = walk.hasClip ? Rect::Intersect(walk.clip, rect) : rect;
-    walk.hasClip = true;
-    enterMask(walk.clip);
+  while (frames.size() > 1) {
+    if (frames.back().pushedClip) leaveMask();
+    frames.pop_back();
   }
-  for (size_t i = 0; i < object->ChildCount(); ++i)
-    WalkCanvas(object->Child(i), false, alpha, raycastsAllowed, walk, visit, enterMask, leaveMask);
-  if (mask) leaveMask();
 }
 
 bool RaycastsAllowedAbove(const GameObject* object) {
@@ -90,12 +224,11 @@ SDL_Rect ClipPixels(Renderer& renderer, const Rect& canvasRect) {
 }  // namespace
 
 std::vector<Canvas*> UiRenderer::SortedCanvases() {
+  Refresh();
+  const DrawLists& lists = Lists();
   std::vector<Canvas*> canvases;
-  for (GameObject* root : SceneManager::Roots()) CollectCanvases(root, false, canvases);
-  std::stable_sort(canvases.begin(), canvases.end(), [](const Canvas* a, const Canvas* b) {
-    if (a->Layer() != b->Layer()) return a->Layer() < b->Layer();
-    return a->Order() < b->Order();
-  });
+  canvases.reserve(lists.used);
+  for (size_t i = 0; i < lists.used; ++i) canvases.push_back(lists.canvases[i].canvas);
   return canvases;
 }
 
@@ -105,23 +238,31 @@ void UiRenderer::DrawAll() {
 
 void UiRenderer::Draw(Renderer& renderer) {
   drawCount = 0;
-  auto visit = [&renderer](Graphic& graphic, float alpha, bool, const Walk&) {
+  culledCount = 0;
+  auto visit = [&renderer](Graphic& graphic, float alpha, bool, bool, const Rect&) {
     UiDrawContext context{renderer, alpha};
     graphic.Draw(context);
     ++drawCount;
   };
   auto enterMask = [&renderer](const Rect& clip) { renderer.PushClip(ClipPixels(renderer, clip)); };
   auto leaveMask = [&renderer] { renderer.PopClip(); };
-  for (Canvas* canvas : SortedCanvases()) {
-    GameObject& root = canvas->Owner();
+  Refresh();
+  const DrawLists& lists = Lists();
+  for (size_t i = 0; i < lists.used; ++i) {
+    const SortingCanvas& entry = lists.canvases[i];
+    GameObject& root = entry.canvas->Owner();
     const float alpha = root.Parent() ? CanvasGroup::InheritedAlpha(root.Parent()) : 1.0f;
-    WalkCanvas(&root, true, alpha, true, Walk{}, visit, enterMask, leaveMask);
+    WalkCanvas(entry.steps, alpha, true, visit, enterMask, leaveMask);
   }
 }
 
 std::vector<RaycastResult> UiRenderer::RaycastAll(Vec2 point) {
   std::vector<RaycastResult> hits;
-  for (Canvas* canvas : SortedCanvases()) {
+  Refresh();
+  const DrawLists& lists = Lists();
+  for (size_t i = 0; i < lists.used; ++i) {
+    const SortingCanvas& entry = lists.canvases[i];
+    Canvas* canvas = entry.canvas;
     GameObject& root = canvas->Owner();
     // A canvas sorting on its own inside another takes touches only with a raycaster of its own:
     // a piece lifted just to be seen lets touches through to what lies below it.
@@ -129,17 +270,19 @@ std::vector<RaycastResult> UiRenderer::RaycastAll(Vec2 point) {
       auto* raycaster = root.GetComponent<GraphicRaycaster>();
       if (!raycaster || !raycaster->Enabled()) continue;
     }
-    auto visit = [&hits, point, canvas](Graphic& graphic, float, bool raycastsAllowed, const Walk& walk) {
+    auto visit = [&hits, point, canvas](Graphic& graphic, float, bool raycastsAllowed, bool hasClip, const Rect& clip) {
       if (!raycastsAllowed || !graphic.RaycastTarget()) return;
-      if (walk.hasClip && !walk.clip.Contains(point)) return;
+      if (hasClip && !clip.Contains(point)) return;
       if (graphic.HitTest(point)) hits.push_back({&graphic.Owner(), &graphic, canvas});
     };
     auto enterMask = [](const Rect&) {};
     auto leaveMask = [] {};
-    WalkCanvas(&root, true, 1.0f, RaycastsAllowedAbove(&root), Walk{}, visit, enterMask, leaveMask);
+    WalkCanvas(entry.steps, 1.0f, RaycastsAllowedAbove(&root), visit, enterMask, leaveMask);
   }
   std::reverse(hits.begin(), hits.end());
   return hits;
 }
 
 int UiRenderer::LastDrawCount() { return drawCount; }
+
+int UiRenderer::LastCulledCount() { return culledCount; }

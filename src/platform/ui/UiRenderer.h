@@ -4,6 +4,10 @@
 // top), each object's graphics before its children. Masks clip their children, canvas groups
 // fade theirs. Raycasts walk the same order front to back over raycast-target graphics; a canvas
 // that sorts on its own inside another is hit only when its object has a GraphicRaycaster.
+// The canvases and their drawing lists are kept between frames and worked out again only when the
+// hierarchy changes (GameObject::HierarchyVersion). Under a mask, a graphic whose bounds miss the
+// clip is not drawn, and an object whose rectangle, grown by its own size on every side, misses
+// the clip is skipped with everything below it.
 #include <vector>
 
 #include "platform/math/Vec2.h"
@@ -23,4 +27,6 @@ class UiRenderer {
   static std::vector<Canvas*> SortedCanvases();
   // Graphics drawn in the last frame (a measure for tests and benchmarks).
   static int LastDrawCount();
+  // Graphics and subtrees left out of the last frame because a mask clips them whole.
+  static int LastCulledCount();
 };

@@ -1,0 +1,181 @@
+// A steady stretch of frames of an engine scene allocates no more than SDL's renderer does when it
+// replays the same visible draws bare: sprites sharing textures, labels, a masked scroll view
+// moving over rows most of which lie outside it, endless tweens and a short tween made every few
+// frames (as a tap's bounce is).
+#include <SDL.h>
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <cstdlib>
+#include <memory>
+#include <string>
+#include <thread>
+#include <vector>
+
+#include "platform/render/Renderer.h"
+#include "platform/scene/Engine.h"
+#include "platform/scene/GameObject.h"
+#include "platform/tween/TweenManager.h"
+#include "platform/tween/Tweens.h"
+#include "platform/ui/Canvas.h"
+#include "platform/ui/Image.h"
+#include "platform/ui/Label.h"
+#include "platform/ui/Mask.h"
+#include "platform/ui/ScrollRect.h"
+#include "platform/ui/UiRenderer.h"
+#include "support/AllocationCounter.h"
+
+namespace {
+
+constexpr int GridSprites = 600;
+constexpr int Rows = 400;
+constexpr int WarmUpFrames = 120;
+constexpr int CountedFrames = 120;  // with the replay's own warm-up, within Renderer::CacheFrames
+
+class SteadyFrameAllocationTest : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    Engine::Instance().Reset();
+    TweenManager::Clear();
+    ASSERT_EQ(SDL_InitSubSystem(SDL_INIT_VIDEO), 0) << SDL_GetError();
+    window = SDL_CreateWindow("allocations", 0, 0, 540, 960, SDL_WINDOW_HIDDEN);
+    ASSERT_NE(window, nullptr) << SDL_GetError();
+    native = SDL_CreateRenderer(window, -1, SDL_RENDERER_SOFTWARE | SDL_RENDERER_TARGETTEXTURE);
+    ASSERT_NE(native, nullptr) << SDL_GetError();
+    renderer = std::make_unique<Renderer>(native, std::string(OXYGROVE_TEST_DATA) + "/platform/ui/data");
+    Renderer::SetCurrent(renderer.get());
+  }
+  void TearDown() override {
+    Engine::Instance().Reset();
+    TweenManager::Clear();
+    Renderer::SetCurrent(nullptr);
+    renderer.reset();
+    if (native) SDL_DestroyRenderer(native);
+    if (window) SDL_DestroyWindow(window);
+    SDL_QuitSubSystem(SDL_INIT_VIDEO);
+  }
+
+  static GameObject* Place(GameObject* parent, const char* name, Vec2 position, Vec2 size) {
+    GameObject* object = GameObject::Create(name, parent);
+    object->Transform().Place({0, 0}, {0, 0}, position, size);
+    return object;
+  }
+
+  void BuildScene() {
+    GameObject* canvas = GameObject::Create("Canvas");
+    canvas->AddComponent<Canvas>();
+    for (int i = 0; i < GridSprites; ++i) {
+      GameObject* object = Place(canvas, "Leaf", {(i % 30) * 36.0f, 1200 + (i / 30) * 36.0f}, {40, 40});
+      object->AddComponent<Image>()->SetSprite(i % 2 ? "gallery/leaf" : "icons/coin");
+      if (i % 10 == 0) Tweens::ScaleTo(object, 1.2f, 0.4f)->SetLoops(Tween::Endless, Tween::LoopType::Yoyo);
+      bouncers.push_back(object);
+    }
+    for (int i = 0; i < 40; ++i) {
+      auto* label =
+          Place(canvas, "Price", {(i % 8) * 135.0f, 1000 + (i / 8) * 40.0f}, {130, 40})->AddComponent<Label>();
+      label->SetFontSize(28);
+      label->SetText("+" + std::to_string(i * 37) + " coins");
+    }
+    // A scroll view over many rows; only a few are inside its mask at a time.
+    GameObject* view = Place(canvas, "View", {40, 40}, {1000, 900});
+    view->AddComponent<Image>()->SetColor(Color::FromHex("#20302080"));
+    view->AddComponent<Mask>();
+    scroll = view->AddComponent<ScrollRect>();
+    GameObject* content = Place(view, "Content", {0, 0}, {1000, Rows * 120.0f});
+    scroll->SetContent(content);
+    scroll->SetVertical(true);
+    scroll->SetHorizontal(false);
+    for (int i = 0; i < Rows; ++i) {
+      GameObject* row = Place(content, "Row", {0, i * 120.0f}, {1000, 110});
+      row->AddComponent<Image>()->SetColor(i % 2 ? Color::FromHex("#5A8F3C") : Color::FromHex("#4A7F2C"));
+      Place(row, "Icon", {20, 15}, {80, 80})->AddComponent<Image>()->SetSprite("gallery/leaf");
+      auto* label = Place(row, "Name", {120, 15}, {600, 80})->AddComponent<Label>();
+      label->SetFontSize(36);
+      label->SetText("Row " + std::to_string(i));
+    }
+  }
+
+  void Frame(int index) {
+    // The view glides up and down over a screenful of rows.
+    scroll->SetVerticalNormalizedPosition(0.5f + 0.02f * static_cast<float>((index % 120) - 60) / 60.0f);
+    if (index % 6 == 0) Tweens::MoveLocalBy(bouncers[(index / 6) % bouncers.size()], {0, 12}, 0.05f);
+    renderer->BeginFrame();
+    renderer->Clear(Color::Black());
+    Engine::Instance().Step(1.0f / 60);
+    renderer->EndFrame();
+  }
+
+  SDL_Window* window = nullptr;
+  SDL_Renderer* native = nullptr;
+  std::unique_ptr<Renderer> renderer;
+  ScrollRect* scroll = nullptr;
+  std::vector<GameObject*> bouncers;
+};
+
+}  // namespace
+
+TEST_F(SteadyFrameAllocationTest, ASteadyFrameAllocatesNoMoreThanTheBareRendererReplay) {
+  BuildScene();
+  for (int i = 0; i < WarmUpFrames; ++i) Frame(i);
+  ASSERT_GT(UiRenderer::LastCulledCount(), Rows / 2) << "most rows lie outside the scroll view's mask";
+
+  AllocationScope scene;
+  for (int i = WarmUpFrames; i < WarmUpFrames + CountedFrames; ++i) Frame(i);
+  const uint64_t sceneAllocations = scene.Count();
+
+  // The same renderer sending SDL the very calls of as many frames again, without the engine.
+  std::vector<std::vector<Renderer::Batch>> frames(CountedFrames);
+  for (int i = 0; i < CountedFrames; ++i) {
+    renderer->RecordBatches(&frames[i]);
+    Frame(WarmUpFrames + CountedFrames + i);
+  }
+  renderer->RecordBatches(nullptr);
+  ASSERT_FALSE(frames.back().empty());
+  auto bareFrame = [&](const std::vector<Renderer::Batch>& batches) {
+    renderer->BeginFrame();
+    renderer->Clear(Color::Black());
+    for (const Renderer::Batch& batch : batches) {
+      SDL_RenderSetClipRect(native, &batch.clip);
+      if (batch.texture) {
+        SDL_SetTextureBlendMode(batch.texture, SDL_BLENDMODE_BLEND);
+        SDL_SetTextureColorMod(batch.texture, 255, 255, 255);
+        SDL_SetTextureAlphaMod(batch.texture, 255);
+      } else {
+        SDL_SetRenderDrawBlendMode(native, SDL_BLENDMODE_BLEND);
+      }
+      SDL_RenderGeometry(native, batch.texture, batch.vertices.data(), static_cast<int>(batch.vertices.size()),
+                         batch.indices.data(), static_cast<int>(batch.indices.size()));
+    }
+    renderer->EndFrame();
+  };
+  // Short, so that the replay ends before the renderer frees textures it saw no draw of.
+  for (int i = 0; i < 10; ++i) bareFrame(frames[i]);
+  AllocationScope bare;
+  for (const auto& batches : frames) bareFrame(batches);
+  const uint64_t bareAllocations = bare.Count();
+
+  RecordProperty("scene_allocations", static_cast<int>(sceneAllocations));
+  RecordProperty("bare_allocations", static_cast<int>(bareAllocations));
+  EXPECT_LE(sceneAllocations, bareAllocations)
+      << "over " << CountedFrames << " frames of " << UiRenderer::LastDrawCount() << " graphics in "
+      << frames.back().size() << " batches";
+}
+
+TEST(AllocationCounterTest, CountsNewAndTheCAllocatorOnTheCallingThreadOnly) {
+  static void* volatile sink = nullptr;  // kept, so that no allocation is optimised away
+  AllocationScope scope;
+  sink = new int(4);
+  delete static_cast<int*>(sink);
+  sink = std::malloc(64);
+  sink = std::realloc(sink, 128);
+  std::free(sink);
+  EXPECT_EQ(scope.Count(), 3u);
+  uint64_t inThread = 0;
+  std::thread([&inThread] {
+    AllocationScope own;
+    sink = new int(5);
+    delete static_cast<int*>(sink);
+    inThread = own.Count();
+  }).join();
+  EXPECT_EQ(inThread, 1u);
+}
