@@ -3,6 +3,7 @@
 #include <exception>
 #include <typeinfo>
 
+#include "core/PersistentDataError.h"
 #include "core/PersistentFields.h"
 #include "platform/log/Log.h"
 #include "platform/prefs/Preferences.h"
@@ -10,14 +11,36 @@
 PersistentDataStorage::PersistentDataStorage(std::string path) : path(std::move(path)) { Reload(); }
 
 void PersistentDataStorage::Reload() {
+  const std::string text = Preferences::Instance().GetString(path, "");
+  PersistentFields::Problems problems;
   try {
-    data = LoadJsonFile(path);
+    data = ReadDocument(text, &problems);
   } catch (const std::exception& error) {
     Log::Error("Load Data Exception {}", error.what());
+    if (!text.empty()) KeepUntilOverwritten(text, std::string("the document does not read: ") + error.what());
+    return;
+  }
+  for (const std::string& problem : problems)
+    Log::Error("Load Data Exception {} in {}; kept the default", problem, path);
+  if (!problems.empty()) {
+    KeepUntilOverwritten(text, std::to_string(problems.size()) + " value(s) did not read, the first: " + problems[0]);
   }
 }
 
-void PersistentDataStorage::Save() { SaveBinaryFile(path, data); }
+void PersistentDataStorage::KeepUntilOverwritten(const std::string& text, std::string reason) {
+  unreadText = text;
+  unreadReason = std::move(reason);
+}
+
+void PersistentDataStorage::Save() {
+  // The text as found goes aside before the first save replaces it; the write below waits for it.
+  std::string text = WriteDocument(data);
+  if (unreadText) {
+    Preferences::Instance().Quarantine(path, *unreadText, unreadReason);
+    unreadText.reset();
+  }
+  Preferences::Instance().SetString(path, text);
+}
 
 std::shared_ptr<AbstractPersistentData> PersistentDataStorage::operator[](const std::string& key) const {
   auto found = data.find(key);
@@ -47,12 +70,14 @@ bool PersistentDataStorage::BindTo(IDataPersistent& object) const {
 
 void PersistentDataStorage::Put(IDataPersistent& object) { Set(object.Key(), object.GetPersistentData()); }
 
-PersistentDataStorage::DataMap PersistentDataStorage::ReadDocument(const std::string& text) {
-  auto document = PersistentFields::Json::parse(text);  // throws on malformed text, "" included
+PersistentDataStorage::DataMap PersistentDataStorage::ReadDocument(const std::string& text,
+                                                                   PersistentFields::Problems* problems) {
+  // Throws on malformed or truncated text, invalid UTF-8 and "", and past the nesting limit.
+  auto document = PersistentFields::ParseDocument(text);
   if (document.is_null()) return {};
   if (!document.is_object())
     throw PersistentDataError(std::string("expected an object of records, got ") + document.type_name());
-  return PersistentFields::ReadRecordMap(document, "$");
+  return PersistentFields::ReadRecordMap(document, "$", problems);
 }
 
 std::string PersistentDataStorage::WriteDocument(DataMap& records) {
