@@ -9,6 +9,7 @@
 #include "platform/scene/SceneManager.h"
 #include "platform/ui/EngineHooks.h"
 #include "services/ServicesSetup.h"
+#include "validation/ShippedAssets.h"
 
 int main(int argc, char** argv) {
   const CommandLine::Result parsed = CommandLine::Parse(argc, argv);
@@ -30,6 +31,12 @@ int main(int argc, char** argv) {
   if (const int failed = app.Start(error); failed != 0) {
     std::cerr << "oxygrove: " << error << "\n";
     return failed;
+  }
+  // A game never starts, or saves, on broken rules.
+  if (const auto problems = ShippedAssets::Problems(); !problems.empty()) {
+    std::cerr << "oxygrove: the game's data is broken, not starting:\n";
+    for (const auto& problem : problems) std::cerr << "  " << problem << "\n";
+    return 1;
   }
   // Sound, ads, analytics, remote configuration and reminders start once SDL is up and before the
   // first scene; they stop after the game has saved.

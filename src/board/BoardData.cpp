@@ -1,5 +1,9 @@
 #include "board/BoardData.h"
 
+#include <algorithm>
+#include <cstdint>
+
+#include "platform/log/Log.h"
 #include "platform/prefs/Preferences.h"
 #include "platform/resources/Resources.h"
 
@@ -36,6 +40,21 @@ void BoardData::Save() {
 }
 
 void BoardData::Write() { Preferences::Instance().SetInt(Current_Board_Count_Key, currentBoardCount); }
+
+int BoardData::MostFloorsAtLevel(int levelIndex, int initialBoardCount, int boardMax) {
+  // Floors 0 and 1 open at any level, floor i from level 20 * i - 20 on.
+  const int64_t unlockable = std::max(levelIndex, 0) / 20 + 2;
+  return static_cast<int>(std::min<int64_t>(std::max(boardMax, initialBoardCount), initialBoardCount + unlockable));
+}
+
+void BoardData::KeepCountWithin(int levelIndex) {
+  const int most = MostFloorsAtLevel(levelIndex, initialBoardCount, boardMax);
+  const int kept = std::clamp(currentBoardCount, initialBoardCount, most);
+  if (kept == currentBoardCount) return;
+  Log::Error("Board: stored floor count {} is out of range at level {}; read as {}", currentBoardCount, levelIndex,
+             kept);
+  currentBoardCount = kept;
+}
 
 void BoardData::UnlockedNewItem() {
   currentBoardCount += 1;

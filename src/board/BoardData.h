@@ -19,6 +19,10 @@ class BoardData {
   // Writes the floor count for the caller's commit.
   void Write();
   void UnlockedNewItem();
+  // Cuts a stored floor count to what a game can reach: at least the first run's floors, at most
+  // the floors the level lets the player unlock (each unlock adds the next floor) and boardMax.
+  void KeepCountWithin(int levelIndex);
+  static int MostFloorsAtLevel(int levelIndex, int initialBoardCount, int boardMax);
   void Begin();
 
   int boardMax = 3000;

@@ -4,6 +4,7 @@
 
 #include "core/GameController.h"
 #include "core/SavePoint.h"
+#include "economy/LevelManager.h"
 #include "economy/Tree.h"
 #include "economy/TreeManager.h"
 #include "platform/automation/StateDump.h"
@@ -34,8 +35,9 @@ nlohmann::json BoardSection(const std::vector<std::unique_ptr<BoardItem>>& floor
 }  // namespace
 
 std::unique_ptr<BoardManager> BoardManager::Create(GameController& wallet, LevelManager& level, TreeManager* trees) {
-  auto board =
-      std::make_unique<BoardManager>(std::make_unique<BoardStorage>(), BoardData::Load(), wallet, level, trees);
+  auto data = BoardData::Load();
+  data->KeepCountWithin(level.CurrentLevel().Index());
+  auto board = std::make_unique<BoardManager>(std::make_unique<BoardStorage>(), std::move(data), wallet, level, trees);
   board->Load();
   board->RegisterAutomation();
   return board;

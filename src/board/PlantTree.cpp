@@ -4,6 +4,7 @@
 
 #include "economy/Formula.h"
 #include "economy/Tree.h"
+#include "platform/log/Log.h"
 
 bool PlantTree::Planting() const {
   if (!tree) return false;
@@ -35,6 +36,10 @@ std::shared_ptr<AbstractPersistentData> PlantTree::GetPersistentData() const {
 
 void PlantTree::BindPersistentData(std::shared_ptr<AbstractPersistentData> data) {
   auto record = AbstractPersistentData::Cast<PersistentData>(data);
-  seed = record->seed;
+  // A planted tree is at most one generation past its type.
+  const int highest = tree ? tree->MaxSeed() + 1 : record->seed;
+  seed = std::clamp(record->seed, 0, std::max(highest, 0));
+  if (seed != record->seed)
+    Log::Error("Planted tree: stored generation {} is out of range; read as {}", record->seed, seed);
   bug = record->bug;
 }

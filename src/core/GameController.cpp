@@ -21,10 +21,11 @@ bool IsAmount(double amount, const char* what) {
   return false;
 }
 double Finite(double balance) { return std::isfinite(balance) ? balance : std::numeric_limits<double>::max(); }
-// A balance read from the store that is not a finite number starts at 0.
+// A balance read from the store that is not a finite number, or is below zero, starts at 0: NaN
+// would otherwise be saved back for good and a debt could never be paid off.
 double Loaded(double balance, const char* errorText) {
-  if (std::isfinite(balance)) return balance;
-  Log::Error("{}", errorText);
+  if (std::isfinite(balance) && balance >= 0) return balance;
+  Log::Error("{} (stored {}, read as 0)", errorText, balance);
   return 0;
 }
 }  // namespace

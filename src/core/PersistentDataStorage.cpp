@@ -3,6 +3,7 @@
 #include <exception>
 #include <typeinfo>
 
+#include "core/PersistentDataError.h"
 #include "core/PersistentFields.h"
 #include "platform/log/Log.h"
 #include "platform/prefs/Preferences.h"
@@ -12,17 +13,37 @@ PersistentDataStorage::PersistentDataStorage(std::string path) : path(std::move(
 void PersistentDataStorage::Reload() {
   // Read again or not, the records in memory are no longer known to match the stored text.
   documentText.MarkAllChanged();
+  const std::string text = Preferences::Instance().GetString(path, "");
+  PersistentFields::Problems problems;
   try {
-    data = LoadJsonFile(path);
+    data = ReadDocument(text, &problems);
   } catch (const std::exception& error) {
     Log::Error("Load Data Exception {}", error.what());
+    if (!text.empty()) KeepUntilOverwritten(text, std::string("the document does not read: ") + error.what());
+    return;
   }
+  for (const std::string& problem : problems)
+    Log::Error("Load Data Exception {} in {}; kept the default", problem, path);
+  if (!problems.empty()) {
+    KeepUntilOverwritten(text, std::to_string(problems.size()) + " value(s) did not read, the first: " + problems[0]);
+  }
+}
+
+void PersistentDataStorage::KeepUntilOverwritten(const std::string& text, std::string reason) {
+  unreadText = text;
+  unreadReason = std::move(reason);
 }
 
 void PersistentDataStorage::Save() {
   Preferences& store = Preferences::Instance();
   // Written again only when a record's text changed, or when the store lost the document.
-  if (documentText.Update(data) || !store.HasKey(path)) store.SetString(path, documentText.Text());
+  const bool changed = documentText.Update(data) || !store.HasKey(path);
+  // The text as found goes aside before the first save replaces it.
+  if (unreadText) {
+    store.Quarantine(path, *unreadText, unreadReason);
+    unreadText.reset();
+  }
+  if (changed) store.SetString(path, documentText.Text());
 }
 
 std::shared_ptr<AbstractPersistentData> PersistentDataStorage::operator[](const std::string& key) const {
@@ -54,12 +75,14 @@ bool PersistentDataStorage::BindTo(IDataPersistent& object) const {
 
 void PersistentDataStorage::Put(IDataPersistent& object) { Set(object.Key(), object.GetPersistentData()); }
 
-PersistentDataStorage::DataMap PersistentDataStorage::ReadDocument(const std::string& text) {
-  auto document = PersistentFields::Json::parse(text);  // throws on malformed text, "" included
+PersistentDataStorage::DataMap PersistentDataStorage::ReadDocument(const std::string& text,
+                                                                   PersistentFields::Problems* problems) {
+  // Throws on malformed or truncated text, invalid UTF-8 and "", and past the nesting limit.
+  auto document = PersistentFields::ParseDocument(text);
   if (document.is_null()) return {};
   if (!document.is_object())
     throw PersistentDataError(std::string("expected an object of records, got ") + document.type_name());
-  return PersistentFields::ReadRecordMap(document, "$");
+  return PersistentFields::ReadRecordMap(document, "$", problems);
 }
 
 std::string PersistentDataStorage::WriteDocument(DataMap& records) {

@@ -2,14 +2,18 @@
 // Keeps the records of one category in memory, keyed by text, and stores them as one JSON
 // document under one preferences key:
 //   { "<key>": { "$type": "Owner+Record", "<field>": ..., ... }, ... }
-// A document that cannot be read cleanly is discarded as a whole ("Load Data Exception ..." in the
-// log) and the records in memory stay as they were.
+// A document is read member by member: a bad member keeps its default and a record of an unknown
+// class is left out, each logged ("Load Data Exception ..."); a document that is not JSON at all
+// (truncated, invalid UTF-8) is discarded and the records in memory stay as they were. Either way
+// the text as found is kept in the store's quarantine before the next save first overwrites it.
 #include <map>
 #include <memory>
+#include <optional>
 #include <string>
 
 #include "core/AbstractPersistentData.h"
 #include "core/IDataPersistent.h"
+#include "core/PersistentFields.h"
 #include "core/RecordDocumentText.h"
 
 class PersistentDataStorage {
@@ -46,9 +50,10 @@ class PersistentDataStorage {
   const DataMap& Data() const { return data; }
   const std::string& Path() const { return path; }
 
-  // The document forms, for the store and for tools. ReadDocument throws on anything short of a
-  // clean read; WriteDocument emits the compact document.
-  static DataMap ReadDocument(const std::string& text);
+  // The document forms, for the store and for tools. ReadDocument throws when the text is not a
+  // JSON object and lists in *problems what did not read inside it; WriteDocument emits the
+  // compact document.
+  static DataMap ReadDocument(const std::string& text, PersistentFields::Problems* problems = nullptr);
   static std::string WriteDocument(DataMap& records);
 
  protected:
@@ -57,4 +62,10 @@ class PersistentDataStorage {
   std::string path;
   DataMap data;
   RecordDocumentText documentText;
+
+ private:
+  void KeepUntilOverwritten(const std::string& text, std::string reason);
+  // The stored text of a document that did not read cleanly, until it is kept aside.
+  std::optional<std::string> unreadText;
+  std::string unreadReason;
 };

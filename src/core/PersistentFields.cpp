@@ -3,15 +3,15 @@
 #include <cmath>
 #include <limits>
 
+#include "core/PersistentDataError.h"
 #include "core/PersistentDataFactory.h"
+#include "platform/resources/JsonDepth.h"
 
 namespace {
-[[noreturn]] void Fail(const std::string& where, const std::string& what) {
-  throw PersistentDataError("Error reading '" + where + "': " + what);
-}
+std::string Got(const PersistentFields::Json& value) { return value.type_name(); }
 
 template <class Int>
-Int ReadInteger(const PersistentFields::Json& value, const std::string& where) {
+std::optional<Int> ReadInteger(const PersistentFields::Json& value, std::string* problem) {
   if (value.is_number_integer()) {
     if (value.is_number_unsigned()) {
       auto number = value.get<uint64_t>();
@@ -21,7 +21,8 @@ Int ReadInteger(const PersistentFields::Json& value, const std::string& where) {
       if (number >= std::numeric_limits<Int>::min() && number <= std::numeric_limits<Int>::max())
         return static_cast<Int>(number);
     }
-    Fail(where, "integer out of range");
+    *problem = "integer out of range";
+    return std::nullopt;
   }
   if (value.is_number_float()) {
     double number = value.get<double>();
@@ -31,9 +32,21 @@ Int ReadInteger(const PersistentFields::Json& value, const std::string& where) {
         number < -static_cast<double>(std::numeric_limits<Int>::min()))
       return static_cast<Int>(number);
   }
-  Fail(where, std::string("expected an integer, got ") + value.type_name());
+  *problem = "expected an integer, got " + (value.is_number_float() ? value.dump() : Got(value));
+  return std::nullopt;
 }
 }  // namespace
+
+void PersistentFields::Problem(const std::string& at, const std::string& what) const {
+  std::string text = "Error reading '" + at + "': " + what;
+  if (problems) problems->push_back(text);
+}
+
+PersistentFields::Json PersistentFields::ParseDocument(const std::string& text) {
+  if (!JsonDepth::WithinLimit(text))
+    throw PersistentDataError("the document nests deeper than " + std::to_string(JsonDepth::Limit) + " levels");
+  return Json::parse(text);
+}
 
 const PersistentFields::Json* PersistentFields::Member(const char* name) const {
   auto found = reading->find(name);
@@ -44,7 +57,9 @@ void PersistentFields::operator()(const char* name, int32_t& value) {
   if (writing) {
     (*writing)[name] = value;
   } else if (auto* member = Member(name)) {
-    value = ReadInteger<int32_t>(*member, At(name));
+    std::string problem;
+    if (auto number = ReadInteger<int32_t>(*member, &problem)) value = *number;
+    else Problem(At(name), problem);
   }
 }
 
@@ -52,7 +67,9 @@ void PersistentFields::operator()(const char* name, int64_t& value) {
   if (writing) {
     (*writing)[name] = value;
   } else if (auto* member = Member(name)) {
-    value = ReadInteger<int64_t>(*member, At(name));
+    std::string problem;
+    if (auto number = ReadInteger<int64_t>(*member, &problem)) value = *number;
+    else Problem(At(name), problem);
   }
 }
 
@@ -60,8 +77,8 @@ void PersistentFields::operator()(const char* name, bool& value) {
   if (writing) {
     (*writing)[name] = value;
   } else if (auto* member = Member(name)) {
-    if (!member->is_boolean()) Fail(At(name), std::string("expected a boolean, got ") + member->type_name());
-    value = member->get<bool>();
+    if (member->is_boolean()) value = member->get<bool>();
+    else Problem(At(name), "expected a boolean, got " + Got(*member));
   }
 }
 
@@ -69,8 +86,8 @@ void PersistentFields::operator()(const char* name, double& value) {
   if (writing) {
     (*writing)[name] = value;
   } else if (auto* member = Member(name)) {
-    if (!member->is_number()) Fail(At(name), std::string("expected a number, got ") + member->type_name());
-    value = member->get<double>();
+    if (member->is_number()) value = member->get<double>();
+    else Problem(At(name), "expected a number, got " + Got(*member));
   }
 }
 
@@ -89,7 +106,7 @@ void PersistentFields::operator()(const char* name, std::optional<std::string>& 
     } else if (member->is_string()) {
       value = member->get<std::string>();
     } else {
-      Fail(At(name), std::string("expected a text, got ") + member->type_name());
+      Problem(At(name), "expected a text, got " + Got(*member));
     }
   }
 }
@@ -98,7 +115,7 @@ void PersistentFields::operator()(const char* name, std::shared_ptr<AbstractPers
   if (writing) {
     (*writing)[name] = WriteRecord(value.get());
   } else if (auto* member = Member(name)) {
-    value = ReadRecord(*member, At(name));
+    value = ReadRecord(*member, At(name), problems);
   }
 }
 
@@ -106,7 +123,7 @@ void PersistentFields::operator()(const char* name, RecordMap& value) {
   if (writing) {
     (*writing)[name] = WriteRecordMap(value);
   } else if (auto* member = Member(name)) {
-    value = ReadRecordMap(*member, At(name));
+    value = ReadRecordMap(*member, At(name), problems);
   }
 }
 
@@ -123,20 +140,31 @@ PersistentFields::Json PersistentFields::WriteRecord(AbstractPersistentData* rec
   if (!record) return Json(nullptr);
   Json object = Json::object();
   object[TypeMember] = std::string(record->TypeName());
-  PersistentFields writer(nullptr, &object, std::string(record->TypeName()));
+  PersistentFields writer(nullptr, &object, std::string(record->TypeName()), nullptr);
   record->Fields(writer);
   return object;
 }
 
-std::shared_ptr<AbstractPersistentData> PersistentFields::ReadRecord(const Json& object, const std::string& where) {
+std::shared_ptr<AbstractPersistentData> PersistentFields::ReadRecord(const Json& object, const std::string& where,
+                                                                     Problems* problems) {
+  PersistentFields context(nullptr, nullptr, where, problems);
   if (object.is_null()) return nullptr;
-  if (!object.is_object()) Fail(where, std::string("expected a record object, got ") + object.type_name());
+  if (!object.is_object()) {
+    context.Problem(where, "expected a record object, got " + Got(object));
+    return nullptr;
+  }
   auto type = object.find(TypeMember);
-  if (type == object.end() || !type->is_string()) Fail(where, "the record names no \"$type\"");
+  if (type == object.end() || !type->is_string()) {
+    context.Problem(where, "the record names no \"$type\"");
+    return nullptr;
+  }
   const auto& typeName = type->get_ref<const std::string&>();
   auto record = PersistentDataFactory::Create(typeName);
-  if (!record) Fail(where, "no record class is named \"" + typeName + "\"");
-  PersistentFields reader(&object, nullptr, where);
+  if (!record) {
+    context.Problem(where, "no record class is named \"" + typeName + "\"");
+    return nullptr;
+  }
+  PersistentFields reader(&object, nullptr, where, problems);
   record->Fields(reader);
   return record;
 }
@@ -151,12 +179,17 @@ PersistentFields::Json PersistentFields::WriteRecordMap(RecordMap& records) {
   return object;
 }
 
-PersistentFields::RecordMap PersistentFields::ReadRecordMap(const Json& object, const std::string& where) {
+PersistentFields::RecordMap PersistentFields::ReadRecordMap(const Json& object, const std::string& where,
+                                                            Problems* problems) {
   RecordMap records;
   if (object.is_null()) return records;
-  if (!object.is_object()) Fail(where, std::string("expected an object of records, got ") + object.type_name());
+  if (!object.is_object()) {
+    PersistentFields(nullptr, nullptr, where, problems)
+        .Problem(where, "expected an object of records, got " + Got(object));
+    return records;
+  }
   for (const auto& [key, value] : object.items()) {
-    auto record = ReadRecord(value, where + "." + key);
+    auto record = ReadRecord(value, where + "." + key, problems);
     if (record) records[key] = std::move(record);
   }
   return records;

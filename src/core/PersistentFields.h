@@ -1,8 +1,9 @@
 #pragma once
 // Visits the fields of a record to read them from, or write them to, a record object of a
-// document. Reading is strict about types (a text where a number belongs fails the whole
-// document) and lenient about presence (absent members keep the record's defaults, unknown
-// members are ignored). Errors are thrown as PersistentDataError.
+// document. Reading goes member by member: a member of the wrong type or out of range keeps the
+// record's default and is listed as a problem, a record whose "$type" names no class is left out
+// (null) and listed, absent members keep the defaults and unknown members are ignored. A bad
+// value costs only itself.
 #include <cstdint>
 #include <map>
 #include <memory>
@@ -13,14 +14,18 @@
 #include <nlohmann/json.hpp>
 
 #include "core/AbstractPersistentData.h"
-#include "core/PersistentDataError.h"
 
 class PersistentFields {
  public:
   using Json = nlohmann::ordered_json;
   using RecordMap = std::map<std::string, std::shared_ptr<AbstractPersistentData>>;
+  // What did not read, one line each: "Error reading '$.tree1.plantting': expected a boolean, ...".
+  using Problems = std::vector<std::string>;
 
   static constexpr const char* TypeMember = "$type";
+
+  // Parses the text of a document; throws on malformed text and on nesting past JsonDepth::Limit.
+  static Json ParseDocument(const std::string& text);
 
   bool IsReading() const { return reading != nullptr; }
 
@@ -38,18 +43,22 @@ class PersistentFields {
 
   // A record object with "$type" and every field of the record; a null record is JSON null.
   static Json WriteRecord(AbstractPersistentData* record);
-  // The record named by "$type", filled from the object; JSON null gives null.
-  static std::shared_ptr<AbstractPersistentData> ReadRecord(const Json& object, const std::string& where);
+  // The record named by "$type", filled from the object; JSON null gives null, and so does an
+  // object that is not a record of a known class (listed in *problems when given).
+  static std::shared_ptr<AbstractPersistentData> ReadRecord(const Json& object, const std::string& where,
+                                                            Problems* problems = nullptr);
   static Json WriteRecordMap(RecordMap& records);
-  static RecordMap ReadRecordMap(const Json& object, const std::string& where);
+  static RecordMap ReadRecordMap(const Json& object, const std::string& where, Problems* problems = nullptr);
 
  private:
-  PersistentFields(const Json* reading, Json* writing, std::string where)
-      : reading(reading), writing(writing), where(std::move(where)) {}
+  PersistentFields(const Json* reading, Json* writing, std::string where, Problems* problems)
+      : reading(reading), writing(writing), where(std::move(where)), problems(problems) {}
+  void Problem(const std::string& at, const std::string& what) const;
   const Json* Member(const char* name) const;  // reading: the member, or null when absent
   std::string At(const char* name) const { return where + "." + name; }
 
   const Json* reading;
   Json* writing;
   std::string where;
+  Problems* problems;
 };

@@ -5,6 +5,7 @@
 #include <utility>
 
 #include "core/ConfigJson.h"
+#include "platform/resources/JsonDepth.h"
 
 std::optional<RemoteValueConfig> RemoteValueConfig::FromJson(const std::string& text) {
   return FromJson(text, RemoteValueConfig{});
@@ -13,6 +14,7 @@ std::optional<RemoteValueConfig> RemoteValueConfig::FromJson(const std::string& 
 std::optional<RemoteValueConfig> RemoteValueConfig::FromJson(const std::string& text,
                                                              const RemoteValueConfig& current) {
   if (text.empty()) return std::nullopt;
+  if (!JsonDepth::WithinLimit(text)) throw std::invalid_argument("the remote configuration nests too deeply");
   nlohmann::json document;
   try {
     document = nlohmann::json::parse(text);

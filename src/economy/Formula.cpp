@@ -2,6 +2,8 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstdint>
+#include <limits>
 
 #include "core/GameConfigManager.h"
 #include "core/SectionSettings.h"
@@ -44,6 +46,12 @@ double Formula::Round(double x) {
 int Formula::Shifted(int level, int seed, int maxLevel, int levelsPerGeneration) {
   if (seed >= 2) return std::min(maxLevel, level) + seed * levelsPerGeneration;
   return level;
+}
+
+int Formula::MaxSeed(int maxLevel, int levelsPerGeneration) {
+  constexpr int64_t Largest = std::numeric_limits<int>::max();
+  if (levelsPerGeneration <= 0) return static_cast<int>(Largest - 1);
+  return static_cast<int>((Largest - std::max(maxLevel, 0)) / levelsPerGeneration - 1);
 }
 
 double Formula::TreeBaseCost(int index, int shiftedLevel, double priceMultiplier) {

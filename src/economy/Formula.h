@@ -42,6 +42,9 @@ class Formula {
   static double Round(double x);
   // Level shifted by its generation: generations from 2 on add s * levelsPerGeneration.
   static int Shifted(int level, int seed, int maxLevel, int levelsPerGeneration);
+  // The highest generation of a type whose next one (seed + 1) still shifts its levels within
+  // an int: stored generations past it are cut to it.
+  static int MaxSeed(int maxLevel, int levelsPerGeneration);
   // Price of one tree level before discounts: round((index+1)^3.75 * (L+15)^(0.01 L + 1.25) * p).
   static double TreeBaseCost(int index, int shiftedLevel, double priceMultiplier);
   // Production of one tree at a shifted level: round((index+1)^e * L^e).

@@ -2,6 +2,9 @@
 
 #include <fmt/format.h>
 
+#include <algorithm>
+#include <cmath>
+
 #include "core/DecimalText.h"
 #include "core/EventBus.h"
 #include "core/EventName.h"
@@ -28,8 +31,16 @@ LevelData::LevelData(int levelMax, EventBus& events) : levelMax(levelMax), event
 
 void LevelData::Restore() {
   if (Preferences::Instance().HasKey(CurrentLevelIndexKey)) {
-    currentLevelIndex = GetCurrentLevelIndex();
-    currentLevel = Level(currentLevelIndex, GetCurrentOxigen());
+    const int stored = GetCurrentLevelIndex();
+    currentLevelIndex = std::clamp(stored, 1, std::max(levelMax, 1));
+    if (currentLevelIndex != stored)
+      Log::Error("Level: stored index {} is out of range; read as {}", stored, currentLevelIndex);
+    double oxygen = GetCurrentOxigen();
+    if (!std::isfinite(oxygen) || oxygen < 0) {
+      Log::Error("Level: stored oxygen {} is not a usable amount; read as 0", oxygen);
+      oxygen = 0;
+    }
+    currentLevel = Level(currentLevelIndex, oxygen);
   } else {
     currentLevelIndex = 1;
     currentLevel = Level(1, 0.0);

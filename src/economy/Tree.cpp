@@ -156,11 +156,27 @@ std::shared_ptr<AbstractPersistentData> Tree::GetPersistentData() {
   return record;
 }
 
+int Tree::MaxSeed() const { return Formula::MaxSeed(upgrader.maxLevel, upgrader.LevelsPerGeneration()); }
+
 void Tree::BindPersistentData(std::shared_ptr<AbstractPersistentData> data) {
   auto record = AbstractPersistentData::Cast<PersistentData>(data);
+  // A level part that did not read (absent, or of no known class) keeps the type's start; one of
+  // another class refuses the whole record.
+  if (!record->upgraderData) {
+    Log::Error("Tree {}: its record holds no level; kept at the start", idString);
+    plantting = record->plantting;
+    baseDpsValue = CalculateDps(upgrader.CurrentLevel());
+    return;
+  }
   auto upgraderData = AbstractPersistentData::Cast<TreeUpgrader::TreePersistentData>(record->upgraderData);
-  upgrader.CurrentLevel(std::clamp(upgraderData->currentLevel, 0, upgrader.maxLevel));
-  upgrader.seed = upgraderData->seed;
   plantting = record->plantting;
+  const int level = std::clamp(upgraderData->currentLevel, 0, upgrader.maxLevel);
+  if (level != upgraderData->currentLevel)
+    Log::Error("Tree {}: stored level {} is out of range; read as {}", idString, upgraderData->currentLevel, level);
+  upgrader.CurrentLevel(level);
+  const int seed = std::clamp(upgraderData->seed, 0, MaxSeed());
+  if (seed != upgraderData->seed)
+    Log::Error("Tree {}: stored generation {} is out of range; read as {}", idString, upgraderData->seed, seed);
+  upgrader.seed = seed;
   baseDpsValue = CalculateDps(upgrader.CurrentLevel());
 }

@@ -65,6 +65,8 @@ class Tree : public IDataPersistent {
   bool Unlocked() const { return upgrader.seed > 0; }
   double UnlockedCost() const;
   double PlantCost() const;
+  // The highest generation the formulas compute without overflow (see Formula::MaxSeed).
+  int MaxSeed() const;
   bool CanUnlocked() const;
   // The first planting of a locked type starts: it is marked planting and its unlock price is
   // paid (nothing for a type already unlocked). Refused, and false, without a wallet.

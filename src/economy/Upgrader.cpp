@@ -4,6 +4,8 @@
 #include <cmath>
 #include <cstdint>
 
+#include "platform/log/Log.h"
+
 Upgrader::Upgrader() {
   OnUpgraded.push_back([](Upgrader&) {});
 }
@@ -69,7 +71,11 @@ void Upgrader::BindPersistentData(std::shared_ptr<AbstractPersistentData> data) 
   BindLevel(*AbstractPersistentData::Cast<PersistentData>(data));
 }
 
-void Upgrader::BindLevel(const PersistentData& record) { currentLevel = std::clamp(record.currentLevel, 0, maxLevel); }
+void Upgrader::BindLevel(const PersistentData& record) {
+  currentLevel = std::clamp(record.currentLevel, 0, maxLevel);
+  if (currentLevel != record.currentLevel)
+    Log::Error("Upgrader: stored level {} is out of range; read as {}", record.currentLevel, currentLevel);
+}
 
 void Upgrader::NotifyUpgraded() {
   // A copy: a handler may add or remove handlers.

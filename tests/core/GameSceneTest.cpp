@@ -140,13 +140,23 @@ TEST_F(GameSceneTest, AddingAndSpendingAnnounceTheNewBalance) {
   EXPECT_EQ(coinEvents.size(), 4u);  // relics do not touch the coin bus
 }
 
-TEST_F(GameSceneTest, SpendingFromANegativeBalanceDoesNothing) {
-  Prefs().SetString("Key_Money", "-5");
-  BuildScene();
-  ListenToCoins();
-  controller->SpendCoin(1);
-  EXPECT_EQ(controller->GetCoin(), -5);
-  EXPECT_TRUE(coinEvents.empty());
+TEST_F(GameSceneTest, StoredBalancesThatAreNoAmountStartAtZeroWithALogLine) {
+  // NaN would be saved back for good; a debt could never be paid off.
+  for (const char* stored : {"-5", "NaN", "inf", "-inf", "-1E+300"}) {
+    SCOPED_TRACE(stored);
+    Engine::Instance().Reset();
+    Prefs().DeleteAll();
+    Prefs().SetString("Key_Money", stored);
+    Prefs().SetString("Key_Relics", stored);
+    LogCapture log;
+    BuildScene();
+    EXPECT_EQ(controller->GetCoin(), 0);
+    EXPECT_EQ(controller->GetRelics(), 0);
+    EXPECT_TRUE(log.Contains("Can't get coin???"));
+    EXPECT_TRUE(log.Contains("Can't get Relics???"));
+    controller->Save();
+    EXPECT_EQ(Prefs().GetString("Key_Money"), "0");
+  }
 }
 
 TEST_F(GameSceneTest, BothBalancesAreAutosavedEveryTenSeconds) {

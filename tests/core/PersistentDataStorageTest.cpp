@@ -126,24 +126,21 @@ TEST_F(PersistentDataStorageTest, ReadingIgnoresOrderWhitespaceAndUnknownMembers
   EXPECT_EQ(AbstractPersistentData::Cast<LevelRecord>(tree->upgraderData)->currentLevel, 4);
 }
 
-TEST_F(PersistentDataStorageTest, UnreadableDocumentsAreDiscardedWhole) {
+TEST_F(PersistentDataStorageTest, TextThatIsNotADocumentIsDiscardedWholeAndKeptAsideBeforeTheNextSave) {
   struct Case {
     const char* name;
-    const char* text;
+    std::string text;
   };
   const Case cases[] = {
-      {"empty", ""},
       {"malformed", "{\"t\": {"},
-      {"unknown type", R"({"t":{"$type":"Nobody+Record"}})"},
-      {"no type", R"({"t":{"plantting":true}})"},
-      {"wrong field type", R"({"t":{"$type":"TestTree+PersistentData","plantting":"yes"}})"},
-      {"fraction for integer", R"({"t":{"$type":"TestTree+PersistentData","indexShowUI":1.5}})"},
-      {"integer out of range", R"({"t":{"$type":"TestTree+PersistentData","indexShowUI":4294967296}})"},
+      {"truncated", R"({"keep":{"$type":"TestTree+PersistentData","indexShowUI":9}, "t":{"$ty)"},
+      {"invalid UTF-8", "{\"t\":{\"$type\":\"TestTree+PersistentData\",\"note\":\"\xff\xfe\"}}"},
       {"not an object", "[1,2,3]"},
-      {"bad record in a map", R"({"f":{"$type":"TestFloor+PersistentData","slots":{"0":{"$type":"X"}}}})"},
+      {"nested too deeply", "{\"t\":" + std::string(200, '[') + std::string(200, ']') + "}"},
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.name);
+    Preferences::SetInstance(std::make_unique<MemoryPreferences>());
     Prefs().SetString("Doc", R"({"keep":{"$type":"TestTree+PersistentData","indexShowUI":9}})");
     PersistentDataStorage store("Doc");
     ASSERT_TRUE(store["keep"]);
@@ -154,7 +151,85 @@ TEST_F(PersistentDataStorageTest, UnreadableDocumentsAreDiscardedWhole) {
     // The records in memory stay as they were.
     ASSERT_EQ(store.Data().size(), 1u);
     EXPECT_EQ(AbstractPersistentData::Cast<TreeRecord>(store["keep"])->indexShowUI, 9);
+    EXPECT_TRUE(Prefs().Quarantined().empty());
+    store.Save();
+    auto kept = Prefs().Quarantined();
+    ASSERT_EQ(kept.size(), 1u);
+    EXPECT_EQ(kept[0].key, "Doc");
+    EXPECT_EQ(kept[0].value, c.text);
+    store.Save();
+    EXPECT_EQ(Prefs().Quarantined().size(), 1u);  // kept once, before the first overwrite
   }
+}
+
+TEST_F(PersistentDataStorageTest, AFirstRunHasNothingToKeepAside) {
+  PersistentDataStorage store("Doc");
+  store.Set("a", MakeTree(1, false));
+  store.Save();
+  EXPECT_TRUE(Prefs().Quarantined().empty());
+}
+
+TEST_F(PersistentDataStorageTest, ABadMemberCostsOnlyItself) {
+  // Beside "keep" and "other" (a tree whose level is "x"), each document holds one bad part.
+  struct Case {
+    const char* name;
+    const char* part;
+    int otherIndexShowUI;  // the bad member keeps its default
+    bool partRecordLoads;
+  };
+  const Case cases[] = {
+      {"unknown type", R"("t":{"$type":"Nobody+Record"})", 0, false},
+      {"no type", R"("t":{"plantting":true})", 0, false},
+      {"a record that is not an object", R"("t":7)", 0, false},
+      {"wrong field type", R"("t":{"$type":"TestTree+PersistentData","plantting":"yes","indexShowUI":3})", 0, true},
+      {"fraction for integer", R"("t":{"$type":"TestTree+PersistentData","indexShowUI":1.5})", 0, true},
+      {"integer out of range", R"("t":{"$type":"TestTree+PersistentData","indexShowUI":4294967296})", 0, true},
+      {"bad record in a map",
+       R"("t":{"$type":"TestFloor+PersistentData","name":"f","slots":{"0":{"$type":"X"},"1":{"$type":"TestTree+PersistentData"}}})",
+       0, true},
+      {"unknown type of a nested record", R"("t":{"$type":"TestTree+PersistentData","upgraderData":{"$type":"Y"}})", 0,
+       true},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    Preferences::SetInstance(std::make_unique<MemoryPreferences>());
+    const std::string text = std::string(R"({"keep":{"$type":"TestTree+PersistentData","indexShowUI":9,)") +
+                             R"("upgraderData":{"$type":"TestUpgrader+LevelRecord","currentLevel":4}},)" +
+                             R"("other":{"$type":"TestTree+PersistentData","indexShowUI":"x","plantting":true},)" +
+                             c.part + "}";
+    Prefs().SetString("Doc", text);
+    LogCapture log;
+    PersistentDataStorage store("Doc");
+    EXPECT_EQ(log.CountStartingWith("Load Data Exception "), 2);  // the level of "other", and the part
+    auto keep = AbstractPersistentData::Cast<TreeRecord>(store["keep"]);
+    EXPECT_EQ(keep->indexShowUI, 9);
+    EXPECT_EQ(AbstractPersistentData::Cast<LevelRecord>(keep->upgraderData)->currentLevel, 4);
+    auto other = AbstractPersistentData::Cast<TreeRecord>(store["other"]);
+    EXPECT_EQ(other->indexShowUI, c.otherIndexShowUI);
+    EXPECT_TRUE(other->plantting);
+    EXPECT_EQ(store["t"] != nullptr, c.partRecordLoads);
+
+    store.Save();
+    auto kept = Prefs().Quarantined();
+    ASSERT_EQ(kept.size(), 1u);
+    EXPECT_EQ(kept[0].value, text);
+    // What was written back reads cleanly.
+    LogCapture again;
+    PersistentDataStorage reread("Doc");
+    EXPECT_EQ(again.CountStartingWith("Load Data Exception "), 0);
+  }
+}
+
+TEST_F(PersistentDataStorageTest, TheGoodPartsOfAFloorLoadBesideABadSlot) {
+  Prefs().SetString("Doc", R"({"f":{"$type":"TestFloor+PersistentData","name":"ground",
+      "slots":{"0":{"$type":"TestTree+PersistentData","indexShowUI":2},"1":{"$type":"Gone+Record"},
+               "2":{"$type":"TestTree+PersistentData","indexShowUI":[1]}}}})");
+  PersistentDataStorage store("Doc");
+  auto floor = AbstractPersistentData::Cast<FloorRecord>(store["f"]);
+  EXPECT_EQ(floor->name, "ground");
+  ASSERT_EQ(floor->slots.size(), 2u);
+  EXPECT_EQ(AbstractPersistentData::Cast<TreeRecord>(floor->slots["0"])->indexShowUI, 2);
+  EXPECT_EQ(AbstractPersistentData::Cast<TreeRecord>(floor->slots["2"])->indexShowUI, 0);
 }
 
 TEST_F(PersistentDataStorageTest, NullDocumentIsAnEmptyStore) {

@@ -207,6 +207,13 @@ TEST_F(TreeTest, RecordsRoundTrip) {
   EXPECT_ANY_THROW(copy->BindPersistentData(std::make_shared<Upgrader::PersistentData>()));
   record->upgraderData = std::make_shared<Upgrader::PersistentData>();
   EXPECT_ANY_THROW(copy->BindPersistentData(record));
+  // A level part that did not read keeps the type's start and takes the rest of the record.
+  record->upgraderData = nullptr;
+  record->plantting = false;
+  auto fresh = MakeTree(0);
+  fresh->BindPersistentData(record);
+  EXPECT_EQ(fresh->CurrentLevel(), 0);
+  EXPECT_FALSE(fresh->plantting);
 }
 
 }  // namespace

@@ -179,6 +179,8 @@ bool App::StartVideo(std::string& error) {
 
   Uint32 flags = SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI;
   if (config.fullscreen) flags |= SDL_WINDOW_FULLSCREEN_DESKTOP;
+  // Drawn in software, the window's frame is memory of its own: never more than a sane size.
+  if (config.headless) CapWindowSize(MostSoftwarePixels, MostSoftwarePixels);
   window = SDL_CreateWindow("Oxygrove", SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, config.windowWidth,
                             config.windowHeight, flags);
   if (!window) {
@@ -196,6 +198,7 @@ bool App::StartVideo(std::string& error) {
     error = std::string("the renderer could not be made: ") + SDL_GetError();
     return false;
   }
+  FitWindowToRenderer();
   // Making the renderer may hide and show the window again: that is no trip to the background.
   SDL_PumpEvents();
   SDL_FlushEvent(SDL_WINDOWEVENT);
@@ -216,6 +219,36 @@ void App::ApplySafeArea() {
   const SafeInsets insets = ScreenArea::InsetPixels();
   if (insets.top > 0 || insets.bottom > 0)
     Log::Info("App: safe area insets {} px at the top, {} px at the bottom", insets.top, insets.bottom);
+}
+
+void App::FitWindowToRenderer() {
+  SDL_RendererInfo info{};
+  SDL_GetRendererInfo(nativeRenderer, &info);
+  // A software renderer names no limit; its frame lives in memory, so it gets a sane one.
+  const int mostWidth = info.max_texture_width > 0 ? info.max_texture_width : MostSoftwarePixels;
+  const int mostHeight = info.max_texture_height > 0 ? info.max_texture_height : MostSoftwarePixels;
+  int pixelWidth = 0;
+  int pixelHeight = 0;
+  if (SDL_GetRendererOutputSize(nativeRenderer, &pixelWidth, &pixelHeight) != 0 || pixelWidth <= 0 || pixelHeight <= 0)
+    return;
+  // The window is in points; on a HiDPI screen each point is several pixels.
+  const double pixelsPerPoint = static_cast<double>(pixelWidth) / std::max(config.windowWidth, 1);
+  if (CapWindowSize(static_cast<int>(mostWidth / pixelsPerPoint), static_cast<int>(mostHeight / pixelsPerPoint)))
+    SDL_SetWindowSize(window, config.windowWidth, config.windowHeight);
+}
+
+bool App::CapWindowSize(int mostWidth, int mostHeight) {
+  const double scale = std::min({1.0, static_cast<double>(mostWidth) / config.windowWidth,
+                                 static_cast<double>(mostHeight) / config.windowHeight});
+  if (scale >= 1.0) return false;
+  // Shrunk as a whole, so the game keeps the shape asked for.
+  const int width = std::max(1, static_cast<int>(config.windowWidth * scale));
+  const int height = std::max(1, static_cast<int>(config.windowHeight * scale));
+  Log::Warning("App: a {}x{} window is more than the renderer can draw ({}x{} at most); using {}x{}",
+               config.windowWidth, config.windowHeight, mostWidth, mostHeight, width, height);
+  config.windowWidth = width;
+  config.windowHeight = height;
+  return true;
 }
 
 void App::DressWindow() {

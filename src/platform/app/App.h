@@ -57,6 +57,10 @@ class App final : public ScriptHost {
   bool LockDataFolder(std::string& error);
   bool FindAssets(std::string& error);
   bool StartVideo(std::string& error);
+  // Shrinks a window larger than the renderer can draw (--window 16384x16384) to what it can.
+  void FitWindowToRenderer();
+  bool CapWindowSize(int mostWidth, int mostHeight);
+  static constexpr int MostSoftwarePixels = 4096;
   void DressWindow();
   void ApplySafeArea();
   bool OpenStore(std::string& error);

@@ -3,6 +3,7 @@
 #include <cctype>
 #include <cmath>
 #include <cstdlib>
+#include <filesystem>
 #include <fstream>
 #include <sstream>
 
@@ -83,14 +84,18 @@ std::string Script::CheckBuiltIn(const std::vector<std::string>& words) {
   double number = 0;
   if (command == "wait") {
     if (auto error = CheckArgumentCount(words, 1, "a number of seconds: wait S"); !error.empty()) return error;
-    if (!ParseNumber(words[1], number) || number < 0) return "wait needs seconds of 0 or more, not '" + words[1] + "'";
+    if (!ParseNumber(words[1], number) || number < 0 || number > MaxWaitSeconds)
+      return "wait needs seconds from 0 to " + std::to_string(static_cast<int64_t>(MaxWaitSeconds)) + ", not '" +
+             words[1] + "'";
   } else if (command == "frames") {
     if (auto error = CheckArgumentCount(words, 1, "a number of frames: frames N"); !error.empty()) return error;
     if (!ParseNumber(words[1], number) || number < 0 || number != std::floor(number) || number > 1e9)
       return "frames needs a whole number of 0 or more, not '" + words[1] + "'";
   } else if (command == "advance-clock") {
     if (auto error = CheckArgumentCount(words, 1, "a number of seconds: advance-clock S"); !error.empty()) return error;
-    if (!ParseNumber(words[1], number)) return "advance-clock needs a number of seconds, not '" + words[1] + "'";
+    if (!ParseNumber(words[1], number) || std::abs(number) > MaxClockSeconds)
+      return "advance-clock needs seconds within " + std::to_string(static_cast<int64_t>(MaxClockSeconds)) +
+             " either way (a hundred years), not '" + words[1] + "'";
   } else if (command == "screenshot" || command == "dump") {
     if (auto error = CheckArgumentCount(words, 1, "a file name: " + command + " FILE"); !error.empty()) return error;
     if (words[1].empty()) return command + " needs a file name";
@@ -131,6 +136,11 @@ std::optional<Script> Script::Parse(std::string_view text, std::string fileName,
 }
 
 std::optional<Script> Script::Load(const std::string& path, ScriptError& error) {
+  std::error_code folderError;
+  if (std::filesystem::is_directory(path, folderError)) {
+    error = {path, 0, "the script is a folder, not a file"};
+    return std::nullopt;
+  }
   std::ifstream file(path, std::ios::binary);
   if (!file) {
     error = {path, 0, "the script cannot be read"};

@@ -35,4 +35,9 @@ class Script {
   static bool IsBuiltIn(const std::string& command);
   // A number written the plain way ("2", "-0.5", "1e3"), finite.
   static bool ParseNumber(const std::string& text, double& value);
+
+  // The largest values a script may give: the frames of a wait stay countable, and a clock moved
+  // this far either way stays inside the calendar.
+  static constexpr double MaxWaitSeconds = 10'000'000;
+  static constexpr double MaxClockSeconds = 100.0 * 366 * 86'400;
 };

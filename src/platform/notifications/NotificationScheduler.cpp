@@ -7,6 +7,7 @@
 #include "platform/device/ServicePaths.h"
 #include "platform/log/Log.h"
 #include "platform/notifications/DesktopNotificationSink.h"
+#include "platform/resources/JsonDepth.h"
 
 namespace {
 std::unique_ptr<NotificationScheduler>& Current() {
@@ -71,8 +72,9 @@ int NotificationScheduler::Poll(DateTime now) {
 
 void NotificationScheduler::Load() {
   if (filePath.empty() || !std::filesystem::exists(filePath)) return;
-  std::ifstream in(filePath);
-  nlohmann::json document = nlohmann::json::parse(in, nullptr, false);
+  std::ifstream in(filePath, std::ios::binary);
+  const std::string text((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+  nlohmann::json document = JsonDepth::WithinLimit(text) ? nlohmann::json::parse(text, nullptr, false) : nullptr;
   if (!document.is_array()) {
     Log::Error("Pending reminders in {} are unreadable; starting with none", filePath);
     return;
@@ -89,18 +91,24 @@ void NotificationScheduler::Save() const {
   nlohmann::json document = nlohmann::json::array();
   for (const PendingNotification& n : pending) document.push_back(n.ToJson());
   // Written beside and renamed over, so a kill mid-write leaves the previous file whole.
+  // A write that fails takes its temporary with it.
   std::string temporary = filePath + ".tmp";
+  std::error_code error;
   {
     std::ofstream out(temporary, std::ios::trunc);
     out << document.dump(2);
-    if (!out.flush()) {
+    out.close();
+    if (!out) {
       Log::Error("Could not write pending reminders to {}", temporary);
+      std::filesystem::remove(temporary, error);
       return;
     }
   }
-  std::error_code error;
   std::filesystem::rename(temporary, filePath, error);
-  if (error) Log::Error("Could not save pending reminders to {}: {}", filePath, error.message());
+  if (error) {
+    Log::Error("Could not save pending reminders to {}: {}", filePath, error.message());
+    std::filesystem::remove(temporary, error);
+  }
 }
 
 NotificationScheduler& NotificationScheduler::Instance() {

@@ -44,6 +44,17 @@ bool MemoryPreferences::Flush(Durability) {
   ++flushCount;
   return true;
 }
+bool MemoryPreferences::Quarantine(const std::string& key, const std::string& value, const std::string& reason) {
+  std::lock_guard lock(mutex);
+  quarantined.push_back({key, value, reason, ""});
+  return true;
+}
+
+std::vector<Preferences::QuarantineEntry> MemoryPreferences::Quarantined() const {
+  std::lock_guard lock(mutex);
+  return quarantined;
+}
+
 int MemoryPreferences::FlushCount() const {
   std::lock_guard lock(mutex);
   return flushCount;

@@ -5,11 +5,12 @@
 #include <mutex>
 #include <variant>
 
+#include "platform/prefs/PreferenceValue.h"
 #include "platform/prefs/Preferences.h"
 
 class MemoryPreferences : public Preferences {
  public:
-  using Value = std::variant<std::string, int32_t, float>;
+  using Value = PreferenceValue::Value;
 
   std::string GetString(const std::string& key, const std::string& defaultValue = "") const override;
   int32_t GetInt(const std::string& key, int32_t defaultValue = 0) const override;
@@ -21,6 +22,8 @@ class MemoryPreferences : public Preferences {
   void DeleteKey(const std::string& key) override;
   void DeleteAll() override;
   bool Flush(Durability durability = Durability::Full) override;
+  bool Quarantine(const std::string& key, const std::string& value, const std::string& reason) override;
+  std::vector<QuarantineEntry> Quarantined() const override;
 
   int FlushCount() const;
 
@@ -30,12 +33,12 @@ class MemoryPreferences : public Preferences {
     std::lock_guard lock(mutex);
     auto found = values.find(key);
     if (found == values.end()) return defaultValue;
-    if (const T* typed = std::get_if<T>(&found->second)) return *typed;
-    return defaultValue;
+    return PreferenceValue::Read<T>(found->second, defaultValue);
   }
   void Set(const std::string& key, Value value);
 
   mutable std::mutex mutex;
   std::map<std::string, Value> values;
+  std::vector<QuarantineEntry> quarantined;
   int flushCount = 0;
 };

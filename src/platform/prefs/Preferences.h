@@ -1,11 +1,13 @@
 #pragma once
 // The key-value preferences store: text, integer and float values by key.
-// Writes go to memory; Flush commits every change at once. A value read with another type
-// than it was written with returns the default. Every call is safe from any thread: the game
+// Writes go to memory; Flush commits every change at once. A value read as another kind than
+// it was written with is converted when that is exact (an int as a text, a text of digits as an
+// int) and reads as the default otherwise. Every call is safe from any thread: the game
 // writes on the main thread, and a Flush from another commits the changes made before it began.
 #include <cstdint>
 #include <memory>
 #include <string>
+#include <vector>
 
 class Preferences {
  public:
@@ -22,6 +24,20 @@ class Preferences {
   virtual bool HasKey(const std::string& key) const = 0;
   virtual void DeleteKey(const std::string& key) = 0;
   virtual void DeleteAll() = 0;
+  // A value the game could not use, kept aside for a person to look at: the key, the value as
+  // it was found, why it was set aside and when (UTC, "YYYY-MM-DD HH:MM:SS").
+  struct QuarantineEntry {
+    std::string key;
+    std::string value;
+    std::string reason;
+    std::string time;
+  };
+  // Keeps the entry (on disk, committed at once in its own transaction, so it is there before
+  // whatever replaces the value). Returns false, with a logged error, when it cannot be kept.
+  // A store that keeps nothing aside says so in the log and returns false.
+  virtual bool Quarantine(const std::string& key, const std::string& value, const std::string& reason);
+  virtual std::vector<QuarantineEntry> Quarantined() const { return {}; }
+
   // Commits all changes since the last flush. Full is durable against power loss.
   virtual bool Flush(Durability durability = Durability::Full) = 0;
 

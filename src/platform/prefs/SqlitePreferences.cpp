@@ -27,6 +27,11 @@ constexpr const char* UpsertSql =
     "ON CONFLICT(key) DO UPDATE SET type = excluded.type, value = excluded.value";
 constexpr const char* DeleteSql = "DELETE FROM prefs WHERE key = ?1";
 constexpr const char* DeleteAllSql = "DELETE FROM prefs";
+// Values the game could not use, kept for a person to look at; made when the first one is kept.
+constexpr const char* QuarantineTable = "quarantine";
+constexpr const char* CreateQuarantineSql =
+    "CREATE TABLE IF NOT EXISTS quarantine(key TEXT NOT NULL, value, reason TEXT NOT NULL, time TEXT NOT NULL)";
+constexpr const char* InsertQuarantineSql = "INSERT INTO quarantine(key, value, reason, time) VALUES(?1, ?2, ?3, ?4)";
 constexpr int BusyTimeoutMs = 2000;
 
 struct StatementDeleter {
@@ -80,6 +85,26 @@ std::string ColumnText(sqlite3_stmt* statement, int column) {
   return std::string(text, static_cast<size_t>(sqlite3_column_bytes(statement, column)));
 }
 
+const char* StorageName(int storage) {
+  switch (storage) {
+    case SQLITE_INTEGER: return "an integer";
+    case SQLITE_FLOAT: return "a real";
+    case SQLITE_TEXT: return "a text";
+    case SQLITE_BLOB: return "a blob";
+    default: return "null";
+  }
+}
+
+std::string UtcFormat(const char* format) {
+  std::time_t now = std::time(nullptr);
+  std::tm parts{};
+  gmtime_r(&now, &parts);
+  char text[32];
+  std::strftime(text, sizeof text, format, &parts);
+  return text;
+}
+std::string UtcTime() { return UtcFormat("%Y-%m-%d %H:%M:%S"); }
+
 // The integrity report can list every page; the log gets its start.
 std::string ShortReport(const std::string& report) {
   constexpr size_t MaxLength = 160;
@@ -89,9 +114,11 @@ std::string ShortReport(const std::string& report) {
   return line;
 }
 
+// The full check: quick_check passes a damaged index, and a store written on through one
+// corrupts the file further.
 Finding CheckIntegrity(sqlite3* database) {
   int code = SQLITE_OK;
-  Statement check = Prepare(database, "PRAGMA quick_check", &code);
+  Statement check = Prepare(database, "PRAGMA integrity_check", &code);
   if (code != SQLITE_OK) return FromSqliteError(database, code, "cannot check the file");
   code = sqlite3_step(check.get());
   if (code != SQLITE_ROW) return FromSqliteError(database, code, "cannot check the file");
@@ -111,6 +138,8 @@ Finding CheckSchema(sqlite3* database, bool* hasTable) {
     std::string name = ColumnText(objects.get(), 1);
     if (type == "table" && name == "prefs") {
       *hasTable = true;
+    } else if (type == "table" && name == QuarantineTable) {
+      continue;
     } else if (!(type == "index" && name == "sqlite_autoindex_prefs_1")) {
       return Unusable("foreign schema: " + type + " " + name);
     }
@@ -143,8 +172,16 @@ Finding CheckSchema(sqlite3* database, bool* hasTable) {
   return {};
 }
 
-// A row is ours only when its type names one of the three kinds and its value has that kind.
-Finding ReadRows(sqlite3* database, std::map<std::string, SqlitePreferences::Value>* values) {
+// A row the game cannot use: set aside on its own, the rest of the store loads.
+struct BadRow {
+  std::string key;
+  std::string reason;
+};
+
+// A row is usable when its type names one of the three kinds and its value has that kind; any
+// other row is listed in *badRows and not loaded.
+Finding ReadRows(sqlite3* database, std::map<std::string, SqlitePreferences::Value>* values,
+                 std::vector<BadRow>* badRows) {
   int code = SQLITE_OK;
   Statement rows = Prepare(database, "SELECT key, type, value FROM prefs", &code);
   if (code != SQLITE_OK) return FromSqliteError(database, code, "cannot read the values");
@@ -157,16 +194,52 @@ Finding ReadRows(sqlite3* database, std::map<std::string, SqlitePreferences::Val
     } else if (type == "int" && storage == SQLITE_INTEGER) {
       sqlite3_int64 number = sqlite3_column_int64(rows.get(), 2);
       if (number < std::numeric_limits<int32_t>::min() || number > std::numeric_limits<int32_t>::max()) {
-        return Unusable("foreign value: int out of range for key " + key);
+        badRows->push_back({key, "int out of range"});
+      } else {
+        (*values)[key] = static_cast<int32_t>(number);
       }
-      (*values)[key] = static_cast<int32_t>(number);
     } else if (type == "float" && storage == SQLITE_FLOAT) {
       (*values)[key] = static_cast<float>(sqlite3_column_double(rows.get(), 2));
     } else {
-      return Unusable("foreign value: type '" + type + "' for key " + key);
+      badRows->push_back({key, "type '" + type + "' holding " + StorageName(storage)});
     }
   }
   if (code != SQLITE_DONE) return FromSqliteError(database, code, "cannot read the values");
+  return {};
+}
+
+// Copies the bad rows, values as found, into the quarantine table and takes them out of the store,
+// in one transaction.
+Finding QuarantineRows(sqlite3* database, const std::vector<BadRow>& badRows, const std::string& time) {
+  if (badRows.empty()) return {};
+  auto failed = [&](int code) {
+    Finding found = FromSqliteError(database, code, "cannot set bad values aside");
+    Execute(database, "ROLLBACK");
+    return found;
+  };
+  int code = Execute(database, "BEGIN IMMEDIATE");
+  if (code != SQLITE_OK) return FromSqliteError(database, code, "cannot set bad values aside");
+  if ((code = Execute(database, CreateQuarantineSql)) != SQLITE_OK) return failed(code);
+  Statement copy = Prepare(database,
+                           "INSERT INTO quarantine(key, value, reason, time) "
+                           "SELECT key, value, ?2, ?3 FROM prefs WHERE key = ?1",
+                           &code);
+  if (code != SQLITE_OK) return failed(code);
+  Statement remove = Prepare(database, DeleteSql, &code);
+  if (code != SQLITE_OK) return failed(code);
+  for (const BadRow& row : badRows) {
+    Log::Error("Preferences: the value of {} is not usable ({}); kept in the quarantine table, the key reads as unset",
+               row.key, row.reason);
+    sqlite3_bind_text64(copy.get(), 1, row.key.data(), row.key.size(), SQLITE_STATIC, SQLITE_UTF8);
+    sqlite3_bind_text64(copy.get(), 2, row.reason.data(), row.reason.size(), SQLITE_STATIC, SQLITE_UTF8);
+    sqlite3_bind_text64(copy.get(), 3, time.data(), time.size(), SQLITE_STATIC, SQLITE_UTF8);
+    sqlite3_bind_text64(remove.get(), 1, row.key.data(), row.key.size(), SQLITE_STATIC, SQLITE_UTF8);
+    if ((code = sqlite3_step(copy.get())) != SQLITE_DONE) return failed(code);
+    if ((code = sqlite3_step(remove.get())) != SQLITE_DONE) return failed(code);
+    sqlite3_reset(copy.get());
+    sqlite3_reset(remove.get());
+  }
+  if ((code = Execute(database, "COMMIT")) != SQLITE_OK) return failed(code);
   return {};
 }
 
@@ -208,13 +281,16 @@ Finding OpenFile(const std::string& filePath, Candidate* candidate) {
   bool hasTable = false;
   found = CheckSchema(database, &hasTable);
   if (found.verdict != Verdict::Usable) return found;
+  std::vector<BadRow> badRows;
   if (hasTable) {
-    found = ReadRows(database, &candidate->values);
+    found = ReadRows(database, &candidate->values, &badRows);
     if (found.verdict != Verdict::Usable) return found;
   }
 
   code = Execute(database, "PRAGMA journal_mode=WAL");
   if (code != SQLITE_OK) return FromSqliteError(database, code, "cannot switch to WAL");
+  found = QuarantineRows(database, badRows, UtcTime());
+  if (found.verdict != Verdict::Usable) return found;
   if (!hasTable) {
     code = Execute(database, CreateTableSql);
     if (code != SQLITE_OK) return FromSqliteError(database, code, "cannot create the table");
@@ -222,14 +298,7 @@ Finding OpenFile(const std::string& filePath, Candidate* candidate) {
   return {};
 }
 
-std::string UtcStamp() {
-  std::time_t now = std::time(nullptr);
-  std::tm parts{};
-  gmtime_r(&now, &parts);
-  char text[32];
-  std::strftime(text, sizeof text, "%Y%m%d-%H%M%S", &parts);
-  return text;
-}
+std::string UtcStamp() { return UtcFormat("%Y%m%d-%H%M%S"); }
 
 // The first free name of the form <file>.corrupt-STAMP[-N], free for the -wal and -shm too.
 std::string AsideName(const std::string& filePath) {
@@ -243,20 +312,26 @@ std::string AsideName(const std::string& filePath) {
   }
 }
 
-bool MoveAside(const std::string& filePath, std::string* asideName) {
-  *asideName = AsideName(filePath);
+}  // namespace
+
+bool SqlitePreferences::SetAsideDamagedStore(const std::string& filePath, const std::string& reason) {
+  std::string asideName = AsideName(filePath);
   for (const char* suffix : {"", "-wal", "-shm"}) {
     std::string from = filePath + suffix;
     std::error_code error;
     if (!fs::exists(from, error)) continue;
-    fs::rename(from, *asideName + suffix, error);
+    fs::rename(from, asideName + suffix, error);
     if (error) {
       Log::Error("Preferences: cannot move {} aside: {}", from, error.message());
       return false;
     }
   }
+  Log::Error("Preferences: {} is not a usable store ({}); kept as {}, starting a fresh store", filePath, reason,
+             asideName);
   return true;
 }
+
+namespace {
 
 std::string StoreFilePath(const std::string& path) {
   if (path.size() >= 8 && path.ends_with(".sqlite3")) return path;
@@ -329,10 +404,7 @@ std::unique_ptr<SqlitePreferences> SqlitePreferences::Open(const std::string& pa
     if (found.verdict == Verdict::Failed) return fail(found.reason);
     if (found.verdict == Verdict::Unusable) {
       candidate.Close();
-      std::string asideName;
-      if (!MoveAside(filePath, &asideName)) return fail(found.reason + "; and it cannot be moved aside");
-      Log::Error("Preferences: {} is not a usable store ({}); kept as {}, starting a fresh store", filePath,
-                 found.reason, asideName);
+      if (!SetAsideDamagedStore(filePath, found.reason)) return fail(found.reason + "; and it cannot be moved aside");
       continue;
     }
     int code = SQLITE_OK;
@@ -379,6 +451,39 @@ void SqlitePreferences::Set(const std::string& key, Value value) {
   std::lock_guard lock(stateMutex);
   values[key] = std::move(value);
   MarkChanged(key);
+}
+
+bool SqlitePreferences::Quarantine(const std::string& key, const std::string& value, const std::string& reason) {
+  std::lock_guard commit(commitMutex);
+  const std::string time = UtcTime();
+  auto failed = [&](const char* what) {
+    Log::Error("Preferences: cannot keep the value of {} aside ({}): {}", key, what, sqlite3_errmsg(database));
+    return false;
+  };
+  if (Execute(database, CreateQuarantineSql) != SQLITE_OK) return failed("create");
+  int code = SQLITE_OK;
+  Statement insert = ::Prepare(database, InsertQuarantineSql, &code);
+  if (code != SQLITE_OK) return failed("prepare");
+  std::pair<int, const std::string*> texts[] = {{1, &key}, {2, &value}, {3, &reason}, {4, &time}};
+  for (auto [index, text] : texts)
+    sqlite3_bind_text64(insert.get(), index, text->data(), text->size(), SQLITE_STATIC, SQLITE_UTF8);
+  if (sqlite3_step(insert.get()) != SQLITE_DONE) return failed("insert");
+  Log::Warning("Preferences: the value of {} was kept in the quarantine table ({})", key, reason);
+  return true;
+}
+
+std::vector<Preferences::QuarantineEntry> SqlitePreferences::Quarantined() const {
+  std::lock_guard commit(commitMutex);
+  std::vector<QuarantineEntry> entries;
+  int code = SQLITE_OK;
+  Statement rows =
+      ::Prepare(database, "SELECT key, CAST(value AS TEXT), reason, time FROM quarantine ORDER BY rowid", &code);
+  if (code != SQLITE_OK) return entries;  // no table: nothing was ever kept aside
+  while (sqlite3_step(rows.get()) == SQLITE_ROW) {
+    entries.push_back(
+        {ColumnText(rows.get(), 0), ColumnText(rows.get(), 1), ColumnText(rows.get(), 2), ColumnText(rows.get(), 3)});
+  }
+  return entries;
 }
 
 bool SqlitePreferences::HasKey(const std::string& key) const {

@@ -10,28 +10,33 @@
 //   CREATE TABLE prefs(key TEXT PRIMARY KEY NOT NULL,
 //                      type TEXT NOT NULL CHECK(type IN ('string','int','float')),
 //                      value NOT NULL);
+// Values the game could not use are kept beside it, made when the first one is kept:
+//   CREATE TABLE quarantine(key TEXT NOT NULL, value, reason TEXT NOT NULL, time TEXT NOT NULL);
+// A row whose value does not have its declared kind (an 'int' holding 'abc', a blob, an int past
+// 32 bits) is moved there when the store opens; the rest of the store loads.
 #include <map>
 #include <memory>
 #include <mutex>
 #include <string>
 #include <variant>
+#include <vector>
 
+#include "platform/prefs/PreferenceValue.h"
 #include "platform/prefs/Preferences.h"
 
 struct sqlite3;
 
 class SqlitePreferences : public Preferences {
  public:
-  using Value = std::variant<std::string, int32_t, float>;
+  using Value = PreferenceValue::Value;
   static constexpr const char* FileName = "prefs.sqlite3";
 
   // Opens or creates prefs.sqlite3 in the data folder `path` (a path ending in ".sqlite3" names
   // the file itself). A file that is not a usable store (not a database, damaged, empty, a
-  // foreign schema) is moved aside under prefs.sqlite3.corrupt-YYYYMMDD-HHMMSS (UTC), its -wal
-  // and -shm files beside it under the same name, never deleted and never overwriting an earlier
-  // one, and a fresh store is started. Returns nullptr (with a logged error, also put in *error)
-  // when the store cannot be written: the folder cannot be created or written, the file is
-  // read-only or locked.
+  // foreign schema, failing SQLite's integrity_check) is moved aside under prefs.sqlite3.corrupt-YYYYMMDD-HHMMSS (UTC),
+  // its -wal and -shm files beside it under the same name, never deleted and never overwriting an earlier one, and a
+  // fresh store is started. Returns nullptr (with a logged error, also put in *error) when the store cannot be written:
+  // the folder cannot be created or written, the file is read-only or locked.
   static std::unique_ptr<SqlitePreferences> Open(const std::string& path, std::string* error = nullptr);
 
   ~SqlitePreferences() override;
@@ -55,6 +60,14 @@ class SqlitePreferences : public Preferences {
   void MarkPrepared() override;
   bool FlushPrepared(Durability durability = Durability::Full) override;
 
+  bool Quarantine(const std::string& key, const std::string& value, const std::string& reason) override;
+  std::vector<QuarantineEntry> Quarantined() const override;
+
+  // Where a store file that cannot be used is set aside: it and its -wal and -shm are renamed to
+  // <file>.corrupt-YYYYMMDD-HHMMSS (UTC), never overwriting an earlier one, and the reason is
+  // logged. False when it cannot be moved. Open then starts a fresh store in its place.
+  static bool SetAsideDamagedStore(const std::string& filePath, const std::string& reason);
+
   const std::string& FilePath() const { return filePath; }
   bool HasPendingChanges() const;
 
@@ -70,8 +83,7 @@ class SqlitePreferences : public Preferences {
     std::lock_guard lock(stateMutex);
     auto found = values.find(key);
     if (found == values.end()) return defaultValue;
-    if (const T* typed = std::get_if<T>(&found->second)) return *typed;
-    return defaultValue;
+    return PreferenceValue::Read<T>(found->second, defaultValue);
   }
   void Set(const std::string& key, Value value);
   void MarkChanged(const std::string& key);
@@ -83,7 +95,7 @@ class SqlitePreferences : public Preferences {
   bool SyncEarlierCommits();
 
   // Held by a flush from start to end: one at a time on the connection. Taken before stateMutex.
-  std::mutex commitMutex;
+  mutable std::mutex commitMutex;
   sqlite3* database;
   std::unique_ptr<Statements> statements;
   std::string filePath;

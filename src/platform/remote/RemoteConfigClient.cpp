@@ -5,6 +5,7 @@
 #include "platform/device/NetworkReachability.h"
 #include "platform/log/Log.h"
 #include "platform/remote/HttpRequest.h"
+#include "platform/resources/JsonDepth.h"
 #include "platform/scene/MainThreadQueue.h"
 
 namespace {
@@ -25,6 +26,7 @@ RemoteConfigClient::~RemoteConfigClient() {
 }
 
 bool RemoteConfigClient::ParseDocument(const std::string& text, std::map<std::string, std::string>& values) {
+  if (!JsonDepth::WithinLimit(text)) return false;
   nlohmann::json document = nlohmann::json::parse(text, nullptr, false);
   if (!document.is_object()) return false;
   std::map<std::string, std::string> parsed;
@@ -73,7 +75,7 @@ void RemoteConfigClient::Fetch(double cacheExpirationSeconds, Completion done) {
       result.error = response.error;
     } else if (!ParseDocument(response.body, result.values)) {
       outcome = Outcome::Faulted;
-      result.error = "the document is not a JSON object";
+      result.error = "the document is not a JSON object, or nests too deeply";
     } else {
       result.ok = true;
     }

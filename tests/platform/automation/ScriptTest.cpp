@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <filesystem>
+
 #include "platform/automation/Script.h"
 
 namespace {
@@ -61,6 +63,10 @@ TEST(ScriptTest, BadLinesNameTheirLineAndReason) {
       {"expect trees[a] == 3\n", 1, "trees[a]"},
       {"expect trees[0 == 3\n", 1, "trees[0"},
       {"wait 1\ntap \"unclosed\n", 2, "quote"},
+      // Values a run cannot reach: frames beyond counting, a clock beyond the calendar.
+      {"wait 4e7\n", 1, "4e7"},
+      {"advance-clock 1e300\n", 1, "1e300"},
+      {"advance-clock -4e9\n", 1, "-4e9"},
   };
   for (const Case& c : cases) {
     ScriptError error;
@@ -77,6 +83,18 @@ TEST(ScriptTest, GameCommandsAreLeftForTheRunner) {
   const auto script = Script::Parse("tap plantButton\nfly-to-the-moon 3\n", "s.script", error);
   ASSERT_TRUE(script) << error.ToString();
   EXPECT_EQ(script->lines.size(), 2u);
+}
+
+TEST(ScriptTest, TheLargestValuesStillParse) {
+  ScriptError error;
+  EXPECT_TRUE(Script::Parse("wait 10000000\nadvance-clock 3000000000\nadvance-clock -3000000000\n", "s.script", error))
+      << error.ToString();
+}
+
+TEST(ScriptTest, AFolderIsNoScript) {
+  ScriptError error;
+  EXPECT_FALSE(Script::Load(std::filesystem::temp_directory_path().string(), error));
+  EXPECT_NE(error.reason.find("folder"), std::string::npos) << error.reason;
 }
 
 TEST(ScriptTest, AMissingFileIsAnError) {

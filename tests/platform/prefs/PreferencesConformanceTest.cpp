@@ -34,11 +34,16 @@ class PreferencesConformanceTest : public ::testing::Test {
 using Stores = ::testing::Types<MemoryPreferences, SqlitePreferences>;
 TYPED_TEST_SUITE(PreferencesConformanceTest, Stores);
 
-TYPED_TEST(PreferencesConformanceTest, AValueReadsOnlyAsTheTypeItWasWrittenWith) {
+TYPED_TEST(PreferencesConformanceTest, AValueOfAnotherKindReadsConvertedWhenTheConversionIsExact) {
+  // Coins written as an int by an older build, a level written as a text: read, not 0 or 1.
   Preferences& prefs = *this->store;
   prefs.SetString("text", "12");
   prefs.SetInt("int", 12);
   prefs.SetFloat("float", 12.0f);
+  prefs.SetFloat("half", 0.5f);
+  prefs.SetString("word", "abc");
+  prefs.SetString("decimal", "2.5");
+  prefs.SetString("huge", "99999999999");
   struct Read {
     const char* key;
     std::string asString;
@@ -46,10 +51,9 @@ TYPED_TEST(PreferencesConformanceTest, AValueReadsOnlyAsTheTypeItWasWrittenWith)
     float asFloat;
   };
   const Read reads[] = {
-      {"text", "12", -1, -1.0f},
-      {"int", "none", 12, -1.0f},
-      {"float", "none", -1, 12.0f},
-      {"missing", "none", -1, -1.0f},
+      {"text", "12", 12, 12.0f},          {"int", "12", 12, 12.0f},       {"float", "12", 12, 12.0f},
+      {"half", "0.5", -1, 0.5f},          {"word", "abc", -1, -1.0f},     {"decimal", "2.5", -1, 2.5f},
+      {"huge", "99999999999", -1, 1e11f}, {"missing", "none", -1, -1.0f},
   };
   for (const Read& read : reads) {
     SCOPED_TRACE(read.key);
@@ -71,6 +75,18 @@ TYPED_TEST(PreferencesConformanceTest, TheLastWriteDecidesTheType) {
   prefs.SetString("key", "x");
   EXPECT_EQ(prefs.GetFloat("key", -1.0f), -1.0f);
   EXPECT_EQ(prefs.GetString("key"), "x");
+}
+
+TYPED_TEST(PreferencesConformanceTest, QuarantinedValuesAreKeptInOrder) {
+  Preferences& prefs = *this->store;
+  ASSERT_TRUE(prefs.Quarantine("Doc", "{\"broken", "does not read"));
+  ASSERT_TRUE(prefs.Quarantine("Doc", "second", "again"));
+  auto kept = prefs.Quarantined();
+  ASSERT_EQ(kept.size(), 2u);
+  EXPECT_EQ(kept[0].key, "Doc");
+  EXPECT_EQ(kept[0].value, "{\"broken");
+  EXPECT_EQ(kept[0].reason, "does not read");
+  EXPECT_EQ(kept[1].value, "second");
 }
 
 TYPED_TEST(PreferencesConformanceTest, HasKeyFollowsWritesAndDeletes) {

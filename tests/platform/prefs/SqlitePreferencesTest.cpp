@@ -30,16 +30,13 @@ void Write(Preferences& store, const std::string& key, const Value& value) {
       value);
 }
 
-// Every getter returns the value when its type matches and the default otherwise.
+// The getter of the value's own kind returns it (reads as other kinds are the conformance test's).
 void ExpectReads(const Preferences& store, const std::string& key, const Value& value) {
   SCOPED_TRACE(key);
   EXPECT_TRUE(store.HasKey(key));
-  const auto* text = std::get_if<std::string>(&value);
-  const auto* number = std::get_if<int32_t>(&value);
-  const auto* real = std::get_if<float>(&value);
-  EXPECT_EQ(store.GetString(key, DefaultText), text ? *text : DefaultText);
-  EXPECT_EQ(store.GetInt(key, DefaultInt), number ? *number : DefaultInt);
-  EXPECT_EQ(store.GetFloat(key, DefaultFloat), real ? *real : DefaultFloat);
+  if (const auto* text = std::get_if<std::string>(&value)) EXPECT_EQ(store.GetString(key, DefaultText), *text);
+  if (const auto* number = std::get_if<int32_t>(&value)) EXPECT_EQ(store.GetInt(key, DefaultInt), *number);
+  if (const auto* real = std::get_if<float>(&value)) EXPECT_EQ(store.GetFloat(key, DefaultFloat), *real);
 }
 
 class SqlitePreferencesTest : public ::testing::Test {
@@ -362,27 +359,6 @@ INSTANTIATE_TEST_SUITE_P(
                      PrefsTestFolder::RawExecute(f.File(),
                                                  "CREATE TABLE prefs(key TEXT PRIMARY KEY, value TEXT);"
                                                  "INSERT INTO prefs VALUES('keep','1');");
-                   }},
-        BrokenFile{"UnknownTypeName",
-                   [](const PrefsTestFolder& f) {
-                     PrefsTestFolder::RawExecute(
-                         f.File(),
-                         "CREATE TABLE prefs(key TEXT PRIMARY KEY NOT NULL, type TEXT NOT NULL, "
-                         "value NOT NULL); INSERT INTO prefs VALUES('keep','bool',1);");
-                   }},
-        BrokenFile{"ValueOfAnotherKind",
-                   [](const PrefsTestFolder& f) {
-                     PrefsTestFolder::RawExecute(f.File(),
-                                                 "CREATE TABLE prefs(key TEXT PRIMARY KEY NOT NULL, type TEXT NOT NULL "
-                                                 "CHECK(type IN ('string','int','float')), value NOT NULL);"
-                                                 "INSERT INTO prefs VALUES('keep','int','ten');");
-                   }},
-        BrokenFile{"IntOutOfRange",
-                   [](const PrefsTestFolder& f) {
-                     PrefsTestFolder::RawExecute(f.File(),
-                                                 "CREATE TABLE prefs(key TEXT PRIMARY KEY NOT NULL, type TEXT NOT NULL "
-                                                 "CHECK(type IN ('string','int','float')), value NOT NULL);"
-                                                 "INSERT INTO prefs VALUES('keep','int',5000000000);");
                    }}),
     [](const ::testing::TestParamInfo<BrokenFile>& info) { return std::string(info.param.name); });
 
@@ -418,3 +394,135 @@ TEST_F(SqlitePreferencesTest, AStoreWrittenByHandWithTheSchemaIsRead) {
 }
 
 }  // namespace
+
+namespace {
+
+constexpr const char* SchemaSql =
+    "CREATE TABLE prefs(key TEXT PRIMARY KEY NOT NULL, type TEXT NOT NULL, value NOT NULL);"
+    "INSERT INTO prefs VALUES('Key_Money','string','120'), ('Current_Level','int',4);";
+
+std::vector<std::vector<std::string>> QuarantineRows(const std::string& file) {
+  std::vector<std::vector<std::string>> rows;
+  sqlite3* database = nullptr;
+  sqlite3_open(file.c_str(), &database);
+  sqlite3_stmt* statement = nullptr;
+  if (sqlite3_prepare_v2(database, "SELECT key, quote(value), reason, time FROM quarantine ORDER BY rowid", -1,
+                         &statement, nullptr) == SQLITE_OK) {
+    while (sqlite3_step(statement) == SQLITE_ROW) {
+      std::vector<std::string> row;
+      for (int column = 0; column < 4; ++column)
+        row.emplace_back(reinterpret_cast<const char*>(sqlite3_column_text(statement, column)));
+      rows.push_back(row);
+    }
+  }
+  sqlite3_finalize(statement);
+  sqlite3_close(database);
+  return rows;
+}
+
+}  // namespace
+
+TEST_F(SqlitePreferencesTest, ABadRowCostsOnlyItselfAndIsKeptInTheQuarantineTable) {
+  struct Case {
+    const char* name;
+    const char* row;
+    const char* quotedValue;
+    const char* reason;
+  };
+  const Case cases[] = {
+      {"text in an int", "('Bad','int','abc')", "'abc'", "type 'int' holding a text"},
+      {"blob", "('Bad','string',x'00ff')", "X'00FF'", "type 'string' holding a blob"},
+      {"int past 32 bits", "('Bad','int',5000000000)", "5000000000", "int out of range"},
+      {"unknown type", "('Bad','bool',1)", "1", "type 'bool' holding an integer"},
+      {"real in an int", "('Bad','int',2.5)", "2.5", "type 'int' holding a real"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    PrefsTestFolder scratch;
+    ASSERT_TRUE(
+        PrefsTestFolder::RawExecute(scratch.File(), std::string(SchemaSql) + "INSERT INTO prefs VALUES" + c.row + ";"));
+    LogCapture log;
+    auto store = SqlitePreferences::Open(scratch.Path());
+    ASSERT_NE(store, nullptr);
+    EXPECT_TRUE(scratch.Names("prefs.sqlite3.corrupt-").empty());
+    EXPECT_EQ(store->GetString("Key_Money"), "120");
+    EXPECT_EQ(store->GetInt("Current_Level"), 4);
+    EXPECT_FALSE(store->HasKey("Bad"));
+    EXPECT_EQ(log.errors.size(), 1u);
+    auto kept = store->Quarantined();
+    ASSERT_EQ(kept.size(), 1u);
+    EXPECT_EQ(kept[0].key, "Bad");
+    EXPECT_EQ(kept[0].reason, c.reason);
+    store.reset();
+
+    auto rows = QuarantineRows(scratch.File());
+    ASSERT_EQ(rows.size(), 1u);
+    EXPECT_EQ(rows[0][1], c.quotedValue);  // the value as found, of its own kind
+    EXPECT_THAT(rows[0][3], ::testing::MatchesRegex(R"([0-9]{4}-[0-9]{2}-[0-9]{2} [0-9]{2}:[0-9]{2}:[0-9]{2})"));
+    // The row left the store: the next start finds nothing more to set aside.
+    LogCapture again;
+    auto reopened = SqlitePreferences::Open(scratch.Path());
+    EXPECT_TRUE(again.errors.empty());
+    EXPECT_EQ(reopened->Quarantined().size(), 1u);
+    reopened->SetInt("Bad", 7);
+    EXPECT_TRUE(reopened->Flush());
+  }
+}
+
+TEST_F(SqlitePreferencesTest, AStoreWithAQuarantineTableIsOurs) {
+  {
+    auto store = OpenStore();
+    store->SetString("Key_Money", "5");
+    ASSERT_TRUE(store->Flush());
+    ASSERT_TRUE(store->Quarantine("KEY_BoardData", "{broken", "the document does not read"));
+  }
+  auto reopened = OpenStore();
+  EXPECT_EQ(reopened->GetString("Key_Money"), "5");
+  EXPECT_EQ(reopened->Quarantined().size(), 1u);
+  EXPECT_TRUE(folder.Names("prefs.sqlite3.corrupt-").empty());
+}
+
+TEST_F(SqlitePreferencesTest, ADamagedIndexThatTheQuickCheckPassesIsSetAside) {
+  {
+    auto store = OpenStore();
+    for (const char* key : {"a1", "a2", "zz"}) store->SetString(key, "value");
+    ASSERT_TRUE(store->Flush());
+  }
+  ASSERT_FALSE(std::filesystem::exists(folder.File() + "-wal"));
+  // Change the last key in the index's page only: the index no longer matches the table.
+  int indexPage = 0;
+  {
+    sqlite3* database = nullptr;
+    sqlite3_open(folder.File().c_str(), &database);
+    sqlite3_stmt* statement = nullptr;
+    sqlite3_prepare_v2(database, "SELECT rootpage FROM sqlite_schema WHERE name = 'sqlite_autoindex_prefs_1'", -1,
+                       &statement, nullptr);
+    if (sqlite3_step(statement) == SQLITE_ROW) indexPage = sqlite3_column_int(statement, 0);
+    sqlite3_finalize(statement);
+    sqlite3_close(database);
+  }
+  ASSERT_GT(indexPage, 0);
+  std::string bytes = PrefsTestFolder::ReadBytes(folder.File());
+  const size_t pageStart = static_cast<size_t>(indexPage - 1) * 4096;
+  const size_t key = bytes.find("zz", pageStart);
+  ASSERT_LT(key, pageStart + 4096);
+  bytes[key + 1] = 'y';
+  PrefsTestFolder::WriteBytes(folder.File(), bytes);
+  {
+    sqlite3* database = nullptr;
+    sqlite3_open(folder.File().c_str(), &database);
+    sqlite3_stmt* statement = nullptr;
+    sqlite3_prepare_v2(database, "PRAGMA quick_check", -1, &statement, nullptr);
+    ASSERT_EQ(sqlite3_step(statement), SQLITE_ROW);
+    EXPECT_STREQ(reinterpret_cast<const char*>(sqlite3_column_text(statement, 0)), "ok");
+    sqlite3_finalize(statement);
+    sqlite3_close(database);
+  }
+
+  LogCapture log;
+  auto store = OpenStore();
+  auto aside = folder.Names("prefs.sqlite3.corrupt-");
+  ASSERT_FALSE(aside.empty());
+  EXPECT_THAT(aside[0], ::testing::MatchesRegex(R"(prefs\.sqlite3\.corrupt-[0-9]{8}-[0-9]{6})"));
+  EXPECT_FALSE(store->HasKey("a1"));
+}
