@@ -3,7 +3,7 @@
 #include <algorithm>
 #include <cmath>
 
-double Level::MaxOxigen() const { return std::pow(static_cast<double>(index), 1.75) * 500.0; }
+double Level::TargetFor(int index) { return std::pow(static_cast<double>(index), 1.75) * 500.0; }
 
 float Level::PercentOxigen() const { return static_cast<float>(currentOxigen / MaxOxigen()); }
 

@@ -2,16 +2,19 @@
 // One player level and the oxygen collected in it.
 class Level {
  public:
-  explicit Level(int index) : index(index), currentOxigen(0.0) {}
-  Level(int index, double oxigen) : index(index), currentOxigen(oxigen) {}
+  explicit Level(int index) : Level(index, 0.0) {}
+  Level(int index, double oxigen) : index(index), currentOxigen(oxigen), maxOxigen(TargetFor(index)) {}
 
   int Index() const { return index; }
-  void Index(int value) { index = value; }
+  void Index(int value) {
+    index = value;
+    maxOxigen = TargetFor(value);
+  }
   double CurrentOxigen() const { return currentOxigen; }
   void CurrentOxigen(double value) { currentOxigen = value; }
 
   // The meter's target: index^1.75 * 500.
-  double MaxOxigen() const;
+  double MaxOxigen() const { return maxOxigen; }
   float PercentOxigen() const;
   bool CanUpgrade() const { return currentOxigen >= MaxOxigen(); }
   bool CanAddOxigen() const { return currentOxigen < MaxOxigen(); }
@@ -19,6 +22,10 @@ class Level {
   void AdditiveOxigen(double oxigen);
 
  private:
+  static double TargetFor(int index);
+
   int index;
   double currentOxigen;
+  // Worked out once per level: every production asks for it.
+  double maxOxigen;
 };

@@ -24,7 +24,7 @@ void Tree::OnUpgraded() { baseDpsValue = CalculateDps(upgrader.CurrentLevel()); 
 
 double Tree::CalculateDps(int n) const {
   int shifted = Formula::Shifted(n, upgrader.seed, upgrader.maxLevel, upgrader.LevelsPerGeneration());
-  return Formula::TreeDps(upgrader.index, shifted);
+  return TreeDpsAt(shifted);
 }
 
 double Tree::GetCurrentEffectiveDps(int level, int s) const {
@@ -38,7 +38,16 @@ double Tree::GetCurrentEffectiveDps(int level, int s) const {
   } else {
     l = level;
   }
-  return Formula::TreeDps(upgrader.index, l);
+  return TreeDpsAt(l);
+}
+
+double Tree::TreeDpsAt(int shiftedLevel) const {
+  for (const DpsMemo& memo : dpsMemo)
+    if (memo.index == upgrader.index && memo.shiftedLevel == shiftedLevel) return memo.dps;
+  DpsMemo& slot = dpsMemo[nextDpsMemo];
+  nextDpsMemo = (nextDpsMemo + 1) % dpsMemo.size();
+  slot = {upgrader.index, shiftedLevel, Formula::TreeDps(upgrader.index, shiftedLevel)};
+  return slot.dps;
 }
 
 double Tree::UnlockedCost() const { return unlockedFree ? 0.0 : upgrader.GetCost(0); }

@@ -1,6 +1,7 @@
 #pragma once
 // One tree type: the kind the player unlocks, plants, upgrades and sells. It owns the type's
 // level and generation and the formulas of its prices, productions and growth time.
+#include <array>
 #include <memory>
 #include <string>
 #include <vector>
@@ -100,10 +101,21 @@ class Tree : public IDataPersistent {
   TreeUpgrader upgrader;
 
  private:
+  // Formula::TreeDps of the type at a shifted level, remembered for the last few levels asked:
+  // every production of every planted tree asks for its own, again and again.
+  struct DpsMemo {
+    int index = -1;
+    int shiftedLevel = -1;
+    double dps = 0;
+  };
+  double TreeDpsAt(int shiftedLevel) const;
+
   const TreeAvatar& AvatarForLevel(int level) const;
   void OnUpgraded();
   void DispatchUpgradeTree(bool upgradeX10);
 
   GameController* wallet = nullptr;
   EventBus* events = nullptr;
+  mutable std::array<DpsMemo, 4> dpsMemo;
+  mutable size_t nextDpsMemo = 0;
 };

@@ -53,6 +53,10 @@ void Log::Close() {
   if (sinks.size() > 1) sinks.resize(1);
 }
 
+void Log::SetConsole(bool enabled) {
+  Logger()->sinks().front()->set_level(enabled ? spdlog::level::trace : spdlog::level::off);
+}
+
 void Log::Write(Level level, std::string_view message) {
   Logger()->log(ToSpdlog(level), "{}", message);
   std::lock_guard lock(listenerMutex);

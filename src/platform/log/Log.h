@@ -12,6 +12,8 @@ class Log {
   // Adds the file sink (oxygrove.log). Returns false when the file cannot be opened.
   static bool OpenFile(const std::string& path);
   static void Close();
+  // Whether lines go to stderr (on by default); the file, once opened, keeps every line.
+  static void SetConsole(bool enabled);
 
   static void Write(Level level, std::string_view message);
 
