@@ -8,8 +8,10 @@
 #include "economy/TreeManager.h"
 #include "platform/log/Log.h"
 #include "platform/prefs/Preferences.h"
+#include "platform/prefs/StoreBackups.h"
 #include "platform/scene/Engine.h"
 #include "session/GameSession.h"
+#include "stats/GameStatistics.h"
 
 void Bootstrap::Awake() {
   BindInstance(this);
@@ -76,6 +78,7 @@ void Bootstrap::Update() {
 void Bootstrap::SaveGame() {
   WriteGame();
   if (!Preferences::Instance().Flush(Preferences::Durability::Full)) Log::Error("SaveGame: the store did not commit");
+  else StoreBackups::AfterDurableSave();
 }
 
 void Bootstrap::WriteGame() {
@@ -85,6 +88,7 @@ void Bootstrap::WriteGame() {
   SaveBoosters();
   SaveArtifacts();
   if (GameController* wallet = GameController::Instance()) wallet->Save();
+  if (GameSession* session = GameSession::Current()) session->Statistics().Write();
 }
 
 void Bootstrap::SaveGameFromExitPopup() {

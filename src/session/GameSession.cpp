@@ -17,6 +17,7 @@
 #include "economy/TreeManager.h"
 #include "platform/log/Log.h"
 #include "spin/SpinManager.h"
+#include "stats/GameStatistics.h"
 #include "tutorial/TutorialManager.h"
 
 namespace {
@@ -39,12 +40,14 @@ GameSession::GameSession(Seams seams) : analytics(seams.analytics) {
   owedRewards->PayOutstanding();
   offline = std::make_unique<OfflineEarning>(*wallet);
   tutorial = std::make_unique<TutorialManager>(events);
+  statistics = std::make_unique<GameStatistics>(events, wallet->GetCoin());
 }
 
 GameSession::~GameSession() {
   // Views and the tables between them go first, then the models in the reverse order of their
   // making; the ticker outlives every timer the models hold.
   views.Clear();
+  statistics.reset();
   owedRewards.reset();
   spin.reset();
   offline.reset();

@@ -10,8 +10,10 @@
 #include "platform/ui/Image.h"
 #include "platform/ui/Label.h"
 #include "services/SoundManager.h"
+#include "ui/PlayerToolsScreenLink.h"
 #include "ui/PopupBuild.h"
 #include "ui/RateController.h"
+#include "ui/SaveTransferFlow.h"
 #include "ui/SoundSwitchHooks.h"
 #include "ui/StoreListing.h"
 #include "ui/ThemeController.h"
@@ -110,7 +112,7 @@ void SettingsPopup::PlayHidePopup() {
 
 namespace {
 constexpr float PopupWidth = 900;
-constexpr float PopupHeight = 1230;
+constexpr float PopupHeight = 1560;
 constexpr float RowWidth = 760;
 constexpr float RowHeight = 140;
 constexpr float FirstRowTop = -170;
@@ -141,6 +143,30 @@ Image* SwitchRow(GameObject* root, int index, const char* name, const char* capt
   return toggle->GetComponent<Image>();
 }
 
+// The save and statistics buttons under the links: the popup closes first, then what they open
+// or say comes as a popup of its own.
+void PlayerToolsButtons(GameObject* root, float top) {
+  Handle<GameObject> popupObject(root);
+  auto closingFirst = [popupObject](void (*action)()) {
+    return [popupObject, action] {
+      if (SoundManager::instance) SoundManager::instance->PlaySoundButton();
+      if (GameObject* object = popupObject.Get())
+        if (auto* popup = object->GetComponent<SettingsPopup>()) popup->OnCloseButtonClick();
+      action();
+    };
+  };
+  PopupBuild::CaptionButton("statisticsButton", root, {-270, top}, {250, 120}, "ui/button_blue", "Statistics", 40,
+                            closingFirst(&PlayerToolsScreenLink::OpenStatistics));
+  PopupBuild::CaptionButton("exportButton", root, {0, top}, {250, 120}, "ui/button_blue", "Copy save", 40,
+                            closingFirst(&SaveTransferFlow::CopyToClipboard));
+  PopupBuild::CaptionButton("importButton", root, {270, top}, {250, 120}, "ui/button_blue", "Paste save", 40,
+                            closingFirst(&SaveTransferFlow::PasteFromClipboard));
+  PopupBuild::CaptionButton("exportFileButton", root, {-190, top - 150}, {360, 120}, "ui/button_purple", "Save to file",
+                            40, closingFirst(&SaveTransferFlow::SaveToFile));
+  PopupBuild::CaptionButton("importFileButton", root, {190, top - 150}, {360, 120}, "ui/button_purple", "Load file", 40,
+                            closingFirst(&SaveTransferFlow::LoadNewestFile));
+}
+
 GameObject* BuildSettingsPopup(GameObject* parent) {
   GameObject* root = PopupBuild::Frame("SettingsPopup", parent, {PopupWidth, PopupHeight}, "Settings");
   auto* popup = root->AddComponent<SettingsPopup>();
@@ -160,6 +186,8 @@ GameObject* BuildSettingsPopup(GameObject* parent) {
                             46, Bind(popup, &SettingsPopup::OnFeedbackClick), "icons/mail");
   PopupBuild::CaptionButton("followButton", root, {190, buttonsTop - 190}, {360, 140}, "ui/button_purple", "Follow", 46,
                             Bind(popup, &SettingsPopup::OnFollowClick), "icons/plus");
+
+  PlayerToolsButtons(root, buttonsTop - 360);
 
   GameObject* close = UiBuild::Place("closeButton", root, {1, 1}, {0.5f, 0.5f}, {-40, -40}, {130, 130});
   Handle<SettingsPopup> self(popup);

@@ -418,6 +418,7 @@ void PlantTreeView::OnTap(Vec2 canvasPoint) {
   PlantTree* plantTree = GetPlantTreeOfSlot();
   if (!plantTree || !plantTree->tree || plantTree->Planting()) return;
   AddOxigen();
+  GameEvents::Dispatch(EventName::On_Tree_Tapped);
   Jump();
   Vibrate();
   SpawnTapFx(canvasPoint);

@@ -13,6 +13,7 @@
 #include <vector>
 
 #include "platform/log/Log.h"
+#include "platform/prefs/StoreBackups.h"
 
 namespace fs = std::filesystem;
 
@@ -323,7 +324,8 @@ std::unique_ptr<SqlitePreferences> SqlitePreferences::Open(const std::string& pa
   if (!folder.empty()) fs::create_directories(folder, folderError);
   if (folderError) return fail("cannot create the folder " + folder.string() + ": " + folderError.message());
 
-  for (int attempt = 0; attempt < 2; ++attempt) {
+  // The file as found, then the newest good backup put in its place, then a fresh store.
+  for (int attempt = 0; attempt < 3; ++attempt) {
     Candidate candidate;
     Finding found = OpenFile(filePath, &candidate);
     if (found.verdict == Verdict::Failed) return fail(found.reason);
@@ -333,6 +335,7 @@ std::unique_ptr<SqlitePreferences> SqlitePreferences::Open(const std::string& pa
       if (!MoveAside(filePath, &asideName)) return fail(found.reason + "; and it cannot be moved aside");
       Log::Error("Preferences: {} is not a usable store ({}); kept as {}, starting a fresh store", filePath,
                  found.reason, asideName);
+      StoreBackups::RestoreNewest(filePath);
       continue;
     }
     int code = SQLITE_OK;
