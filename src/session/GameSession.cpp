@@ -7,6 +7,7 @@
 #include "boosters/PowerUpManager.h"
 #include "core/Excute.h"
 #include "core/GameController.h"
+#include "core/PlayerOptions.h"
 #include "core/SectionSettings.h"
 #include "economy/Formula.h"
 #include "economy/LevelData.h"
@@ -33,6 +34,7 @@ GameSession::GameSession(Seams seams) : analytics(seams.analytics) {
   // Every run starts with the boosters off and no artifact applied.
   Formula::ResetStatics();
   SectionSettings::ResetBoosterFlags();
+  PlayerOptions::Load();
   wallet = std::make_unique<GameController>(events);
   ticker = std::make_unique<Excute>();
   planting = std::make_unique<PlantManager>();

@@ -2,6 +2,7 @@
 
 #include "platform/resources/Resources.h"
 #include "platform/scene/GameObject.h"
+#include "ui/PlayerOptionsLink.h"
 #include "ui/SaveNoticePopup.h"
 #include "ui/SaveNotices.h"
 #include "ui/StatisticsPopup.h"
@@ -16,6 +17,7 @@ void PlayerToolsScreenLink::BuildControllers(GameObject* screen) {
   GameObject* tools = GameObject::Create("PlayerTools", screen);
   tools->AddComponent<SaveNotices>();
   tools->AddComponent<StatisticsTracker>();
+  tools->AddComponent<PlayerOptionsLink>();
 }
 
 void PlayerToolsScreenLink::OpenStatistics() { StatisticsTracker::RequestPage(); }

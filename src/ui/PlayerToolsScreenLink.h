@@ -1,6 +1,6 @@
 #pragma once
 // The game screen's pieces that look after the player's game: the save's messages, the
-// statistics page and their popups.
+// statistics page, the player's options and their popups.
 class GameObject;
 
 class PlayerToolsScreenLink {

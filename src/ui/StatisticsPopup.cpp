@@ -1,6 +1,7 @@
 #include "ui/StatisticsPopup.h"
 
 #include "core/StringExtension.h"
+#include "economy/OfflineReceipt.h"
 #include "platform/resources/Resources.h"
 #include "platform/scene/GameObject.h"
 #include "platform/time/DateTime.h"
@@ -17,27 +18,17 @@ constexpr int LineCount = 9;
 constexpr float LineTop = -170;
 constexpr float LineStep = 105;
 
-// "3d 04h", "2h 05m", "4m 10s", "12s".
-std::string Duration(double seconds) {
-  const auto total = static_cast<long long>(seconds < 0 ? 0 : seconds);
-  char text[48];
-  if (total >= 86400) std::snprintf(text, sizeof text, "%lldd %02lldh", total / 86400, total / 3600 % 24);
-  else if (total >= 3600) std::snprintf(text, sizeof text, "%lldh %02lldm", total / 3600, total / 60 % 60);
-  else if (total >= 60) std::snprintf(text, sizeof text, "%lldm %02llds", total / 60, total % 60);
-  else std::snprintf(text, sizeof text, "%llds", total);
-  return text;
-}
 }  // namespace
 
 std::vector<std::pair<std::string, std::string>> StatisticsPopup::Lines(const GameStatistics& statistics) {
   const GameStatistics::Counts& counts = statistics.Get();
-  const std::string oldest =
-      counts.firstPlantedTicks == 0
-          ? "-"
-          : Duration((DateTime::UtcNow().ticks - counts.firstPlantedTicks) / double(DateTime::TicksPerSecond));
+  const std::string oldest = counts.firstPlantedTicks == 0
+                                 ? "-"
+                                 : OfflineReceipt::ShortDuration((DateTime::UtcNow().ticks - counts.firstPlantedTicks) /
+                                                                 double(DateTime::TicksPerSecond));
   return {{"Coins earned", StringExtension::ToCurrency(counts.coinsEarned)},
           {"Taps", StringExtension::ToCurrency(counts.taps)},
-          {"Time played", Duration(counts.secondsPlayed)},
+          {"Time played", OfflineReceipt::ShortDuration(counts.secondsPlayed)},
           {"Trees planted", StringExtension::ToCurrency(counts.treesPlanted)},
           {"Trees sold", StringExtension::ToCurrency(counts.treesSold)},
           {"Boosters fired", StringExtension::ToCurrency(counts.boostersFired)},
