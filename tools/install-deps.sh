@@ -6,7 +6,7 @@ set -euo pipefail
 packages=(
   build-essential cmake ninja-build pkg-config git
   libsdl2-dev libsdl2-image-dev libsdl2-ttf-dev libsdl2-mixer-dev
-  nlohmann-json3-dev libsqlite3-dev sqlite3 libspdlog-dev libfmt-dev libcurl4-openssl-dev
+  nlohmann-json3-dev libsqlite3-dev sqlite3 zlib1g-dev libspdlog-dev libfmt-dev libcurl4-openssl-dev
   googletest libgtest-dev libgmock-dev libbenchmark-dev libcpp-httplib-dev
   clang libclang-rt-14-dev
   fonts-quicksand fonts-dejavu-core

@@ -25,6 +25,7 @@
 #include "ui/MoneyView.h"
 #include "ui/NotificationCenter.h"
 #include "ui/OfflineEarningPrompt.h"
+#include "ui/PlayerToolsScreenLink.h"
 #include "ui/OfflineGoldPopUp.h"
 #include "ui/Palette.h"
 #include "ui/SettingsScreenLink.h"
@@ -363,6 +364,7 @@ void GameScreen::RegisterTemplates() {
   SettingsScreenLink::RegisterTemplates();
   ArtifactScreen::RegisterTemplates();
   if (!Resources::HasTemplate(OfflineGoldPopUp::Path)) OfflineGoldPopUp::RegisterTemplate();
+  PlayerToolsScreenLink::RegisterTemplates();
   RichText::SetSpriteName(0, "icons/coin");
 }
 
@@ -402,6 +404,7 @@ void GameScreen::Build() {
   BoosterScreen::Connect(root);
   ArtifactScreen::Connect(root);
   GameObject::Create("OfflineEarning", root)->AddComponent<OfflineEarningPrompt>();
+  PlayerToolsScreenLink::BuildControllers(root);
   // The first-run tutorial over everything, once the controls it points at exist.
   TutorialScreen::Build(root);
   TutorialScreen::Connect();

@@ -61,6 +61,8 @@ void AbstractPowerup::Activate(bool init) {
   ShowEffects(static_cast<float>(ActivedTime()));
   SetEffect(true);
   Announce(true);
+  // A booster resumed at the start was fired in an earlier run.
+  if (!init && context && context->events) context->events->Dispatch(EventName::On_Booster_Fired);
 }
 
 void AbstractPowerup::ActivateX2() {
@@ -69,6 +71,7 @@ void AbstractPowerup::ActivateX2() {
   ShowEffects(static_cast<float>(ActivedTime() * 2));
   SetEffect(true);
   Announce(true);
+  if (context && context->events) context->events->Dispatch(EventName::On_Booster_Fired);
 }
 
 void AbstractPowerup::ActivateWithoutRecharge() {

@@ -30,4 +30,7 @@ struct EventName {
   static constexpr Event<> On_Collected_Card{"On_Collected_Card"};
   static constexpr Event<> On_Start_Move_Tree{"On_Start_Move_Tree"};
   static constexpr Event<> ON_SCENE_START{"ON_SCENE_START"};
+  static constexpr Event<> On_Tree_Tapped{"On_Tree_Tapped"};      // a grown tree was tapped
+  static constexpr Event<> On_Booster_Fired{"On_Booster_Fired"};  // the player started a booster
+  static constexpr Event<> On_Spin_Finished{"On_Spin_Finished"};  // the wheel stopped on a prize
 };

@@ -47,7 +47,7 @@ class SectionSettings {
   static void CurrentTheme(int theme);
   static bool TermOfServiceShow();
   static void TermOfServiceShow(bool show);
-  static int TreeUpgradeType();  // 0 = X1, 1 = X10
+  static int TreeUpgradeType();  // 0 = X1, 1 = X10, 2 = Max
   static void TreeUpgradeType(int type);
 
   // A boolean preference: integer 1 is true, any other integer false, absent the default.

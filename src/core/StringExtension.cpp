@@ -17,6 +17,8 @@ std::string StringExtension::ToCurrency(double value) {
   char separator = DecimalSeparator();
   if (std::isnan(value)) return "NaN";
   if (value < 10000) return DecimalText::ToFixed(value, 0, separator);
+  if (notation == Notation::Scientific && std::isfinite(value)) return ToExponentForm(value, 1, separator);
+  if (notation == Notation::Engineering && std::isfinite(value)) return ToExponentForm(value, 3, separator);
   double a = value;
   size_t i = 0;
   while (a >= 1000) {
@@ -25,6 +27,19 @@ std::string StringExtension::ToCurrency(double value) {
     if (i == formatting.size()) return DecimalText::ToExponent(value, 2, separator);
   }
   return DecimalText::ToFixed(a, 2, separator) + formatting[i];
+}
+
+// The mantissa with two decimals and an exponent that is a multiple of `step`: "1.23e6", "12.35e3".
+std::string StringExtension::ToExponentForm(double value, int step, char separator) {
+  int exponent = static_cast<int>(std::floor(std::log10(value)));
+  exponent -= ((exponent % step) + step) % step;
+  double mantissa = value / std::pow(10.0, exponent);
+  // Rounding to two decimals may reach the next power: 9.999e5 shows as 1.00e6.
+  if (std::round(mantissa * 100) / 100 >= std::pow(10.0, step)) {
+    exponent += step;
+    mantissa = value / std::pow(10.0, exponent);
+  }
+  return DecimalText::ToFixed(mantissa, 2, separator) + "e" + std::to_string(exponent);
 }
 
 std::string StringExtension::TimeToString(double value) {

@@ -54,6 +54,7 @@ double OfflineEarning::Check() {
   awaySeconds = (DateTime::UtcNow().ticks - Timestamp().ticks) / static_cast<double>(DateTime::TicksPerSecond);
   const PowerUpManager* boosters = PowerUpManager::Instance();
   const double rate = boosters ? boosters->ScareCrowValue() : 0.0;
+  lastRate = rate;
   const double earning = EarningFor(awaySeconds, rate, GameConfigManager::Current().timeOfflineEarning);
   if (earning > 0 && std::isfinite(earning)) {
     owed += earning;

@@ -41,6 +41,8 @@ class OfflineEarning {
 
   double Pending() const { return owed; }
   double AwaySeconds() const { return awaySeconds; }
+  // The rate per second the last absence was measured at.
+  double LastRate() const { return lastRate; }
 
   // The stored encoding: utcTicks - 2^63 as a signed 64-bit decimal text, and back. Reading
   // refuses text that is not such a number.
@@ -61,4 +63,5 @@ class OfflineEarning {
   GameController& wallet;
   double owed = 0;
   double awaySeconds = 0;
+  double lastRate = 0;
 };

@@ -122,6 +122,14 @@ void SoundManager::PlayAudioClip(const std::shared_ptr<AudioClip>& clip, float v
   currentAudioClick = clip;
 }
 
+void SoundManager::SetVolumes(float music, float effects) {
+  volSound = music;
+  volSFX = effects;
+  for (AudioSource* loop :
+       {&backGroundSound, &rainBoosterAudioSource, &ghostFarmerBoosterAudioSource, &criticalBoosterAudioSource})
+    loop->SetVolume(volSound);
+}
+
 void SoundManager::SoundBackground() {
   backGroundSound.SetVolume(volSound);
   criticalBoosterAudioSource.SetVolume(volSound);
@@ -156,7 +164,7 @@ Routine SoundManager::IEFadeInSound(AudioSource* channel, float duration, std::f
     channel->SetVolume(Lerp(0, volSound, half > 0 ? t / half : 1));
     co_await NextFrame();
   }
-  channel->SetVolume(1);
+  channel->SetVolume(volSound);
 }
 
 void SoundManager::StartLoop(AudioSource& channel, const std::shared_ptr<AudioClip>& clip, RoutineHandle& fade) {

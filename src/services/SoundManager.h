@@ -39,6 +39,8 @@ class SoundManager : public Component {
   void SetSoundEnable(bool value) { soundEnable = value; }
   bool MusicEnable() const { return musicEnable; }
   void SetMusicEnable(bool value) { musicEnable = value; }
+  // The player's volumes, 0..1: the music and booster loops, and the effect cues.
+  void SetVolumes(float music, float effects);
   bool TimeLock() const { return timeLock; }
   const std::shared_ptr<AudioClip>& CurrentAudioClick() const { return currentAudioClick; }
 

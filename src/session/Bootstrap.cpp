@@ -8,8 +8,10 @@
 #include "economy/TreeManager.h"
 #include "platform/log/Log.h"
 #include "platform/prefs/Preferences.h"
+#include "platform/prefs/StoreBackups.h"
 #include "platform/scene/Engine.h"
 #include "session/GameSession.h"
+#include "stats/GameStatistics.h"
 
 void Bootstrap::Awake() {
   BindInstance(this);
@@ -108,7 +110,7 @@ void Bootstrap::NoteBackgroundCommits() {
   AfterDurableCommit();
 }
 
-void Bootstrap::AfterDurableCommit() {}
+void Bootstrap::AfterDurableCommit() { StoreBackups::AfterDurableSave(); }
 
 void Bootstrap::WriteGame() {
   SaveTrees();
@@ -117,6 +119,7 @@ void Bootstrap::WriteGame() {
   SaveBoosters();
   SaveArtifacts();
   if (GameController* wallet = GameController::Instance()) wallet->Save();
+  if (GameSession* session = GameSession::Current()) session->Statistics().Write();
 }
 
 void Bootstrap::SaveGameFromExitPopup() {

@@ -7,6 +7,7 @@
 #include "boosters/PowerUpManager.h"
 #include "core/Excute.h"
 #include "core/GameController.h"
+#include "core/PlayerOptions.h"
 #include "core/SectionSettings.h"
 #include "economy/Formula.h"
 #include "economy/LevelData.h"
@@ -17,6 +18,7 @@
 #include "economy/TreeManager.h"
 #include "platform/log/Log.h"
 #include "spin/SpinManager.h"
+#include "stats/GameStatistics.h"
 #include "tutorial/TutorialManager.h"
 
 namespace {
@@ -32,6 +34,7 @@ GameSession::GameSession(Seams seams) : analytics(seams.analytics) {
   // Every run starts with the boosters off and no artifact applied.
   Formula::ResetStatics();
   SectionSettings::ResetBoosterFlags();
+  PlayerOptions::Load();
   wallet = std::make_unique<GameController>(events);
   ticker = std::make_unique<Excute>();
   planting = std::make_unique<PlantManager>();
@@ -39,12 +42,14 @@ GameSession::GameSession(Seams seams) : analytics(seams.analytics) {
   owedRewards->PayOutstanding();
   offline = std::make_unique<OfflineEarning>(*wallet);
   tutorial = std::make_unique<TutorialManager>(events);
+  statistics = std::make_unique<GameStatistics>(events, wallet->GetCoin());
 }
 
 GameSession::~GameSession() {
   // Views and the tables between them go first, then the models in the reverse order of their
   // making; the ticker outlives every timer the models hold.
   views.Clear();
+  statistics.reset();
   owedRewards.reset();
   spin.reset();
   offline.reset();

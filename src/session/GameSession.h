@@ -17,6 +17,7 @@ class ArtifactManager;
 class BoardManager;
 class Excute;
 class GameController;
+class GameStatistics;
 class IAnalyticsSink;
 class ILevelUpPopupOpener;
 class IRatePromptCheck;
@@ -82,6 +83,8 @@ class GameSession {
   bool HasSpin() const { return spin != nullptr; }
   // The first-run tutorial's position and button flags, read from the store with the session.
   TutorialManager& Tutorial() { return *tutorial; }
+  // The player's statistics, read from the store with the session and counted from its events.
+  GameStatistics& Statistics() { return *statistics; }
 
   // Seams: where analytics events go, who opens the level-up bonus popup, who offers rating.
   IAnalyticsSink& Analytics() const;
@@ -112,5 +115,6 @@ class GameSession {
   std::unique_ptr<SpinManager> spin;
   std::unique_ptr<OfflineEarning> offline;
   std::unique_ptr<TutorialManager> tutorial;
+  std::unique_ptr<GameStatistics> statistics;
   ViewRegistry views;
 };

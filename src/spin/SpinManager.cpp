@@ -8,6 +8,7 @@
 
 #include "boosters/AbstractPowerup.h"
 #include "boosters/PowerUpManager.h"
+#include "core/EventName.h"
 #include "core/GameController.h"
 #include "core/StringExtension.h"
 #include "economy/LevelManager.h"
@@ -219,6 +220,7 @@ void SpinManager::FinishTurn() {
   if (currentIndex >= 0) lastReward = spinData.spinItem[currentIndex].type;
   rewardToShow = drawnReward;
   drawnReward.reset();
+  session.Events().Dispatch(EventName::On_Spin_Finished);
 }
 
 std::optional<SpinRewardItem> SpinManager::TakeRewardToShow() {

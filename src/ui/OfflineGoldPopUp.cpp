@@ -1,7 +1,9 @@
 #include "ui/OfflineGoldPopUp.h"
 
+#include "core/GameConfigManager.h"
 #include "core/StringExtension.h"
 #include "economy/OfflineEarning.h"
+#include "economy/OfflineReceipt.h"
 #include "platform/log/Log.h"
 #include "platform/resources/Resources.h"
 #include "platform/scene/GameObject.h"
@@ -41,6 +43,15 @@ void OfflineGoldPopUp::OnOpen(double amount) {
 void OfflineGoldPopUp::ShowAmount(double amount) {
   earning = amount;
   if (Label* label = coinText.Get()) label->SetText(EarningLabel(earning));
+  if (Label* label = receiptText.Get()) label->SetText(ReceiptText());
+}
+
+std::string OfflineGoldPopUp::ReceiptText() {
+  const OfflineEarning* offline = OfflineEarning::Instance();
+  if (!offline) return "";
+  return OfflineReceipt::For(offline->AwaySeconds(), offline->LastRate(),
+                             GameConfigManager::Current().timeOfflineEarning)
+      .Describe();
 }
 
 void OfflineGoldPopUp::Collect() {
@@ -115,7 +126,7 @@ void OfflineGoldPopUp::PlayHidePopup() {
 
 namespace {
 GameObject* BuildOfflineGoldPopup(GameObject* parent) {
-  GameObject* root = PopupBuild::Frame("OfflineGoldPopup", parent, {900, 980}, "Welcome back");
+  GameObject* root = PopupBuild::Frame("OfflineGoldPopup", parent, {900, 1100}, "Welcome back");
   auto* popup = root->AddComponent<OfflineGoldPopUp>();
   UiBuild::Text(UiBuild::Place("awayText", root, {0.5f, 1}, {0.5f, 1}, {0, -150}, {800, 100}),
                 "Your scarecrow kept the farm", 52);
@@ -124,15 +135,19 @@ GameObject* BuildOfflineGoldPopup(GameObject* parent) {
   Label* coins = UiBuild::Text(UiBuild::Place("coinText", root, {0.5f, 1}, {0.5f, 1}, {0, -500}, {800, 130}), "", 96);
   coins->SetRichText(true);
   popup->coinText = coins;
+  Label* receipt =
+      UiBuild::Text(UiBuild::Place("receiptText", root, {0.5f, 1}, {0.5f, 1}, {0, -640}, {820, 150}), "", 42);
+  receipt->SetWrap(true);
+  popup->receiptText = receipt;
 
   Handle<OfflineGoldPopUp> self(popup);
-  PopupBuild::CaptionButton("collectButton", root, {-205, -740}, {360, 170}, "ui/button_green", "Collect", 64, [self] {
+  PopupBuild::CaptionButton("collectButton", root, {-205, -850}, {360, 170}, "ui/button_green", "Collect", 64, [self] {
     if (!self) return;
     self->PlaySoundCollectOxy();
     self->Collect();
   });
   Button* x3 = PopupBuild::CaptionButton(
-      "x3Button", root, {205, -740}, {360, 170}, "ui/button_purple", "x3", 80,
+      "x3Button", root, {205, -850}, {360, 170}, "ui/button_purple", "x3", 80,
       [self] {
         if (!self) return;
         self->PlaySoundButtonTap();

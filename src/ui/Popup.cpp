@@ -1,5 +1,6 @@
 #include "ui/Popup.h"
 
+#include "core/PlayerOptions.h"
 #include "platform/scene/GameObject.h"
 #include "platform/tween/Tweens.h"
 #include "platform/ui/Graphic.h"
@@ -7,8 +8,10 @@
 
 void Popup::Start() {
   closing = false;
+  // Reduced motion: a plain grow without the overshoot.
   Owner().Transform().SetLocalScale({0, 0});
-  Tweens::ScaleTo(&Owner(), 1.0f, 0.3f)->SetEase(Ease::OutBack);
+  Tweens::ScaleTo(&Owner(), 1.0f, PlayerOptions::ReducedMotion() ? 0.15f : 0.3f)
+      ->SetEase(PlayerOptions::ReducedMotion() ? Ease::OutCubic : Ease::OutBack);
 }
 
 void Popup::Close() {

@@ -10,8 +10,11 @@
 #include "platform/ui/Image.h"
 #include "platform/ui/Label.h"
 #include "services/SoundManager.h"
+#include "ui/PlayerToolsScreenLink.h"
 #include "ui/PopupBuild.h"
 #include "ui/RateController.h"
+#include "ui/SaveTransferFlow.h"
+#include "ui/SettingsOptions.h"
 #include "ui/SoundSwitchHooks.h"
 #include "ui/StoreListing.h"
 #include "ui/ThemeController.h"
@@ -37,6 +40,7 @@ void SettingsPopup::OnOpen() {
   ShowFace(musicButtonImage, SectionSettings::MusicEnable());
   ShowFace(vibrationButtonImage, SectionSettings::VibrationsEnable());
   ShowFace(themeModeButtonImage, StoredThemeMode() == ThemeController::Night);
+  if (auto* options = Owner().GetComponent<SettingsOptions>()) options->Refresh();
   PlayHidePopup();
 }
 
@@ -110,11 +114,11 @@ void SettingsPopup::PlayHidePopup() {
 
 namespace {
 constexpr float PopupWidth = 900;
-constexpr float PopupHeight = 1230;
+constexpr float PopupHeight = 1610;
 constexpr float RowWidth = 760;
-constexpr float RowHeight = 140;
-constexpr float FirstRowTop = -170;
-constexpr float RowStep = 160;
+constexpr float RowHeight = 112;
+constexpr float FirstRowTop = -165;
+constexpr float RowStep = 128;
 
 using Action = void (SettingsPopup::*)();
 
@@ -133,12 +137,36 @@ Image* SwitchRow(GameObject* root, int index, const char* name, const char* capt
   GameObject* row = UiBuild::Place(std::string(name) + "Row", root, {0.5f, 1}, {0.5f, 1},
                                    {0, FirstRowTop - RowStep * index}, {RowWidth, RowHeight});
   UiBuild::Art(row, "ui/panel_row")->SetRaycastTarget(false);
-  GameObject* text = UiBuild::Place("caption", row, {0, 0.5f}, {0, 0.5f}, {40, 0}, {460, 100});
-  Label* label = UiBuild::Text(text, caption, 58);
+  GameObject* text = UiBuild::Place("caption", row, {0, 0.5f}, {0, 0.5f}, {40, 0}, {460, 90});
+  Label* label = UiBuild::Text(text, caption, 52);
   label->SetAlignment(Label::HorizontalAlign::Left);
-  GameObject* toggle = UiBuild::Place(name, row, {1, 0.5f}, {1, 0.5f}, {-30, 0}, {200, 105});
+  GameObject* toggle = UiBuild::Place(name, row, {1, 0.5f}, {1, 0.5f}, {-30, 0}, {190, 100});
   PopupBuild::PressButton(toggle, "ui/toggle_off", std::move(action));
   return toggle->GetComponent<Image>();
+}
+
+// The save and statistics buttons under the links: the popup closes first, then what they open
+// or say comes as a popup of its own.
+void PlayerToolsButtons(GameObject* root, float top) {
+  Handle<GameObject> popupObject(root);
+  auto closingFirst = [popupObject](void (*action)()) {
+    return [popupObject, action] {
+      if (SoundManager::instance) SoundManager::instance->PlaySoundButton();
+      if (GameObject* object = popupObject.Get())
+        if (auto* popup = object->GetComponent<SettingsPopup>()) popup->OnCloseButtonClick();
+      action();
+    };
+  };
+  PopupBuild::CaptionButton("statisticsButton", root, {-270, top}, {250, 105}, "ui/button_blue", "Statistics", 40,
+                            closingFirst(&PlayerToolsScreenLink::OpenStatistics));
+  PopupBuild::CaptionButton("exportButton", root, {0, top}, {250, 105}, "ui/button_blue", "Copy save", 40,
+                            closingFirst(&SaveTransferFlow::CopyToClipboard));
+  PopupBuild::CaptionButton("importButton", root, {270, top}, {250, 105}, "ui/button_blue", "Paste save", 40,
+                            closingFirst(&SaveTransferFlow::PasteFromClipboard));
+  PopupBuild::CaptionButton("exportFileButton", root, {-190, top - 120}, {360, 105}, "ui/button_purple", "Save to file",
+                            40, closingFirst(&SaveTransferFlow::SaveToFile));
+  PopupBuild::CaptionButton("importFileButton", root, {190, top - 120}, {360, 105}, "ui/button_purple", "Load file", 40,
+                            closingFirst(&SaveTransferFlow::LoadNewestFile));
 }
 
 GameObject* BuildSettingsPopup(GameObject* parent) {
@@ -153,13 +181,20 @@ GameObject* BuildSettingsPopup(GameObject* parent) {
   popup->themeModeButtonImage =
       SwitchRow(root, 3, "themeModeButton", "Night theme", Bind(popup, &SettingsPopup::ThemeModeButtonClick, false));
 
-  const float buttonsTop = FirstRowTop - RowStep * 4 - 30;
-  PopupBuild::CaptionButton("rateButton", root, {0, buttonsTop}, {620, 160}, "ui/button_orange", "Rate us", 64,
+  // The player's options: volume sliders in the sound and music rows, two rows of their own and
+  // the preview of an absence.
+  SettingsOptions::Build(root, root->Find("soundButtonRow"), root->Find("musicButtonRow"), FirstRowTop - RowStep * 4,
+                         RowStep, FirstRowTop - RowStep * 6 - 10);
+
+  const float buttonsTop = FirstRowTop - RowStep * 6 - 110;
+  PopupBuild::CaptionButton("rateButton", root, {0, buttonsTop}, {560, 130}, "ui/button_orange", "Rate us", 58,
                             Bind(popup, &SettingsPopup::OnRateAppButtonClick), "icons/star");
-  PopupBuild::CaptionButton("feedbackButton", root, {-190, buttonsTop - 190}, {360, 140}, "ui/button_blue", "Feedback",
-                            46, Bind(popup, &SettingsPopup::OnFeedbackClick), "icons/mail");
-  PopupBuild::CaptionButton("followButton", root, {190, buttonsTop - 190}, {360, 140}, "ui/button_purple", "Follow", 46,
+  PopupBuild::CaptionButton("feedbackButton", root, {-190, buttonsTop - 145}, {360, 115}, "ui/button_blue", "Feedback",
+                            44, Bind(popup, &SettingsPopup::OnFeedbackClick), "icons/mail");
+  PopupBuild::CaptionButton("followButton", root, {190, buttonsTop - 145}, {360, 115}, "ui/button_purple", "Follow", 44,
                             Bind(popup, &SettingsPopup::OnFollowClick), "icons/plus");
+
+  PlayerToolsButtons(root, buttonsTop - 280);
 
   GameObject* close = UiBuild::Place("closeButton", root, {1, 1}, {0.5f, 0.5f}, {-40, -40}, {130, 130});
   Handle<SettingsPopup> self(popup);

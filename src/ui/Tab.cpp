@@ -2,6 +2,7 @@
 
 #include "board/PlantManager.h"
 #include "core/GameController.h"
+#include "core/PlayerOptions.h"
 #include "core/SectionSettings.h"
 #include "platform/automation/StateDump.h"
 #include "platform/log/Log.h"
@@ -22,6 +23,8 @@ constexpr float HighlightFadeSeconds = 0.1f;
 constexpr float HighlightMoveSeconds = 0.3f;
 constexpr float HighlightDelayInMoveMode = 0.5f;
 constexpr float TutorialStepDelay = 0.1f;
+// Reduced motion: the panels slide in a fifth of the time.
+float SlideSeconds() { return SectionSettings::TabAnimOpenAndClose * (PlayerOptions::ReducedMotion() ? 0.2f : 1.0f); }
 constexpr const char* TapHereToPlant = "TapHereToPlant";
 constexpr const char* TapToActiveBooster = "TapToActiveBooster";
 
@@ -93,7 +96,7 @@ void Tab::SlideOpen(TabState newState) {
     isAnimated = false;
     return;
   }
-  Tweens::MoveAnchored(container, shownPos, SectionSettings::TabAnimOpenAndClose)->OnComplete([this, newState] {
+  Tweens::MoveAnchored(container, shownPos, SlideSeconds())->OnComplete([this, newState] {
     isAnimated = false;
     if (auto* close = closeButton.Get()) close->SetActive(true);
     canClose = true;
@@ -139,8 +142,9 @@ void Tab::Close(std::function<void()> completedCallback) {
     FinishClose(std::move(completedCallback));
     return;
   }
-  Tweens::MoveAnchored(container, originPos, SectionSettings::TabAnimOpenAndClose)
-      ->OnComplete([this, completedCallback] { FinishClose(completedCallback); });
+  Tweens::MoveAnchored(container, originPos, SlideSeconds())->OnComplete([this, completedCallback] {
+    FinishClose(completedCallback);
+  });
 }
 
 void Tab::FinishClose(std::function<void()> completedCallback) {

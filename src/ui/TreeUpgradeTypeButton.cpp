@@ -9,7 +9,7 @@
 void TreeUpgradeTypeButton::Awake() {
   BindInstance(this);
   StateDump::Register("upgradeType", [] {
-    return std::string(Instance() && Instance()->currentUpgradeType == TreeUpgradeType::X10 ? "X10" : "X1");
+    return std::string(Instance() ? TreeUpgradeTypeName(Instance()->currentUpgradeType) : "X1");
   });
 }
 
@@ -20,17 +20,17 @@ void TreeUpgradeTypeButton::OnDestroy() {
 }
 
 void TreeUpgradeTypeButton::Start() {
-  currentUpgradeType = SectionSettings::TreeUpgradeType() == 1 ? TreeUpgradeType::X10 : TreeUpgradeType::X1;
+  currentUpgradeType = TreeUpgradeTypeFromStored(SectionSettings::TreeUpgradeType());
   UpdateUI();
 }
 
 void TreeUpgradeTypeButton::UpdateUI() {
   if (auto* text = currentUpgradeTypeText.Get())
-    text->SetText(currentUpgradeType == TreeUpgradeType::X10 ? "X10" : "X1");
+    text->SetText(currentUpgradeType == TreeUpgradeType::Max ? "MAX" : TreeUpgradeTypeName(currentUpgradeType));
 }
 
 void TreeUpgradeTypeButton::OnUpgradeTypeButtonClick() {
-  currentUpgradeType = static_cast<TreeUpgradeType>((static_cast<int>(currentUpgradeType) + 1) % 2);
+  currentUpgradeType = static_cast<TreeUpgradeType>((static_cast<int>(currentUpgradeType) + 1) % 3);
   SectionSettings::TreeUpgradeType(static_cast<int>(currentUpgradeType));
   UpdateUI();
   GameEvents::Dispatch(EventName::UpgradeTypeChanged);

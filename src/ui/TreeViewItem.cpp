@@ -36,7 +36,7 @@ int PlayerLevel() { return LevelManager::Instance()->CurrentLevel().Index(); }
 
 TreeUpgradeType UpgradeMode() {
   if (TreeUpgradeTypeButton::Instance()) return TreeUpgradeTypeButton::Instance()->currentUpgradeType;
-  return SectionSettings::TreeUpgradeType() == 1 ? TreeUpgradeType::X10 : TreeUpgradeType::X1;
+  return TreeUpgradeTypeFromStored(SectionSettings::TreeUpgradeType());
 }
 
 void SetText(const Handle<Label>& label, const std::string& text) {
@@ -105,6 +105,7 @@ void TreeViewItem::ShowOnly(Button* shown) {
 int TreeViewItem::LevelsToBuy() const {
   if (UpgradeMode() == TreeUpgradeType::X1) return 1;
   const int affordable = tree->upgrader.GetMaxLevelsCanUpgrade(Coins());
+  if (UpgradeMode() == TreeUpgradeType::Max) return std::max(1, affordable);
   return std::max(1, std::min(affordable, MultiLevelMax));
 }
 

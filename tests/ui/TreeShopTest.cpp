@@ -204,13 +204,18 @@ TEST_F(TreeShopTest, TheUpgradeModeToggleIsStoredAndRelabelsTheRows) {
   Own(*Row(0)->tree, 5);
   Get<TabButtonClick>("treeTabButton")->OnClick();
   RunSeconds(0.6);
-  SetCoins(Row(0)->tree->upgrader.GetTotalCost(4));
+  SetCoins(Row(0)->tree->upgrader.GetTotalCost(15));
   auto* toggle = TreeUpgradeTypeButton::Instance();
   ASSERT_EQ(toggle->currentUpgradeType, TreeUpgradeType::X1);
   toggle->OnUpgradeTypeButtonClick();
   EXPECT_EQ(SectionSettings::TreeUpgradeType(), 1);
   EXPECT_EQ(toggle->currentUpgradeTypeText->Text(), "X10");
-  EXPECT_EQ(Text(Row(0)->upgradeDescriptionText), "X4");
+  EXPECT_EQ(Text(Row(0)->upgradeDescriptionText), "X10");
+  // Max: every level the balance affords, with their price.
+  toggle->OnUpgradeTypeButtonClick();
+  EXPECT_EQ(SectionSettings::TreeUpgradeType(), 2);
+  EXPECT_EQ(toggle->currentUpgradeTypeText->Text(), "MAX");
+  EXPECT_EQ(Text(Row(0)->upgradeDescriptionText), "X15");
   toggle->OnUpgradeTypeButtonClick();
   EXPECT_EQ(SectionSettings::TreeUpgradeType(), 0);
   EXPECT_EQ(Text(Row(0)->upgradeDescriptionText), "X1");

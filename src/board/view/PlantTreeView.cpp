@@ -21,6 +21,7 @@
 #include "board/view/SellTree.h"
 #include "core/EventName.h"
 #include "core/GameController.h"
+#include "core/PlayerOptions.h"
 #include "core/SectionSettings.h"
 #include "core/TaskUtil.h"
 #include "core/Timer.h"
@@ -309,7 +310,7 @@ void PlantTreeView::KillPictureTweens() {
 }
 
 void PlantTreeView::Jump() {
-  if (!plantTreeAvatarObj) return;
+  if (!plantTreeAvatarObj || PlayerOptions::ReducedMotion()) return;
   KillPictureTweens();
   jumping = true;
   Handle<PlantTreeView> self(this);
@@ -338,7 +339,7 @@ void PlantTreeView::Vibrate() {
 }
 
 void PlantTreeView::SpawnTapFx(Vec2 point) {
-  if (!ObjectPoolManager::Instance()) return;
+  if (!ObjectPoolManager::Instance() || PlayerOptions::ReducedMotion()) return;
   if (GameObject* fx = ObjectPoolManager::Instance()->Spawn(ObjectPoolManager::FxTap, point))
     if (auto* tap = fx->GetComponent<FxTap>()) tap->Init();
 }
@@ -403,6 +404,7 @@ void PlantTreeView::OnTap(Vec2 canvasPoint) {
   PlantTree* plantTree = GetPlantTreeOfSlot();
   if (!plantTree || !plantTree->tree || plantTree->Planting()) return;
   AddOxigen();
+  GameEvents::Dispatch(EventName::On_Tree_Tapped);
   Jump();
   Vibrate();
   SpawnTapFx(canvasPoint);

@@ -15,6 +15,7 @@
 #include "platform/log/Log.h"
 #include "platform/prefs/Preferences.h"
 #include "platform/prefs/SqlitePreferences.h"
+#include "platform/prefs/StoreBackups.h"
 #include "platform/random/Random.h"
 #include "platform/render/Color.h"
 #include "platform/render/Renderer.h"
@@ -147,6 +148,7 @@ bool App::OpenStore(std::string& error) {
     error = "cannot open the save in '" + dataFolder + "': " + reason;
     return false;
   }
+  StoreBackups::SetInstance(std::make_unique<StoreBackups>(store->FilePath()));
   Preferences::SetInstance(std::move(store));
   return true;
 }
@@ -465,5 +467,6 @@ void App::Finish() {
   Engine::Instance().Shutdown();
   if (!Preferences::Instance().Flush(Preferences::Durability::Full))
     Log::Error("App: the store could not be flushed at quit");
+  StoreBackups::AtQuit();
   Log::Info("App: ended");
 }

@@ -13,6 +13,7 @@
 #include <vector>
 
 #include "platform/log/Log.h"
+#include "platform/prefs/StoreBackups.h"
 
 namespace fs = std::filesystem;
 
@@ -398,13 +399,15 @@ std::unique_ptr<SqlitePreferences> SqlitePreferences::Open(const std::string& pa
   if (!folder.empty()) fs::create_directories(folder, folderError);
   if (folderError) return fail("cannot create the folder " + folder.string() + ": " + folderError.message());
 
-  for (int attempt = 0; attempt < 2; ++attempt) {
+  // The file as found, then the newest good backup put in its place, then a fresh store.
+  for (int attempt = 0; attempt < 3; ++attempt) {
     Candidate candidate;
     Finding found = OpenFile(filePath, &candidate);
     if (found.verdict == Verdict::Failed) return fail(found.reason);
     if (found.verdict == Verdict::Unusable) {
       candidate.Close();
       if (!SetAsideDamagedStore(filePath, found.reason)) return fail(found.reason + "; and it cannot be moved aside");
+      StoreBackups::RestoreNewest(filePath);
       continue;
     }
     int code = SQLITE_OK;
