@@ -125,17 +125,22 @@ void BalanceWorld::Play(int seconds) {
 
 void BalanceWorld::Second() {
   clock->Advance(1.0);
+  const double start = elapsed;
   elapsed += 1.0;
   session->Ticker().Update();
   FinishGrowths();
 
   Production& production = session->Productions();
-  for (const PlantTree* tree : GrownTrees()) production.Credit(*tree);
   const AbstractPowerup* rain = session->Boosters()->GetPowerup(PowerUpType::GoldRain);
   if (rain && rain->IsActive()) {
-    tickTrees = GrownTrees();
-    for (int tick = 0; tick < GoldRainTicksPerSecond; ++tick) production.CreditAutoTapTick(tickTrees, tickOxygen);
+    production.StartAutoTap(start);
+  } else {
+    production.StopAutoTap();
   }
+  // The board's production in steps of gold rain's rhythm, as the game's frames run it: every
+  // grown tree once a second, and while the rain falls, one auto-tap a step.
+  for (int tick = 1; tick <= GoldRainTicksPerSecond; ++tick)
+    production.CreditBoard(session->Board(), start + tick * Production::AutoTapInterval, nullptr);
 }
 
 double BalanceWorld::Away(double seconds) {

@@ -110,7 +110,5 @@ class BalanceWorld {
   std::vector<Growth> growths;
   std::map<std::string, double> spent;
   std::map<const AbstractPowerup*, double> recharges;
-  std::vector<const PlantTree*> tickTrees;
-  std::vector<SpecialNumber> tickOxygen;
   double elapsed = 0;
 };
