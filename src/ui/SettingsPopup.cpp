@@ -76,7 +76,6 @@ void SettingsPopup::VibrationButtonClick() {
 }
 
 void SettingsPopup::ThemeModeButtonClick() {
-  PlaySoundButton();
   const int mode = (StoredThemeMode() + 1) % 2;
   SectionSettings::ThemeModeSetting(mode);
   CommitSetting("ThemeModeButtonClick");
@@ -118,13 +117,11 @@ constexpr float RowStep = 160;
 
 using Action = void (SettingsPopup::*)();
 
-// Runs `action` on the popup if it still lives, after the button cue when `withCue`.
-std::function<void()> Bind(SettingsPopup* popup, Action action, bool withCue = true) {
+// Runs `action` on the popup if it still lives (the press has played the button cue).
+std::function<void()> Bind(SettingsPopup* popup, Action action) {
   Handle<SettingsPopup> self(popup);
-  return [self, action, withCue] {
-    if (!self) return;
-    if (withCue) self->PlaySoundButton();
-    (self.Get()->*action)();
+  return [self, action] {
+    if (self) (self.Get()->*action)();
   };
 }
 
@@ -149,9 +146,8 @@ GameObject* BuildSettingsPopup(GameObject* parent) {
   popup->musicButtonImage = SwitchRow(root, 1, "musicButton", "Music", Bind(popup, &SettingsPopup::MusicButtonClick));
   popup->vibrationButtonImage =
       SwitchRow(root, 2, "vibrationButton", "Vibration", Bind(popup, &SettingsPopup::VibrationButtonClick));
-  // The theme switch plays its cue itself.
   popup->themeModeButtonImage =
-      SwitchRow(root, 3, "themeModeButton", "Night theme", Bind(popup, &SettingsPopup::ThemeModeButtonClick, false));
+      SwitchRow(root, 3, "themeModeButton", "Night theme", Bind(popup, &SettingsPopup::ThemeModeButtonClick));
 
   const float buttonsTop = FirstRowTop - RowStep * 4 - 30;
   PopupBuild::CaptionButton("rateButton", root, {0, buttonsTop}, {620, 160}, "ui/button_orange", "Rate us", 64,
@@ -165,7 +161,6 @@ GameObject* BuildSettingsPopup(GameObject* parent) {
   Handle<SettingsPopup> self(popup);
   PopupBuild::PressButton(close, "icons/close", [self] {
     if (!self) return;
-    self->PlaySoundButton();
     self->PlayHidePopup();
     self->OnCloseButtonClick();
   });
