@@ -175,6 +175,7 @@ GameObject* BuildTreeRow(GameObject* parent) {
       UiBuild::Place("upgradeDescriptionText", &upgrade->Owner(), {0.5f, 1}, {0.5f, 1}, {0, -14}, {310, 60});
   item->upgradeDescriptionText = UiBuild::Text(descObject, "", 44, Palette::RowButtonHeading);
   item->upgradeButton = upgrade;
+  upgrade->Owner().GetComponent<BaseButton>()->playsButtonCue = false;  // the upgrade cues instead
 
   Button* video = RowButton(row, "watchVideoButton", "ui/button_purple", [self] {
     if (self) self->OnWatchVideo();

@@ -6,6 +6,7 @@
 #include "platform/log/Log.h"
 #include "services/AdNetwork.h"
 #include "services/ControlLoadingVideo.h"
+#include "services/LoadingVideo.h"
 
 void AdsGameManager::InitInAwake() {
   TAG = Owner().Name() + "\t";
@@ -13,9 +14,13 @@ void AdsGameManager::InitInAwake() {
   StateDump::Register("ads", [] {
     AdsGameManager* ads = AdsGameManager::Instance;
     ControlLoadingVideo* waiting = ControlLoadingVideo::Instance;
+    const bool showing = waiting && waiting->IsShowing();
     return nlohmann::json{{"ready", ads && ads->Primary() && ads->IsVideoReady()},
                           {"mode", ToString(BuiltInAdNetwork::Mode())},
-                          {"waiting", waiting && waiting->IsShowing()}};
+                          {"waiting", showing},
+                          {"message", showing && waiting->LoadingVideoScript
+                                          ? nlohmann::json(waiting->LoadingVideoScript->ShownMessage())
+                                          : nlohmann::json()}};
   });
 }
 

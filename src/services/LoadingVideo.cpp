@@ -15,6 +15,13 @@ void LoadingVideo::LoadVideoFailed() { ShowOnly(messageLoadingVideoFailed); }
 
 void LoadingVideo::NotConnect() { ShowOnly(messageLCheckNetwork); }
 
+const char* LoadingVideo::ShownMessage() const {
+  if (messageLCheckNetwork && messageLCheckNetwork->ActiveSelf()) return "noNetwork";
+  if (messageLoadingVideoFailed && messageLoadingVideoFailed->ActiveSelf()) return "noVideo";
+  if (messageLoadingVideo && messageLoadingVideo->ActiveSelf()) return "loading";
+  return "";
+}
+
 void LoadingVideo::TapHide() {
   bool failedShown = messageLoadingVideoFailed && messageLoadingVideoFailed->ActiveSelf();
   bool checkNetworkShown = messageLCheckNetwork && messageLCheckNetwork->ActiveSelf();

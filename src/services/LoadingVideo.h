@@ -20,6 +20,8 @@ class LoadingVideo : public Component {
   void LoadVideoFailed();
   void NotConnect();
   void TapHide();
+  // The message showing: "loading", "noVideo" or "noNetwork" ("" when none).
+  const char* ShownMessage() const;
 
  protected:
   void Update() override;

@@ -96,7 +96,7 @@ void LocalNotificationController::ReadValidTimes() {
 void LocalNotificationController::Start() {
   ReadValidTimes();
   NotificationScheduler::Instance().CancelAll();
-  Notify(DailyNotificationId, GetDailyNotiDelayTime(), getARandomNotification());
+  PlanDailyReminder();
   if (isNotiTest) Notify(DailyNotificationId, 10, getARandomNotification());
 }
 
@@ -106,6 +106,17 @@ void LocalNotificationController::OnApplicationPause(bool paused) {
   if (!paused) return;
   NotificationScheduler::Instance().Cancel(QuitGameNotificationId);
   InvokeQuitGameNotification();
+  PlanDailyReminder();
+}
+
+void LocalNotificationController::OnApplicationQuit() {
+  ReadValidTimes();
+  PlanDailyReminder();
+}
+
+void LocalNotificationController::PlanDailyReminder() {
+  // Counted from the last moment played: a game left running for days still reminds a day after.
+  Notify(DailyNotificationId, GetDailyNotiDelayTime(), getARandomNotification());
 }
 
 int LocalNotificationController::NowSecondsOfDay() { return TimePicker(DateTime::LocalNow()).GetTotalSeconds(); }
@@ -164,7 +175,7 @@ void LocalNotificationController::Notify(int notificationId, int delayTime, cons
   notification.fireAtUnixSeconds = DateTime::UtcNow().ToUnixSeconds() + delayTime;
   notification.title = notificationData.title;
   notification.message = notificationData.message;
-  notification.ticker = "Ticker";
+  notification.ticker = TickerText;
   notification.sound = usingSound;
   notification.vibrate = usingVibrate;
   notification.light = usingLight;

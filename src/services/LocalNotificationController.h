@@ -1,8 +1,8 @@
 #pragma once
-// Plans the two reminders: a daily one, planned again at every start for a random moment inside
-// the allowed window some days ahead, and a quit-game one, planned whenever the app goes to the
-// background (or the player quits), inside the next allowed window. Windows and days come from
-// the game configuration, read once when the controller starts.
+// Plans the two reminders: a daily one, planned again at every start, trip to the background and
+// quit for a random moment inside the allowed window some days ahead, and a quit-game one, planned whenever the app
+// goes to the background (or the player quits), inside the next allowed window. Windows and days come from the game
+// configuration, read once when the controller starts.
 #include <optional>
 #include <string>
 #include <vector>
@@ -18,6 +18,8 @@ class LocalNotificationController : public Component {
 
   static constexpr int DailyNotificationId = 99999;
   static constexpr int QuitGameNotificationId = 88888;
+  // The line a phone's status bar shows as the reminder arrives: the game's name.
+  static constexpr const char* TickerText = "Oxygrove";
 
   int secondsPerDay = 86400;
   int delaySeconds = 86400;
@@ -33,6 +35,8 @@ class LocalNotificationController : public Component {
   bool isNotiTest = false;
 
   void InvokeQuitGameNotification();
+  // Replaces the pending daily reminder with one counted from now.
+  void PlanDailyReminder();
   int GetDailyNotiDelayTime();
   int GetQuitGameNotiDelayTime();
   NotificationData getARandomNotification() const;
@@ -51,6 +55,7 @@ class LocalNotificationController : public Component {
   void Update() override;
   void OnDestroy() override;
   void OnApplicationPause(bool paused) override;
+  void OnApplicationQuit() override;
 
  private:
   static std::optional<TimePicker> ParseTime(const std::string& text);

@@ -3,6 +3,7 @@
 // overlays and the reminders. The game's screens keep theirs in the interface's palette, which
 // the services must not reach.
 #include "platform/render/Color.h"
+#include "platform/render/TextPair.h"
 
 class ServicePalette {
  public:
@@ -20,4 +21,16 @@ class ServicePalette {
 
   // The tint of a reminder's small icon
   static constexpr Color ReminderIcon{0, 0.5f, 0, 1};
+
+  // What the services' text sits on
+  static constexpr Color StartSkyLightest = Color::Rgb(0xD4F1FC);  // the loading screen's sky, both ends
+  static constexpr Color StartSkyDeepest = Color::Rgb(0x6EC3F0);
+
+  // Every text and the face it sits on; each reads at 4.5:1, large text at 3:1.
+  static constexpr TextPair TextPairs[] = {
+      {"loading text on the sky's light end", StartScreenText, StartSkyLightest},
+      {"loading text on the sky's deep end", StartScreenText, StartSkyDeepest},
+      {"video message", Color::White(), VideoMessagePanel, TextPair::Size::Normal, Color::Black()},
+      {"video message's hint", VideoMessageHint, VideoMessagePanel, TextPair::Size::Normal, Color::Black()},
+  };
 };

@@ -3,6 +3,7 @@
 #include "platform/scene/GameObject.h"
 #include "platform/tween/Tweens.h"
 #include "platform/ui/Button.h"
+#include "services/SoundManager.h"
 
 namespace {
 constexpr float HalfPressSeconds = 0.05f;
@@ -21,6 +22,7 @@ void BaseButton::OnDestroy() {
 void BaseButton::ButtonClick() {
   if (isAnimRun) return;
   isAnimRun = true;
+  if (playsButtonCue && SoundManager::instance) SoundManager::instance->PlaySoundButton();
   GameObject* object = &Owner();
   const Vec2 resting = object->Transform().LocalScale();
   const Vec2 peak = resting * (percentScale / 100.0f);

@@ -1,6 +1,7 @@
 #pragma once
 // Gives a button its press animation: the button grows to percentScale percent and back in
-// 0.1 second, then runs its action. Presses while the animation runs are ignored.
+// 0.1 second, then runs its action. Presses while the animation runs are ignored. A press plays
+// the ordinary button cue, unless the button has a cue of its own (upgrade buttons).
 #include <functional>
 
 #include "platform/scene/Component.h"
@@ -11,6 +12,8 @@ class BaseButton : public Component {
   std::function<void()> completedAnimCallback;
   float percentScale = 120;
   bool isAnimRun = false;
+  // Off for a button whose action plays another cue in its place.
+  bool playsButtonCue = true;
 
   void ButtonClick();
 

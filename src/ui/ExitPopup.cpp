@@ -51,12 +51,10 @@ GameObject* BuildExitPopup(GameObject* parent) {
   Handle<ExitPopup> self(popup);
   PopupBuild::CaptionButton("yesButton", root, {-200, -430}, {340, 160}, "ui/button_red", "Yes", 68, [self] {
     if (!self) return;
-    self->PlaySoundButtonClick();
     self->OnYesButtonClick();
   });
   PopupBuild::CaptionButton("noButton", root, {200, -430}, {340, 160}, "ui/button_green", "No", 68, [self] {
     if (!self) return;
-    self->PlaySoundButtonClick();
     self->PlayHidePopup();
     self->OnNoButtonClick();
   });

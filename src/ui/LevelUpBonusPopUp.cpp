@@ -188,7 +188,6 @@ GameObject* BuildLevelUpBonusPopup(GameObject* parent) {
   UiBuild::Text(x3Label, "x3", 80, Color::White());
   x3Press->completedAnimCallback = [self] {
     if (!self) return;
-    self->PlaySoundButtonTap();
     self->OnWatchVideoX3Completed();
   };
   return root;

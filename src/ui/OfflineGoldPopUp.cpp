@@ -150,7 +150,6 @@ GameObject* BuildOfflineGoldPopup(GameObject* parent) {
       "x3Button", root, {205, -850}, {360, 170}, "ui/button_purple", "x3", 80,
       [self] {
         if (!self) return;
-        self->PlaySoundButtonTap();
         self->OnWatchVideoX3Completed();
       },
       "icons/video");

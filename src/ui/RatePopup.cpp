@@ -53,14 +53,12 @@ GameObject* BuildRatePopup(GameObject* parent) {
       "rateButton", root, {0, -570}, {560, 160}, "ui/button_orange", "Rate now", 64,
       [self] {
         if (!self) return;
-        self->PlaySoundButtonClick();
         self->PlayHidePopup();
         self->OnRateButtonClick();
       },
       "icons/star");
   PopupBuild::CaptionButton("laterButton", root, {0, -775}, {360, 110}, "ui/button_blue", "Later", 50, [self] {
     if (!self) return;
-    self->PlaySoundButtonClick();
     self->PlayHidePopup();
     self->OnLaterButtonClick();
   });

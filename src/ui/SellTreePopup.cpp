@@ -172,7 +172,6 @@ GameObject* BuildSellTreePopup(GameObject* parent) {
   UiBuild::Text(x3Label, "x3", 80, Color::White());
   x3Press->completedAnimCallback = [self] {
     if (!self) return;
-    self->PlaySoundButtonTap();
     self->OnWatchVideoX3Completed();
   };
   return root;

@@ -80,7 +80,6 @@ void SettingsPopup::VibrationButtonClick() {
 }
 
 void SettingsPopup::ThemeModeButtonClick() {
-  PlaySoundButton();
   const int mode = (StoredThemeMode() + 1) % 2;
   SectionSettings::ThemeModeSetting(mode);
   CommitSetting("ThemeModeButtonClick");
@@ -122,13 +121,11 @@ constexpr float RowStep = 128;
 
 using Action = void (SettingsPopup::*)();
 
-// Runs `action` on the popup if it still lives, after the button cue when `withCue`.
-std::function<void()> Bind(SettingsPopup* popup, Action action, bool withCue = true) {
+// Runs `action` on the popup if it still lives (the press has played the button cue).
+std::function<void()> Bind(SettingsPopup* popup, Action action) {
   Handle<SettingsPopup> self(popup);
-  return [self, action, withCue] {
-    if (!self) return;
-    if (withCue) self->PlaySoundButton();
-    (self.Get()->*action)();
+  return [self, action] {
+    if (self) (self.Get()->*action)();
   };
 }
 
@@ -177,9 +174,8 @@ GameObject* BuildSettingsPopup(GameObject* parent) {
   popup->musicButtonImage = SwitchRow(root, 1, "musicButton", "Music", Bind(popup, &SettingsPopup::MusicButtonClick));
   popup->vibrationButtonImage =
       SwitchRow(root, 2, "vibrationButton", "Vibration", Bind(popup, &SettingsPopup::VibrationButtonClick));
-  // The theme switch plays its cue itself.
   popup->themeModeButtonImage =
-      SwitchRow(root, 3, "themeModeButton", "Night theme", Bind(popup, &SettingsPopup::ThemeModeButtonClick, false));
+      SwitchRow(root, 3, "themeModeButton", "Night theme", Bind(popup, &SettingsPopup::ThemeModeButtonClick));
 
   // The player's options: volume sliders in the sound and music rows, two rows of their own and
   // the preview of an absence.
@@ -200,7 +196,6 @@ GameObject* BuildSettingsPopup(GameObject* parent) {
   Handle<SettingsPopup> self(popup);
   PopupBuild::PressButton(close, "icons/close", [self] {
     if (!self) return;
-    self->PlaySoundButton();
     self->PlayHidePopup();
     self->OnCloseButtonClick();
   });

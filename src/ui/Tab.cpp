@@ -96,7 +96,7 @@ void Tab::SlideOpen(TabState newState) {
     isAnimated = false;
     return;
   }
-  Tweens::MoveAnchored(container, shownPos, SlideSeconds())->OnComplete([this, newState] {
+  SlideContainer(container, shownPos)->OnComplete([this, newState] {
     isAnimated = false;
     if (auto* close = closeButton.Get()) close->SetActive(true);
     canClose = true;
@@ -142,9 +142,13 @@ void Tab::Close(std::function<void()> completedCallback) {
     FinishClose(std::move(completedCallback));
     return;
   }
-  Tweens::MoveAnchored(container, originPos, SlideSeconds())->OnComplete([this, completedCallback] {
-    FinishClose(completedCallback);
-  });
+  SlideContainer(container, originPos)->OnComplete([this, completedCallback] { FinishClose(completedCallback); });
+}
+
+TweenPtr Tab::SlideContainer(GameObject* container, Vec2 to) {
+  // Every slide of the panels in or out has its cue.
+  PlaySoundShowTab();
+  return Tweens::MoveAnchored(container, to, SlideSeconds());
 }
 
 void Tab::FinishClose(std::function<void()> completedCallback) {

@@ -7,6 +7,7 @@
 #include "platform/math/Vec2.h"
 #include "platform/scene/Component.h"
 #include "platform/scene/Handle.h"
+#include "platform/tween/Tween.h"
 #include "session/SessionInstance.h"
 #include "ui/TabState.h"
 
@@ -62,6 +63,7 @@ class Tab : public Component, public SessionInstance<Tab> {
   void SlideOpen(TabState newState);
   void ShowPanel(TabState newState);
   void FinishClose(std::function<void()> completedCallback);
+  TweenPtr SlideContainer(GameObject* container, Vec2 to);
 
   bool canClose = false;
 };

@@ -193,13 +193,14 @@ void TreeViewItem::OnPlant() {
 
 void TreeViewItem::OnWatchVideo() {
   auto* ads = AdsGameManager::Instance;
-  if (!ads || !ads->IsVideoReady()) return;
+  if (!ads) return;
   Handle<TreeViewItem> self(this);
-  ads->ShowVideo(Callback<bool>(this,
-                                [self](bool rewarded) {
-                                  if (rewarded && self) self->isVideoCompleted = true;
-                                }),
-                 Callback<>());
+  // Waits for a video, saying so when none can come; the growth ends in the next frame.
+  ads->WatchRewardedVideo(Callback<>(this,
+                                     [self] {
+                                       if (self) self->isVideoCompleted = true;
+                                     }),
+                          Callback<>());
 }
 
 void TreeViewItem::HighLight() {

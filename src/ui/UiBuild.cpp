@@ -86,6 +86,9 @@ Label* UiBuild::Text(GameObject* object, const std::string& text, float size, Co
   label->SetFontSize(size);
   label->SetColor(color);
   label->SetText(text);
+  // Names, prices and counters grow with the game: too long a text is drawn smaller, never past
+  // its place.
+  label->SetShrinkToFit(true);
   label->SetRaycastTarget(false);
   return label;
 }

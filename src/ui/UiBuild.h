@@ -25,6 +25,7 @@ class UiBuild {
   // Art on an object; nine-sliced when the art is one of the interface pieces.
   static Image* Art(GameObject* object, const std::string& sprite, bool preserveAspect = false);
   static Image* Solid(GameObject* object, Color color);
+  // A label in the game's font that shrinks a text too long for its place to fit.
   static Label* Text(GameObject* object, const std::string& text, float size, Color color = Palette::BodyText);
   // A labelled (or iconed) button; the action runs on a click.
   static Button* MakeButton(GameObject* object, const std::string& sprite, std::function<void()> onClick);

@@ -2,7 +2,8 @@
 # DATA_DIR/data, and the script's relative paths (screenshots, dumps) land in DATA_DIR.
 # A line "# restart" ends the game there: the lines after it run as the next start of the game on
 # the same data folder, so a script can check what a restart finds in the save. Each such part
-# expects exit code 0 unless a line of it reads "# exit code: N".
+# expects exit code 0 unless a line of it reads "# exit code: N", and runs with the flags of its
+# line "# flags: ...", if any.
 file(REMOVE_RECURSE ${DATA_DIR})
 file(MAKE_DIRECTORY ${DATA_DIR})
 file(STRINGS ${SCRIPT} lines)
@@ -36,8 +37,16 @@ foreach(script IN LISTS scripts)
     list(GET declared 0 declared)
     string(REGEX REPLACE "^# exit code: " "" expected "${declared}")
   endif()
+  # A line "# flags: ..." adds command-line flags to that part (for example --offline).
+  set(flags "")
+  file(STRINGS ${script} flagLines REGEX "^# flags: .+$")
+  if(flagLines)
+    list(GET flagLines 0 flagLine)
+    string(REGEX REPLACE "^# flags: " "" flagLine "${flagLine}")
+    separate_arguments(flags UNIX_COMMAND "${flagLine}")
+  endif()
   execute_process(
-    COMMAND ${BINARY} --headless --seed 1 --data-dir ${DATA_DIR}/data --script ${script}
+    COMMAND ${BINARY} --headless --seed 1 --data-dir ${DATA_DIR}/data ${flags} --script ${script}
     WORKING_DIRECTORY ${DATA_DIR}
     RESULT_VARIABLE result)
   if(NOT result EQUAL expected)

@@ -124,7 +124,7 @@ TEST_F(LocalNotificationControllerTest, StartingTwiceLeavesOneDailyReminder) {
   ASSERT_EQ(pending.size(), 1u);
   EXPECT_EQ(pending[0].id, LocalNotificationController::DailyNotificationId);
   EXPECT_EQ(pending[0].fireAtUnixSeconds, clock->UtcNow().ToUnixSeconds() + Day);
-  EXPECT_EQ(pending[0].ticker, "Ticker");
+  EXPECT_EQ(pending[0].ticker, "Oxygrove");
   EXPECT_EQ(pending[0].largeIcon, "app_icon");
   auto dumped = StateDump::Build()["reminders"];
   ASSERT_EQ(dumped.size(), 1u);
@@ -144,6 +144,23 @@ TEST_F(LocalNotificationControllerTest, EachTripToTheBackgroundReplacesTheQuitRe
   ASSERT_NE(quit, nullptr);
   EXPECT_GE(quit->fireAtUnixSeconds, DateTime::FromCivil(2026, 12, 23, 7, 0).ToUnixSeconds());
   EXPECT_EQ(quit->title, "Miss you");
+}
+
+TEST_F(LocalNotificationControllerTest, TheDailyReminderIsCountedFromTheLastMomentPlayed) {
+  // Started at 12:00 (reminder due the next day at 12:00), played on until 15:00 two days later.
+  const auto pending = [] {
+    return NotificationScheduler::Instance().Find(LocalNotificationController::DailyNotificationId);
+  };
+  Make();
+  clock->Set(DateTime::FromCivil(2026, 12, 24, 15, 0));
+  Engine::Instance().SetPaused(true);
+  ASSERT_NE(pending(), nullptr);
+  EXPECT_EQ(pending()->fireAtUnixSeconds, DateTime::FromCivil(2026, 12, 25, 15, 0).ToUnixSeconds());
+  Engine::Instance().SetPaused(false);
+  clock->Set(DateTime::FromCivil(2026, 12, 25, 16, 0));
+  Engine::Instance().Shutdown();  // the quit
+  ASSERT_NE(pending(), nullptr);
+  EXPECT_EQ(pending()->fireAtUnixSeconds, DateTime::FromCivil(2026, 12, 26, 16, 0).ToUnixSeconds());
 }
 
 TEST_F(LocalNotificationControllerTest, TheQuitReminderPlansWithTheConfigurationInForce) {

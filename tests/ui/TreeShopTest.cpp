@@ -12,6 +12,7 @@
 #include "platform/ui/ScrollRect.h"
 #include "session/GameEvents.h"
 #include "ui/NotificationCenter.h"
+#include "ui/Palette.h"
 #include "ui/TabButtonClick.h"
 #include "ui/TreeUnlockButton.h"
 #include "ui/TreeUpgradeTypeButton.h"
@@ -64,7 +65,7 @@ TEST_F(TreeShopTest, TheUpgradeButtonBuysOneOrAsManyAsAffordableUpToTen) {
     EXPECT_EQ(Text(row->upgradeCostText), "<sprite=0> " + StringExtension::ToCurrency(u.GetTotalCost(c.levels)));
     EXPECT_EQ(row->upgradeButton->Interactable(), c.interactable);
   }
-  EXPECT_EQ(Text(row->levelText), "Lv.<color=#31BE63>5</color>");
+  EXPECT_EQ(Text(row->levelText), "Lv.<color=" + Palette::TreeLevelNumber.ToHex() + ">5</color>");
   EXPECT_EQ(Text(row->seedText), "Seed 1");
 }
 

@@ -43,6 +43,18 @@ GREY = "#BFC6CE"
 GREY_DARK = "#8A939E"
 GREY_LIGHT = "#E3E7EB"
 
+# The faces that carry white text (buttons, the title ribbon, the growth bar): body, edge and the
+# lightest colour, each dark enough for white text at 4.5:1 (src/ui/Palette.h holds the same
+# lightest colours, and a test checks both).
+FACE_GREEN = ("#256525", "#1C4D1C", "#2B752B")
+FACE_BLUE = ("#135B8F", "#0F4871", "#166BA8")
+FACE_ORANGE = ("#8E4400", "#6E3500", "#A44F00")
+FACE_RED = ("#AF1610", "#8B120D", "#CB1A12")
+FACE_PURPLE = ("#722DCC", "#5A24A1", "#8142D5")
+FACE_GREY = ("#4D5965", "#3C454F", "#5B6877")
+# The shine across a face: faint, so that text over it keeps its contrast.
+FACE_GLOSS = "0.08"
+
 SKY_DAY_TOP = "#6EC3F0"
 SKY_DAY_BOTTOM = "#D4F1FC"
 SKY_NIGHT_TOP = "#16204A"

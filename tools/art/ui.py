@@ -32,11 +32,11 @@ NINE_SLICE = {
 }
 
 BUTTONS = {
-    "green": (GREEN, GREEN_DEEP, GREEN_LIGHT),
-    "blue": (BLUE, BLUE_DARK, BLUE_LIGHT),
-    "orange": (ORANGE, ORANGE_DARK, GOLD_LIGHT),
-    "red": (RED, RED_DARK, "#FFB0A8"),
-    "purple": (PURPLE, PURPLE_DARK, PURPLE_LIGHT),
+    "green": FACE_GREEN,
+    "blue": FACE_BLUE,
+    "orange": FACE_ORANGE,
+    "red": FACE_RED,
+    "purple": FACE_PURPLE,
 }
 
 
@@ -48,7 +48,7 @@ def button(colors, pressed):
     svg.add(rect(2, top + drop, 188, 84, mix(edge, "#000000", 0.15), 30))
     svg.add(rect(2, top, 188, 84, edge, 30))
     svg.add(rect(6, top + 4, 180, 74, svg.linear([(0.0, light), (0.45, body), (1.0, body)]), 26))
-    svg.add(rect(20, top + 10, 152, 18, WHITE, 9, opacity="0.35"))
+    svg.add(rect(20, top + 10, 152, 18, WHITE, 9, opacity=FACE_GLOSS))
     return svg.text()
 
 
@@ -77,15 +77,16 @@ def popup_frame():
 
 def popup_header():
     svg = Svg(320, 96)
-    svg.add(polygon([(0, 30), (40, 30), (40, 86), (0, 86), (18, 58)], GREEN_DEEP))
-    svg.add(polygon([(320, 30), (280, 30), (280, 86), (320, 86), (302, 58)], GREEN_DEEP))
-    svg.add(rect(24, 12, 272, 70, GREEN_DEEP, 18))
-    svg.add(rect(24, 6, 272, 70, GREEN, 18, stroke=GREEN_DEEP, stroke_width="5"))
-    svg.add(rect(40, 14, 240, 14, WHITE, 7, opacity="0.3"))
+    body, edge, light = FACE_GREEN
+    svg.add(polygon([(0, 30), (40, 30), (40, 86), (0, 86), (18, 58)], edge))
+    svg.add(polygon([(320, 30), (280, 30), (280, 86), (320, 86), (302, 58)], edge))
+    svg.add(rect(24, 12, 272, 70, edge, 18))
+    svg.add(rect(24, 6, 272, 70, svg.linear([(0.0, light), (1.0, body)]), 18, stroke=edge, stroke_width="5"))
+    svg.add(rect(40, 14, 240, 14, WHITE, 7, opacity=FACE_GLOSS))
     return svg.text()
 
 
-def bar(w, h, back, fill_colors=None):
+def bar(w, h, back, fill_colors=None, gloss="0.5"):
     svg = Svg(w, h)
     r = h / 2
     if fill_colors is None:
@@ -94,7 +95,7 @@ def bar(w, h, back, fill_colors=None):
     else:
         body, light = fill_colors
         svg.add(rect(0, 0, w, h, svg.linear([(0.0, light), (1.0, body)]), r))
-        svg.add(rect(r * 0.6, h * 0.16, w - r * 1.2, h * 0.22, WHITE, h * 0.11, opacity="0.5"))
+        svg.add(rect(r * 0.6, h * 0.16, w - r * 1.2, h * 0.22, WHITE, h * 0.11, opacity=gloss))
     return svg.text()
 
 
@@ -242,10 +243,10 @@ def pieces():
     for name, colors in BUTTONS.items():
         items.append((f"button_{name}", button(colors, False)))
         items.append((f"button_{name}_pressed", button(colors, True)))
-    items.append(("button_disabled", button((GREY, GREY_DARK, GREY_LIGHT), False)))
+    items.append(("button_disabled", button(FACE_GREY, False)))
     items += [("panel", panel()), ("panel_row", panel_row()), ("popup_frame", popup_frame()), ("popup_header", popup_header()),
               ("oxygen_bar_back", bar(256, 40, "#24304F")), ("oxygen_bar_fill", bar(256, 32, None, (CYAN_DARK, CYAN_LIGHT))),
-              ("progress_back", bar(160, 28, "#24304F")), ("progress_fill", bar(160, 20, None, (GREEN, GREEN_LIGHT))),
+              ("progress_back", bar(160, 28, "#24304F")), ("progress_fill", bar(160, 20, None, (FACE_GREEN[0], FACE_GREEN[2]), FACE_GLOSS)),
               ("hud_pill", hud_pill()), ("tab_bar", tab_bar()), ("tab_button", tab_button(False)),
               ("tab_button_selected", tab_button(True)), ("wheel", wheel(8)), ("wheel_6", wheel(6)),
               ("wheel_pointer", wheel_pointer()), ("long_press_ring", long_press_ring(False)),

@@ -85,6 +85,7 @@ void BuildArtifactRow(GameObject* panel, int index) {
     self->PlaySoundUpgradeButtonClick();
     self->OnUpgradeButtonClick();
   });
+  upgrade->GetComponent<BaseButton>()->playsButtonCue = false;
   item->upgradeButtonImage = upgrade->GetComponent<Image>();
   item->upgradeTittleText =
       UiBuild::Text(UiBuild::Place("upgradeTittleText", upgrade, {0.5f, 1}, {0.5f, 1}, {0, -8}, {280, 52}), "Unlock",
@@ -156,11 +157,9 @@ GameObject* BuildExchangePopup(GameObject* parent) {
   GameObject* root = PopupBuild::Frame("ExchangePopup", parent, {900, 1150}, "Exchange");
   auto* popup = root->AddComponent<ExchangePopup>();
   Handle<ExchangePopup> self(popup);
-  auto act = [self](void (ExchangePopup::*handler)(), bool tapCue) {
-    return [self, handler, tapCue] {
-      if (!self) return;
-      if (tapCue) self->PlaySoundButtonTap();
-      (self.Get()->*handler)();
+  auto act = [self](void (ExchangePopup::*handler)()) {
+    return [self, handler] {
+      if (self) (self.Get()->*handler)();
     };
   };
 
@@ -170,9 +169,9 @@ GameObject* BuildExchangePopup(GameObject* parent) {
   rate->SetRichText(true);
   popup->coinTittleText = rate;
 
-  SmallButton("minButton", root, {-275, -360}, "Min", act(&ExchangePopup::OnMinButtonClick, true));
+  SmallButton("minButton", root, {-275, -360}, "Min", act(&ExchangePopup::OnMinButtonClick));
   BuildField(root, popup);
-  SmallButton("maxButton", root, {275, -360}, "Max", act(&ExchangePopup::OnMaxButtonClick, true));
+  SmallButton("maxButton", root, {275, -360}, "Max", act(&ExchangePopup::OnMaxButtonClick));
   BuildSlider(root, popup);
 
   UiBuild::Text(UiBuild::Place("priceTitle", root, {0.5f, 1}, {0.5f, 1}, {0, -640}, {780, 64}), "Price", 46);
@@ -182,13 +181,13 @@ GameObject* BuildExchangePopup(GameObject* parent) {
   popup->totalCoinText = total;
 
   popup->exchangeButton = PopupBuild::CaptionButton("exchangeButton", root, {-205, -900}, {360, 170}, "ui/button_green",
-                                                    "Exchange", 58, act(&ExchangePopup::OnExchangeButtonClick, true));
+                                                    "Exchange", 58, act(&ExchangePopup::OnExchangeButtonClick));
   popup->x3Button = PopupBuild::CaptionButton("x3Button", root, {205, -900}, {360, 170}, "ui/button_purple", "x3", 80,
-                                              act(&ExchangePopup::OnWatchVideoX2ButtonClick, true), "icons/video");
+                                              act(&ExchangePopup::OnWatchVideoX2ButtonClick), "icons/video");
   popup->CheckButtonStatus();
 
   GameObject* close = UiBuild::Place("closeButton", root, {1, 1}, {0.5f, 0.5f}, {-40, -40}, {130, 130});
-  PopupBuild::PressButton(close, "icons/close", act(&ExchangePopup::OnCloseButtonClick, false));
+  PopupBuild::PressButton(close, "icons/close", act(&ExchangePopup::OnCloseButtonClick));
   return root;
 }
 }  // namespace

@@ -57,6 +57,7 @@ BoardItemView* BoardItemView::Build(GameObject* parent) {
   auto* label = text->AddComponent<Label>();
   label->SetFontSize(46);
   label->SetWrap(false);
+  label->SetShrinkToFit(true);
   label->SetColor(Palette::LockedFloorPlateText);
   label->SetRaycastTarget(false);
   GameObject* button =
@@ -67,6 +68,7 @@ BoardItemView* BoardItemView::Build(GameObject* parent) {
   auto* captionLabel = caption->AddComponent<Label>();
   captionLabel->SetFontSize(52);
   captionLabel->SetText("Unlock");
+  captionLabel->SetShrinkToFit(true);
   captionLabel->SetRaycastTarget(false);
   Handle<BoardItemView> self(view);
   pressable->AddListener([self] {

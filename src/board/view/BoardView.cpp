@@ -129,7 +129,9 @@ BoardView* BoardView::Create(GameObject* parent) {
   scrollRect->SetHorizontal(false);
   scrollRect->SetMovementType(ScrollRect::MovementType::Elastic);
 
-  ObjectPoolManager::Create(root);
+  // The effects (numbers, bubbles, tap bursts) live in the scrolled content, over the floors:
+  // they scroll with the board and are clipped to it.
+  ObjectPoolManager::Create(scrolled);
   LongPress::Create(root);
 
   auto* view = root->AddComponent<BoardView>();

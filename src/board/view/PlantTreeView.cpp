@@ -253,10 +253,16 @@ void PlantTreeView::ResetMotion() {
 
 void PlantTreeView::ShowNumber(double amount, bool critical, float posY) {
   if (!ObjectPoolManager::Instance()) return;
+  // Fast taps and gold rain add to the number that has just appeared rather than pile up on it.
+  Handle<OxigenView>& last = critical ? lastCriticalNumber : lastNumber;
+  if (OxigenView* fresh = last.Get(); fresh && fresh->Merge(amount, critical, this)) return;
   GameObject* number =
       ObjectPoolManager::Instance()->Spawn(ObjectPoolManager::Oxigen, Transform().TransformPoint({0, posY}));
   if (number)
-    if (auto* view = number->GetComponent<OxigenView>()) view->Init(amount, critical);
+    if (auto* view = number->GetComponent<OxigenView>()) {
+      view->Init(amount, critical, this);
+      last = Handle<OxigenView>(view);
+    }
 }
 
 void PlantTreeView::ShowProduction(SpecialNumber produced) {

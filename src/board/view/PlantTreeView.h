@@ -13,6 +13,8 @@
 #include "platform/input/IPointerUpHandler.h"
 #include "platform/math/Vec2.h"
 #include "platform/scene/Component.h"
+#include "platform/scene/Handle.h"
+#include "platform/scene/Routine.h"
 #include "platform/tween/Tween.h"
 
 class BoardItemSlot;
@@ -21,6 +23,7 @@ class BoardItemView;
 class Canvas;
 class GameObject;
 class Image;
+class OxigenView;
 class PlantTreeData;
 class PlantWaitting;
 class PlantTree;
@@ -120,4 +123,6 @@ class PlantTreeView : public Component,
   bool longPressShown = false;
   Canvas* dragLayer = nullptr;
   TweenPtr moveTween;
+  // The numbers this tree showed last, plain and critical, for merging.
+  Handle<OxigenView> lastNumber, lastCriticalNumber;
 };

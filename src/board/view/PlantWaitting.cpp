@@ -73,14 +73,15 @@ void PlantWaitting::OnCompleted() {
 
 void PlantWaitting::OnWatchVideoClick() {
   AdsGameManager* ads = AdsGameManager::Instance;
-  if (!ads || !ads->IsVideoReady()) return;
+  if (!ads) return;
   Handle<PlantWaitting> self(this);
-  // The completion may come from outside the frame: only raise the flag here.
-  ads->ShowVideo(Callback<bool>(this,
-                                [self](bool rewarded) {
-                                  if (PlantWaitting* view = self.Get(); view && rewarded) view->isVideoCompleted = true;
-                                }),
-                 Callback<>());
+  // Waits for a video, saying so when none can come. The completion may come from outside the
+  // frame: only raise the flag here.
+  ads->WatchRewardedVideo(Callback<>(this,
+                                     [self] {
+                                       if (PlantWaitting* view = self.Get()) view->isVideoCompleted = true;
+                                     }),
+                          Callback<>());
 }
 
 void PlantWaitting::OnWatchVideoCompleted() {

@@ -49,10 +49,6 @@ Label* LeftText(GameObject* object, const std::string& text, float size, Color c
   return label;
 }
 
-void PlayButtonCue() {
-  if (PowerUpViewManager* manager = PowerUpViewManager::Instance()) manager->PlaySoundButtonClick();
-}
-
 // One fire button with its countdown, over its activation bar.
 void BuildBarCell(GameObject* bar, const BarLook& look, float x) {
   GameObject* cell = UiBuild::Place(look.name, bar, {0, 0.5f}, {0.5f, 0.5f}, {x, 0}, {SlotSize, BarHeight - 10});
@@ -60,7 +56,6 @@ void BuildBarCell(GameObject* bar, const BarLook& look, float x) {
   auto* remainer = cell->AddComponent<PowerUpRemainer>();
   Handle<PowerUpRemainer> self(remainer);
   remainer->thisButton = PressButton(slot, "ui/booster_slot", [self] {
-    PlayButtonCue();
     if (self) self->Use();
   });
   remainer->type = look.type;
@@ -117,6 +112,7 @@ GameObject* BuildBoosterRow(GameObject* list, int index) {
     self->PlaySoundUpgradeButtonClick();
     self->OnUpgradeButtonClick();
   });
+  upgrade->GetComponent<BaseButton>()->playsButtonCue = false;
   item->upgradeButtonImage = upgrade->GetComponent<Image>();
   item->upgradeTittleText =
       UiBuild::Text(UiBuild::Place("upgradeTittleText", upgrade, {0.5f, 1}, {0.5f, 1}, {0, -8}, {280, 52}), "Upgrade",
@@ -176,7 +172,6 @@ GameObject* BoosterScreen::BuildBar(GameObject* root, float hudHeight) {
   auto* video = reload->AddComponent<PowerUpVideo>();
   Handle<PowerUpVideo> self(video);
   video->thisButton = PressButton(reload, "ui/booster_slot", [self] {
-    PlayButtonCue();
     if (self) self->OnWatchVideoClick();
   });
   GameObject* icon = UiBuild::Place("icon", reload, {0.5f, 0.5f}, {0.5f, 0.5f}, {0, 0}, {86, 86});

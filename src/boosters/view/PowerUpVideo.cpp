@@ -61,13 +61,14 @@ void PowerUpVideo::StopPulse() {
 void PowerUpVideo::OnWatchVideoClick() {
   if (SectionSettings::VibrationsEnable()) Vibration::Vibrate(ClickVibrationMs);
   AdsGameManager* ads = AdsGameManager::Instance;
-  if (!ads || !ads->IsVideoReady()) return;
+  if (!ads) return;
   Handle<PowerUpVideo> self(this);
-  ads->ShowVideo(Callback<bool>(this,
-                                [self](bool rewarded) {
-                                  if (rewarded && self) self->isVideoCompleted = true;
-                                }),
-                 Callback<>());
+  // Waits for a video, saying so when none can come; the reward is taken in the next frame.
+  ads->WatchRewardedVideo(Callback<>(this,
+                                     [self] {
+                                       if (self) self->isVideoCompleted = true;
+                                     }),
+                          Callback<>());
 }
 
 void PowerUpVideo::Update() {

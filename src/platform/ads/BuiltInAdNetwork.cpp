@@ -5,6 +5,7 @@
 
 #include "platform/ads/VideoPlayer.h"
 #include "platform/automation/ScriptCommands.h"
+#include "platform/device/NetworkReachability.h"
 #include "platform/log/Log.h"
 #include "platform/random/Random.h"
 #include "platform/scene/MainThreadQueue.h"
@@ -78,9 +79,11 @@ void BuiltInAdNetwork::CompleteLoad(bool filled, const LoadDone& done) {
   // A mode set while the load was on its way wins over what the load drew.
   AdsTestMode mode = Mode();
   if (mode == AdsTestMode::None) filled = false;
+  // Without a network no video arrives; the test modes that fill stand for a network that answers.
+  if (mode == AdsTestMode::Normal && filled && !NetworkReachability::IsReachable()) filled = false;
   if (Fills(mode)) filled = settings.supported;
   if (filled) loaded = true;
-  if (done) done(loaded, loaded ? "" : "no fill");
+  if (done) done(loaded, loaded ? "" : NetworkReachability::IsReachable() ? "no fill" : "no network");
   // A network that manages its placement keeps trying, as long as the test mode lets it.
   if (!loaded && settings.autoLoad && settings.supported && mode == AdsTestMode::Normal)
     StartLoad(settings.retrySeconds, nullptr);

@@ -4,6 +4,7 @@
 
 namespace {
 ScriptHost* currentHost = nullptr;
+ScriptCommands::ReadinessNote readinessNote;
 
 std::map<std::string, ScriptCommands::Handler>& Handlers() {
   static std::map<std::string, ScriptCommands::Handler> handlers;
@@ -25,3 +26,7 @@ void ScriptCommands::Clear() { Handlers().clear(); }
 void ScriptCommands::SetHost(ScriptHost* host) { currentHost = host; }
 
 ScriptHost* ScriptCommands::Host() { return currentHost; }
+
+void ScriptCommands::SetReadinessNote(ReadinessNote note) { readinessNote = std::move(note); }
+
+std::string ScriptCommands::NotReadyNote() { return readinessNote ? readinessNote() : std::string(); }

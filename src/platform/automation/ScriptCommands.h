@@ -18,6 +18,13 @@ class ScriptCommands {
   static Handler Find(const std::string& name);
   static void Clear();  // tests
 
+  // What to say while the game's own commands and controls are not up yet, and how long to wait
+  // for them; "" once they are. A command that is not found, or a control that is not there,
+  // reports it instead of a plain "unknown". Empty by default.
+  using ReadinessNote = std::function<std::string()>;
+  static void SetReadinessNote(ReadinessNote note);
+  static std::string NotReadyNote();
+
   // The host of the running script, so that a command can run frames (a hold, a drag).
   // Null when no script runs.
   static void SetHost(ScriptHost* host);

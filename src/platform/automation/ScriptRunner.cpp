@@ -56,9 +56,12 @@ bool RunRegistered(const std::vector<std::string>& words, std::string& reason) {
       return reason.empty();
     }
   }
-  reason = "unknown command '" + words[0] + "'" +
-           (words.size() > 1 ? " (nor '" + words[0] + " " + words[1] + "')" : "") +
-           "; it may not be available in this build yet";
+  const std::string name = words.size() > 1 ? words[0] + " " + words[1] : words[0];
+  if (const std::string note = ScriptCommands::NotReadyNote(); !note.empty()) {
+    reason = "'" + name + "' is not available yet: " + note;
+    return false;
+  }
+  reason = "unknown command '" + words[0] + "'" + (words.size() > 1 ? " (nor '" + name + "')" : "");
   return false;
 }
 

@@ -191,7 +191,10 @@ void Register(const std::string& name, const std::shared_ptr<int>& token,
 std::string PointerScriptCommands::Locate(const std::string& name, Vec2& centre, GameObject** found) {
   std::vector<GameObject*> matches;
   for (GameObject* root : SceneManager::Roots()) CollectMatches(root, name, matches);
-  if (matches.empty()) return "no active visible control " + name;
+  if (matches.empty()) {
+    const std::string note = ScriptCommands::NotReadyNote();
+    return "no active visible control " + name + (note.empty() ? "" : ": " + note);
+  }
   std::string reason;
   for (GameObject* object : matches) {
     const Vec2 point = object->Transform().WorldRect().Center();

@@ -18,7 +18,8 @@ class Button : public Component, public IPointerDownHandler, public IPointerUpHa
  public:
   static constexpr Color NormalTint{1, 1, 1, 1};
   static constexpr Color PressedTint{0.78f, 0.78f, 0.78f, 1};
-  static constexpr Color DisabledTint{0.6f, 0.6f, 0.6f, 0.5f};
+  // Opaque: a see-through button would let its caption fade into what lies behind it.
+  static constexpr Color DisabledTint{0.7f, 0.7f, 0.7f, 1};
 
   bool Interactable() const { return interactable; }
   void SetInteractable(bool value);

@@ -45,6 +45,12 @@ void Label::SetRichText(bool value) {
   Invalidate();
 }
 
+void Label::SetShrinkToFit(bool value) {
+  if (value == shrinkToFit) return;
+  shrinkToFit = value;
+  Invalidate();
+}
+
 std::string Label::PlainText() const { return richText ? RichText::PlainText(text) : text; }
 
 namespace {
@@ -180,9 +186,41 @@ void Label::BuildLayout(Renderer& renderer, int pixelSize, float wrapWidth) {
 void Label::EnsureLayout(Renderer& renderer) {
   const float scale = renderer.CanvasScale();
   const int pixelSize = std::max(1, static_cast<int>(std::lround(fontSize * scale)));
-  const float wrapWidth = wrap ? Owner().Transform().GetRect().width * scale : 0;
-  if (!layoutValid || pixelSize != layoutPixelSize || std::abs(wrapWidth - layoutWrapWidth) > 0.5f)
-    BuildLayout(renderer, pixelSize, wrapWidth);
+  const Rect rect = Owner().Transform().GetRect();
+  const float wrapWidth = wrap ? rect.width * scale : 0;
+  const Vec2 fitBox = shrinkToFit ? rect.Size() * scale : Vec2{};
+  const bool boxChanged = std::abs(fitBox.x - layoutFitBox.x) > 0.5f || std::abs(fitBox.y - layoutFitBox.y) > 0.5f;
+  if (layoutValid && pixelSize == layoutRequestedSize && std::abs(wrapWidth - layoutWrapWidth) <= 0.5f && !boxChanged)
+    return;
+  BuildLayout(renderer, pixelSize, wrapWidth);
+  if (shrinkToFit) ShrinkInto(renderer, pixelSize, wrapWidth, fitBox);
+  layoutRequestedSize = pixelSize;
+  layoutFitBox = fitBox;
+}
+
+void Label::ShrinkInto(Renderer& renderer, int pixelSize, float wrapWidth, Vec2 box) {
+  const int smallest = std::max(1, pixelSize / 4);
+  int size = pixelSize;
+  // Each step takes the overflow's ratio (a wrapped text gains lines as it narrows, so a few steps
+  // may be needed), and at least one pixel.
+  // A single line is held to the width only: labels are often drawn a little shorter than the
+  // font's line height.
+  auto overflows = [&] { return blockWidth > box.x + 0.5f || (lineCount > 1 && blockHeight > box.y + 0.5f); };
+  while (overflows() && size > smallest) {
+    const float widthRatio = blockWidth > box.x ? box.x / blockWidth : 1.0f;
+    const float heightRatio = lineCount > 1 && blockHeight > box.y ? box.y / blockHeight : 1.0f;
+    const float ratio = std::min(widthRatio, heightRatio);
+    const int next = std::max(smallest, std::min(size - 1, static_cast<int>(std::floor(size * ratio))));
+    size = next;
+    BuildLayout(renderer, size, wrapWidth);
+  }
+}
+
+float Label::DrawnFontSize() {
+  Renderer* renderer = Renderer::Current();
+  if (!renderer || renderer->CanvasScale() <= 0) return fontSize;
+  EnsureLayout(*renderer);
+  return static_cast<float>(layoutPixelSize) / renderer->CanvasScale();
 }
 
 Vec2 Label::PreferredSize() {

@@ -1,7 +1,8 @@
 #pragma once
-// Text in its rectangle: font, size (canvas units), colour, alignment, wrapping and the rich-text
-// subset of RichText. The layout is worked out again only when the text, font, size or width
-// changes; rendered runs are cached by the renderer, so an unchanged label costs only its draws.
+// Text in its rectangle: font, size (canvas units), colour, alignment, wrapping, shrinking to fit
+// and the rich-text subset of RichText. The layout is worked out again only when the text, font,
+// size or rectangle changes; rendered runs are cached by the renderer, so an unchanged label costs
+// only its draws.
 #include <optional>
 #include <string>
 #include <vector>
@@ -29,6 +30,12 @@ class Label : public Graphic {
   void SetWrap(bool value);
   bool RichTextEnabled() const { return richText; }
   void SetRichText(bool value);
+  // Text that would run past the rectangle (wider, or taller when it takes several lines) is drawn
+  // smaller, down to a quarter of the font size, so that it fits; text that fits keeps its size.
+  bool ShrinkToFit() const { return shrinkToFit; }
+  void SetShrinkToFit(bool value);
+  // The size the text is drawn at (canvas units): the font size, or less when shrunk to fit.
+  float DrawnFontSize();
 
   // The text as drawn, tags taken out.
   std::string PlainText() const;
@@ -52,6 +59,8 @@ class Label : public Graphic {
   };
   void Invalidate() { layoutValid = false; }
   void BuildLayout(Renderer& renderer, int pixelSize, float wrapWidthPixels);
+  // Lays the text out smaller until the block fits `box` (pixels), or the smallest size is reached.
+  void ShrinkInto(Renderer& renderer, int pixelSize, float wrapWidthPixels, Vec2 box);
   // Lays the text out again if anything it depends on changed.
   void EnsureLayout(Renderer& renderer);
 
@@ -62,10 +71,13 @@ class Label : public Graphic {
   VerticalAlign verticalAlign = VerticalAlign::Middle;
   bool wrap = true;
   bool richText = true;
+  bool shrinkToFit = false;
 
   bool layoutValid = false;
-  int layoutPixelSize = 0;
+  int layoutPixelSize = 0;      // drawn
+  int layoutRequestedSize = 0;  // asked for, before any shrinking
   float layoutWrapWidth = 0;
+  Vec2 layoutFitBox;
   std::vector<Piece> pieces;
   float blockWidth = 0, blockHeight = 0;  // pixels
   int layoutCount = 0;

@@ -90,20 +90,20 @@ void SpinPanel::Spin() {
 void SpinPanel::SpinFromVideo() {
   SpinManager* wheel = SpinManager::Instance();
   AdsGameManager* ads = AdsGameManager::Instance;
-  if (videoShowing || !wheel || !wheel->CanSpinFromVideo() || !ads || !ads->IsVideoReady()) return;
+  if (videoShowing || !wheel || !wheel->CanSpinFromVideo() || !ads) return;
   videoShowing = true;
   Handle<SpinPanel> self(this);
-  // The callbacks only note the answer; the wheel spins in its next frame.
-  ads->ShowVideo(Callback<bool>(this,
-                                [self](bool rewarded) {
-                                  if (self) self->videoShowing = false;
-                                  if (rewarded)
-                                    if (SpinManager* spin = SpinManager::Instance()) spin->OnVideoRewarded();
-                                }),
-                 Callback<>(this, [self] {
-                   Log::Info("Watch video failed");
-                   if (self) self->videoShowing = false;
-                 }));
+  // Waits for a video (saying so when none comes); the callbacks only note the answer and the
+  // wheel spins in its next frame.
+  ads->WatchRewardedVideo(Callback<>(this,
+                                     [self] {
+                                       if (self) self->videoShowing = false;
+                                       if (SpinManager* spin = SpinManager::Instance()) spin->OnVideoRewarded();
+                                     }),
+                          Callback<>(this, [self] {
+                            Log::Info("No video spin");
+                            if (self) self->videoShowing = false;
+                          }));
 }
 
 void SpinPanel::OpenRewardPopup(const SpinRewardItem& reward) {

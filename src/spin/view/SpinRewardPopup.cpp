@@ -36,7 +36,6 @@ void SpinRewardPopup::OnOpen(const SpinRewardItem& item) {
 void SpinRewardPopup::OnClaim() {
   if (claimed) return;
   claimed = true;
-  if (SoundManager::instance) SoundManager::instance->PlaySoundButton();
   if (SpinManager* wheel = SpinManager::Instance())
     if (auto granted = wheel->ReceiveSpinValue()) FlyPrize(granted->amount);
   if (TutorialGate::CanActivate(SpecialPlantMenuStep, true, false))

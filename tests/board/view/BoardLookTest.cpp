@@ -58,7 +58,11 @@ TEST_F(BoardLookTest, GoldRainOverAGrownBoard) {
   BoardManager::Instance()->BoardItems()[2]->UnLocked(false);
   board->StartAutoTapOptimize();
   DrawFrames(90);
-  EXPECT_GT(ObjectPoolManager::Instance()->GetPool(ObjectPoolManager::Oxigen)->ActiveCount(), 40u);
+  // Each tree keeps about four numbers in the air, each the sum of a third of a second of taps,
+  // instead of one per tap piled on each other.
+  const size_t numbers = ObjectPoolManager::Instance()->GetPool(ObjectPoolManager::Oxigen)->ActiveCount();
+  EXPECT_GE(numbers, 24u);
+  EXPECT_LE(numbers, 48u);
   EXPECT_TRUE(renderer->SavePng(::testing::TempDir() + "board_gold_rain.png"));
 }
 

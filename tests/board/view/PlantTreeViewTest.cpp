@@ -3,11 +3,14 @@
 #include "board/BoardItemSlot.h"
 #include "board/PlantTree.h"
 #include "board/view/BoardViewWorld.h"
+#include "board/view/OxigenView.h"
 #include "board/view/Pool.h"
 #include "core/GameConfigManager.h"
 #include "core/Timer.h"
 #include "platform/scene/GameObject.h"
 #include "platform/ui/Image.h"
+#include "platform/ui/Label.h"
+#include "platform/ui/Mask.h"
 #include "session/GameEvents.h"
 
 namespace {
@@ -220,6 +223,54 @@ TEST_F(PlantTreeViewTest, GoldRainTapsEveryTreeTenTimesASecondWithinTheFramesCre
   *credits = 0;
   Seconds(1.0);
   EXPECT_LE(*credits, 2) << "stopped: the trees' own productions only";
+}
+
+TEST_F(PlantTreeViewTest, FastTapsAddToTheirTreesFreshNumberInsteadOfPilingUp) {
+  LevelManager::Instance()->GetLevelData().JumpToLevel(40);  // room on the meter
+  PlantGrown(Type(0), 0, 0);
+  for (PlantTreeView* view : board->ListPlantTreeViews()) view->StopAllRoutines();  // only taps produce
+  Frames(1);
+  const size_t before = NumbersInFlight();
+  for (int tap = 0; tap < 8; ++tap) TreeView(0, 0).OnTap({540, 500});
+  // One number, and one more when critical draws came among them (they show on their own).
+  EXPECT_LE(NumbersInFlight() - before, 2u) << "eight taps in a moment do not pile up eight numbers";
+}
+
+TEST_F(PlantTreeViewTest, ANumberTakesInOnlyFreshProductionsOfItsOwnKindAndTree) {
+  GameObject* object = ObjectPoolManager::Instance()->Spawn(ObjectPoolManager::Oxigen, {540, 900});
+  ASSERT_NE(object, nullptr);
+  OxigenView& number = *object->GetComponent<OxigenView>();
+  const int tree = 0, otherTree = 0;
+  number.Init(10, false, &tree);
+  EXPECT_TRUE(number.Merge(5, false, &tree));
+  EXPECT_DOUBLE_EQ(number.Amount(), 15);
+  EXPECT_EQ(number.oxigenText->Text(), "+15");
+  EXPECT_FALSE(number.Merge(5, true, &tree)) << "a critical shows on its own";
+  EXPECT_FALSE(number.Merge(5, false, &otherTree)) << "another tree's production";
+  EXPECT_FALSE(number.Merge(5, false, nullptr));
+  Seconds(OxigenView::MergeSeconds + 0.05);
+  EXPECT_FALSE(number.Merge(5, false, &tree)) << "risen clear: a new number reads apart from it";
+  EXPECT_DOUBLE_EQ(number.Amount(), 15);
+}
+
+TEST_F(PlantTreeViewTest, NumbersMoveWithTheBoardAndRiseInsideIt) {
+  ObjectPoolManager& pools = *ObjectPoolManager::Instance();
+  const Rect clip = board->mScrollTransform->GetComponent<Mask>()->ClipRect();
+  GameObject* number = pools.Spawn(ObjectPoolManager::Oxigen, clip.Center());
+  ASSERT_NE(number, nullptr);
+  number->GetComponent<OxigenView>()->Init(12, false);
+  const float before = number->Transform().Position().y;
+  RectTransform& scrolled = board->mContent->Transform();
+  scrolled.SetAnchoredPosition(scrolled.AnchoredPosition() + Vec2{0, -300});
+  EXPECT_NEAR(number->Transform().Position().y, before - 300, 0.5f) << "scrolled with the board";
+
+  // A number that would rise out of the board's top starts low enough to stay inside it.
+  GameObject* high = pools.Spawn(ObjectPoolManager::Oxigen, {clip.Center().x, clip.Max().y - 10});
+  ASSERT_NE(high, nullptr);
+  high->GetComponent<OxigenView>()->Init(12, true);
+  Seconds(1.25);  // near the top of its rise
+  const RectTransform& t = high->Transform();
+  EXPECT_LE(t.Position().y + t.Size().y * 1.5f / 2, clip.Max().y) << "a critical number at its largest";
 }
 
 }  // namespace

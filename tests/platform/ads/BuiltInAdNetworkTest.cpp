@@ -3,6 +3,7 @@
 #include "platform/ads/BuiltInAdNetwork.h"
 #include "platform/ads/VideoPlayer.h"
 #include "platform/automation/ScriptCommands.h"
+#include "platform/device/NetworkReachability.h"
 #include "platform/scene/MainThreadQueue.h"
 
 namespace {
@@ -72,6 +73,25 @@ TEST_F(BuiltInAdNetworkTest, LoadArrivesThroughTheFrameQueueAndHonoursTheFillRat
   MainThreadQueue::Drain();
   EXPECT_TRUE(loaded.value_or(false));
   EXPECT_TRUE(full.IsReady());
+}
+
+TEST_F(BuiltInAdNetworkTest, NoVideoArrivesWithoutANetwork) {
+  NetworkReachability::SetOverride(false);
+  BuiltInAdNetwork network(Quick(1.0));
+  std::string error;
+  network.Load("unit", [&](bool, const std::string& why) { error = why; });
+  network.WaitForLoads();
+  MainThreadQueue::Drain();
+  EXPECT_FALSE(network.IsReady());
+  EXPECT_EQ(error, "no network");
+  // A script's mode that fills stands for a network that answers.
+  BuiltInAdNetwork::SetMode(AdsTestMode::Reward);
+  EXPECT_TRUE(LoadNow(network));
+  BuiltInAdNetwork::SetMode(AdsTestMode::Normal);
+  NetworkReachability::SetOverride(true);
+  BuiltInAdNetwork online(Quick(1.0));
+  EXPECT_TRUE(LoadNow(online));
+  NetworkReachability::SetOverride(std::nullopt);
 }
 
 TEST_F(BuiltInAdNetworkTest, ShowingEndsAsThePlayerSays) {

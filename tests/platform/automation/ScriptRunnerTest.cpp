@@ -46,6 +46,7 @@ class ScriptRunnerTest : public ::testing::Test {
   void TearDown() override {
     StateDump::Unregister("testCoins");
     for (const char* name : {"dev", "dev coins", "tap"}) ScriptCommands::Unregister(name);
+    ScriptCommands::SetReadinessNote(nullptr);
     std::filesystem::remove_all(folder);
   }
   ScriptRunner::Result Run(const std::string& text) {
@@ -139,6 +140,18 @@ TEST_F(ScriptRunnerTest, GameCommandsRunByTheirLongestName) {
   EXPECT_EQ(result.ending, ScriptRunner::Ending::Error);
   EXPECT_EQ(result.line, 2);
   EXPECT_NE(result.message.find("no such level"), std::string::npos);
+}
+
+TEST_F(ScriptRunnerTest, ACommandAskedBeforeTheGameIsUpSaysWhenItWillBe) {
+  auto result = Run("dev coins 5\n");
+  EXPECT_EQ(result.message, "t.script:1: unknown command 'dev' (nor 'dev coins')");
+  ScriptCommands::SetReadinessNote([] { return std::string("the game comes in 1.5 s"); });
+  result = Run("frames 1\ndev coins 5\n");
+  EXPECT_EQ(result.ending, ScriptRunner::Ending::Error);
+  EXPECT_EQ(result.message, "t.script:2: 'dev coins' is not available yet: the game comes in 1.5 s");
+  ScriptCommands::SetReadinessNote([] { return std::string(); });  // the game is up
+  result = Run("dev coins 5\n");
+  EXPECT_EQ(result.message, "t.script:1: unknown command 'dev' (nor 'dev coins')");
 }
 
 TEST_F(ScriptRunnerTest, DumpsAndScreenshotsGoWhereAsked) {

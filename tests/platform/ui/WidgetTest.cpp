@@ -19,6 +19,46 @@ namespace {
 
 class WidgetTest : public UiWindowTest {};
 
+TEST_F(WidgetTest, ALabelShrinksToFitItsRectangleOnlyWhenTheTextWouldOverflow) {
+  GameObject* canvas = MakeCanvas();
+  struct Case {
+    const char* text;
+    bool wrap;
+    bool shrinks;
+  };
+  const Case cases[] = {
+      {"12.5K", false, false},                                                   // fits: keeps its size
+      {"179,769,313,486,231,570,000,000,000,000,000", false, true},              // one line, too wide
+      {"a tree name long enough to need three or four lines here", true, true},  // too many lines
+      {"Incomprehensibilities", true, true},  // one word wider than the box cannot wrap
+  };
+  for (const Case& c : cases) {
+    GameObject* object = GameObject::Create("Label", canvas);
+    object->Transform().Place({0, 0}, {0, 0}, {100, 100}, {300, 110});
+    auto* label = object->AddComponent<Label>();
+    label->SetFontSize(50);
+    label->SetWrap(c.wrap);
+    label->SetText(c.text);
+    const float natural = label->PreferredSize().x;
+    label->SetShrinkToFit(true);
+    DrawFrame();
+    const Vec2 size = label->PreferredSize();
+    EXPECT_LE(size.x, 300.5f) << c.text;
+    if (label->LineCount() > 1) {
+      EXPECT_LE(size.y, 110.5f) << c.text;
+    }
+    EXPECT_EQ(label->DrawnFontSize() < 50, c.shrinks) << c.text;
+    if (!c.shrinks) {
+      EXPECT_FLOAT_EQ(size.x, natural) << c.text;
+    }
+    const int layouts = label->LayoutCount();
+    DrawFrame();
+    EXPECT_EQ(label->LayoutCount(), layouts) << "an unchanged label is not fitted again: " << c.text;
+    label->SetShrinkToFit(false);
+    EXPECT_FLOAT_EQ(label->DrawnFontSize(), 50) << c.text;
+  }
+}
+
 TEST_F(WidgetTest, UnchangedLabelKeepsItsLayoutAndWrapsByWidth) {
   GameObject* canvas = MakeCanvas();
   GameObject* object = GameObject::Create("Label", canvas);
