@@ -228,7 +228,6 @@ TEST_F(PlantTreeViewTest, GoldRainTapsEveryTreeTenTimesASecondWithinTheFramesCre
 TEST_F(PlantTreeViewTest, FastTapsAddToTheirTreesFreshNumberInsteadOfPilingUp) {
   LevelManager::Instance()->GetLevelData().JumpToLevel(40);  // room on the meter
   PlantGrown(Type(0), 0, 0);
-  for (PlantTreeView* view : board->ListPlantTreeViews()) view->StopAllRoutines();  // only taps produce
   Frames(1);
   const size_t before = NumbersInFlight();
   for (int tap = 0; tap < 8; ++tap) TreeView(0, 0).OnTap({540, 500});
