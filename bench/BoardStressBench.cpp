@@ -98,14 +98,7 @@ class StressScene {
     Clock::SetInstance(nullptr);
   }
 
-  void Frame() {
-    static_cast<ManualClock&>(Clock::Instance()).Advance(kFrame);
-    Renderer& renderer = window->Output();
-    renderer.BeginFrame();
-    renderer.Clear(Color::FromHex("#87C5E8"));
-    Engine::Instance().Step(kFrame);
-    renderer.EndFrame();
-  }
+  void Frame() { window->Frame(kFrame); }
   void Frames(int count) {
     for (int i = 0; i < count; ++i) Frame();
   }

@@ -1,6 +1,7 @@
 #pragma once
 // What the board benchmarks share: a headless 540 x 960 window drawn by the software renderer,
 // and a full board (every floor unlocked, every slot planted with a grown, producing tree).
+// Frames need the manual clock of the benchmarks (Clock::SetInstance(ManualClock)).
 #include <SDL.h>
 
 #include <filesystem>
@@ -16,6 +17,8 @@
 #include "economy/TreeManager.h"
 #include "platform/render/Renderer.h"
 #include "platform/resources/Resources.h"
+#include "platform/scene/Engine.h"
+#include "platform/time/Clock.h"
 
 namespace FullBoard {
 
@@ -68,6 +71,15 @@ class HeadlessWindow {
   HeadlessWindow& operator=(const HeadlessWindow&) = delete;
 
   Renderer& Output() { return *renderer; }
+
+  // One game frame as the app runs it, the manual clock moved on with it.
+  void Frame(float seconds) {
+    static_cast<ManualClock&>(Clock::Instance()).Advance(seconds);
+    renderer->BeginFrame();
+    renderer->Clear(Color::FromHex("#87C5E8"));
+    Engine::Instance().Step(seconds);
+    renderer->EndFrame();
+  }
 
  private:
   SDL_Window* window = nullptr;

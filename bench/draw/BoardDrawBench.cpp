@@ -45,6 +45,7 @@ double ThreadSeconds() {
 
 struct Figures {
   double frameMs = 0, drawMs = 0;
+  double rebuildDrawMs = 0;  // the drawing alone when the hierarchy changed before it
   double frameAllocations = 0, drawAllocations = 0;
   int drawn = 0, culled = 0, batches = 0;
   int changedFrames = 0;  // frames in which the hierarchy changed (the drawing lists are made again)
@@ -78,13 +79,7 @@ class DrawnBoard {
     Clock::SetInstance(nullptr);
   }
 
-  void Frame() {
-    static_cast<ManualClock&>(Clock::Instance()).Advance(FrameSeconds);
-    renderer->BeginFrame();
-    renderer->Clear(Color::FromHex("#87C5E8"));
-    Engine::Instance().Step(FrameSeconds);
-    renderer->EndFrame();
-  }
+  void Frame() { window->Frame(FrameSeconds); }
   void Frames(int count) {
     for (int i = 0; i < count; ++i) Frame();
   }
@@ -117,6 +112,14 @@ class DrawnBoard {
     for (int i = 0; i < MeasuredFrames; ++i) DrawOnly();
     figures.drawMs = (ThreadSeconds() - start) * 1000 / MeasuredFrames;
     figures.drawAllocations = static_cast<double>(drawAllocations.Count()) / MeasuredFrames;
+#ifdef OXYGROVE_DRAW_STATS
+    start = ThreadSeconds();
+    for (int i = 0; i < MeasuredFrames; ++i) {
+      GameObject::HierarchyChanged();
+      DrawOnly();
+    }
+    figures.rebuildDrawMs = (ThreadSeconds() - start) * 1000 / MeasuredFrames;
+#endif
     return figures;
   }
 
@@ -138,17 +141,17 @@ int main(int argc, char** argv) {
   for (int i = 1; i < argc; ++i) sizes.push_back(std::atoi(argv[i]));
   if (sizes.empty()) sizes = {10, 300, 3000};
   std::printf(
-      "| floors | frame ms | draw ms | allocations/frame | allocations/draw | drawn | culled | SDL calls | frames "
-      "changing the hierarchy |\n");
-  std::printf("|---|---|---|---|---|---|---|---|---|\n");
+      "| floors | frame ms | draw ms | draw ms, lists made again | allocations/frame | allocations/draw | drawn | "
+      "culled | SDL calls | frames changing the hierarchy |\n");
+  std::printf("|---|---|---|---|---|---|---|---|---|---|\n");
   for (int floors : sizes) {
     const double buildStart = ThreadSeconds();
     DrawnBoard board(floors);
     const double buildSeconds = ThreadSeconds() - buildStart;
     const Figures f = board.Measure();
-    std::printf("| %d | %.2f | %.2f | %.0f | %.0f | %d | %d | %d | %d of %d |   (built in %.1f s)\n", floors, f.frameMs,
-                f.drawMs, f.frameAllocations, f.drawAllocations, f.drawn, f.culled, f.batches, f.changedFrames,
-                MeasuredFrames, buildSeconds);
+    std::printf("| %d | %.2f | %.2f | %.2f | %.0f | %.0f | %d | %d | %d | %d of %d |   (built in %.1f s)\n", floors,
+                f.frameMs, f.drawMs, f.rebuildDrawMs, f.frameAllocations, f.drawAllocations, f.drawn, f.culled,
+                f.batches, f.changedFrames, MeasuredFrames, buildSeconds);
     std::fflush(stdout);
   }
   SDL_QuitSubSystem(SDL_INIT_VIDEO);
