@@ -14,6 +14,8 @@
 #include <filesystem>
 #include <memory>
 
+#include "FullBoard.h"
+
 #include "board/BoardItem.h"
 #include "board/BoardItemSlot.h"
 #include "board/BoardManager.h"
@@ -49,16 +51,6 @@ constexpr int kFloors = 100;
 constexpr int kWarmUpFrames = 60 * 50;  // with the measured frames: one simulated minute
 constexpr int kMeasuredFrames = 60 * 10;
 
-std::string AssetsRoot() {
-  // The build's copy holds the fonts; the source folder is the fallback.
-  if (char* base = SDL_GetBasePath()) {
-    std::filesystem::path beside = std::filesystem::path(base) / ".." / "assets";
-    SDL_free(base);
-    if (std::filesystem::is_directory(beside / "fonts")) return beside.lexically_normal().string();
-  }
-  return OXYGROVE_SOURCE_ASSETS;
-}
-
 long PeakMemoryKb() {
   rusage usage{};
   getrusage(RUSAGE_SELF, &usage);
@@ -75,17 +67,12 @@ class StressScene {
     TweenManager::Clear();
     Preferences::SetInstance(std::make_unique<MemoryPreferences>());
     Clock::SetInstance(std::make_unique<ManualClock>(DateTime::FromUnixSeconds(1'700'000'000)));
-    SDL_InitSubSystem(SDL_INIT_VIDEO);
-    window = SDL_CreateWindow("board stress", 0, 0, 540, 960, SDL_WINDOW_HIDDEN);
-    native = SDL_CreateRenderer(window, -1, SDL_RENDERER_SOFTWARE | SDL_RENDERER_TARGETTEXTURE);
-    Resources::SetRoot(AssetsRoot());
-    renderer = std::make_unique<Renderer>(native, AssetsRoot());
-    Renderer::SetCurrent(renderer.get());
+    window = std::make_unique<FullBoard::HeadlessWindow>("board stress");
 
     session = std::make_unique<GameSession>();
     GameObject::Create("Excute")->AddComponent<SessionTicker>()->Host(session.get());
     session->CreateTreeCatalogue();
-    if (fullBoard) FillBoard();
+    if (fullBoard) FullBoard::Fill(kFloors);
     GameObject* canvas = GameObject::Create("Canvas");
     canvas->AddComponent<Canvas>();
     BoardView::Create(canvas);
@@ -107,21 +94,11 @@ class StressScene {
     Engine::Instance().Reset();
     TweenManager::Clear();
     session.reset();
-    Renderer::SetCurrent(nullptr);
-    renderer.reset();
-    SDL_DestroyRenderer(native);
-    SDL_DestroyWindow(window);
-    SDL_QuitSubSystem(SDL_INIT_VIDEO);
+    window.reset();
     Clock::SetInstance(nullptr);
   }
 
-  void Frame() {
-    static_cast<ManualClock&>(Clock::Instance()).Advance(kFrame);
-    renderer->BeginFrame();
-    renderer->Clear(Color::FromHex("#87C5E8"));
-    Engine::Instance().Step(kFrame);
-    renderer->EndFrame();
-  }
+  void Frame() { window->Frame(kFrame); }
   void Frames(int count) {
     for (int i = 0; i < count; ++i) Frame();
   }
@@ -139,25 +116,8 @@ class StressScene {
     }
   }
 
-  static void FillBoard() {
-    BoardManager* board = BoardManager::Instance();
-    while (board->CurrentBoardCount() < kFloors) board->CreateNewBoardItem();
-    const std::vector<Tree*>& types = TreeManager::Instance()->Trees();
-    for (Tree* type : types) type->Plant();  // generation 1 at level 1: grown, producing
-    int n = 0;
-    for (const auto& floor : board->BoardItems()) {
-      floor->UnLocked(true);
-      for (BoardItemSlot& slot : floor->Slots()) {
-        Tree* type = types[n++ % types.size()];
-        slot.AddTree(std::make_shared<PlantTree>(type, type->Seed()));
-      }
-    }
-  }
-
   std::unique_ptr<GameSession> session;
-  SDL_Window* window = nullptr;
-  SDL_Renderer* native = nullptr;
-  std::unique_ptr<Renderer> renderer;
+  std::unique_ptr<FullBoard::HeadlessWindow> window;
 };
 
 void RunStress(benchmark::State& state, Load load) {

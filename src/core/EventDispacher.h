@@ -31,8 +31,8 @@ class EventDispacher : public EventDispacherBase {
     auto found = lists.find(eventType);
     if (found == lists.end()) found = lists.emplace(std::string(eventType), List{}).first;
     List& list = found->second;
-    const auto slot = list.handlers.Add(handler);
-    list.slotsOf.emplace(std::move(handler), slot);
+    const size_t hash = handler.Hash();
+    list.slotsOf.emplace(hash, list.handlers.Add(std::move(handler)));
   }
 
   void RemoveListener(std::string_view eventType, const Handler& handler) {
@@ -40,11 +40,13 @@ class EventDispacher : public EventDispacherBase {
     auto found = lists.find(eventType);
     if (found == lists.end()) return;
     List& list = found->second;
-    auto [first, last] = list.slotsOf.equal_range(handler);
-    if (first == last) return;
-    auto newest = first;  // equal handlers: the one added last goes
-    for (auto it = first; it != last; ++it)
-      if (list.handlers.AddedAt(it->second) > list.handlers.AddedAt(newest->second)) newest = it;
+    auto [first, last] = list.slotsOf.equal_range(handler.Hash());
+    auto newest = last;  // equal handlers: the one added last goes
+    for (auto it = first; it != last; ++it) {
+      if (!(list.handlers.At(it->second) == handler)) continue;
+      if (newest == last || list.handlers.AddedAt(it->second) > list.handlers.AddedAt(newest->second)) newest = it;
+    }
+    if (newest == last) return;
     list.handlers.Remove(newest->second);
     list.slotsOf.erase(newest);
     if (list.handlers.Empty() && list.dispatching == 0) lists.erase(found);
@@ -75,13 +77,10 @@ class EventDispacher : public EventDispacherBase {
   }
 
  private:
-  struct HandlerHash {
-    size_t operator()(const Handler& handler) const { return handler.Hash(); }
-  };
   struct List {
     ListenerSlots<Handler> handlers;
-    // Where each handler sits, for removal by value.
-    std::unordered_multimap<Handler, typename ListenerSlots<Handler>::Slot, HandlerHash> slotsOf;
+    // Where the handlers sit by their hash, for removal by value.
+    std::unordered_multimap<size_t, typename ListenerSlots<Handler>::Slot> slotsOf;
     int dispatching = 0;
   };
   struct NameHash {

@@ -23,6 +23,7 @@
 #include "platform/ui/Mask.h"
 #include "platform/ui/ScrollRect.h"
 #include "platform/ui/UiRenderer.h"
+#include "platform/ui/UiTestSupport.h"
 #include "support/AllocationCounter.h"
 
 namespace {
@@ -32,29 +33,8 @@ constexpr int Rows = 400;
 constexpr int WarmUpFrames = 120;
 constexpr int CountedFrames = 120;  // with the replay's own warm-up, within Renderer::CacheFrames
 
-class SteadyFrameAllocationTest : public ::testing::Test {
+class SteadyFrameAllocationTest : public UiWindowTest {
  protected:
-  void SetUp() override {
-    Engine::Instance().Reset();
-    TweenManager::Clear();
-    ASSERT_EQ(SDL_InitSubSystem(SDL_INIT_VIDEO), 0) << SDL_GetError();
-    window = SDL_CreateWindow("allocations", 0, 0, 540, 960, SDL_WINDOW_HIDDEN);
-    ASSERT_NE(window, nullptr) << SDL_GetError();
-    native = SDL_CreateRenderer(window, -1, SDL_RENDERER_SOFTWARE | SDL_RENDERER_TARGETTEXTURE);
-    ASSERT_NE(native, nullptr) << SDL_GetError();
-    renderer = std::make_unique<Renderer>(native, std::string(OXYGROVE_TEST_DATA) + "/platform/ui/data");
-    Renderer::SetCurrent(renderer.get());
-  }
-  void TearDown() override {
-    Engine::Instance().Reset();
-    TweenManager::Clear();
-    Renderer::SetCurrent(nullptr);
-    renderer.reset();
-    if (native) SDL_DestroyRenderer(native);
-    if (window) SDL_DestroyWindow(window);
-    SDL_QuitSubSystem(SDL_INIT_VIDEO);
-  }
-
   static GameObject* Place(GameObject* parent, const char* name, Vec2 position, Vec2 size) {
     GameObject* object = GameObject::Create(name, parent);
     object->Transform().Place({0, 0}, {0, 0}, position, size);
@@ -105,9 +85,6 @@ class SteadyFrameAllocationTest : public ::testing::Test {
     renderer->EndFrame();
   }
 
-  SDL_Window* window = nullptr;
-  SDL_Renderer* native = nullptr;
-  std::unique_ptr<Renderer> renderer;
   ScrollRect* scroll = nullptr;
   std::vector<GameObject*> bouncers;
 };

@@ -8,9 +8,9 @@
 #include "platform/ui/RichText.h"
 #include "platform/ui/UiPainter.h"
 
-void Label::SetText(std::string value) {
+void Label::SetText(std::string_view value) {
   if (value == text) return;
-  text = std::move(value);
+  text.assign(value);
   Invalidate();
 }
 

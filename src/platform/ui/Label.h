@@ -5,6 +5,7 @@
 // only its draws.
 #include <optional>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "platform/ui/Graphic.h"
@@ -18,7 +19,9 @@ class Label : public Graphic {
   static constexpr const char* DefaultFont = "Quicksand-Bold";
 
   const std::string& Text() const { return text; }
-  void SetText(std::string value);
+  // Copies into the label's own buffer, which keeps its capacity: text formatted into a reused
+  // buffer by the caller costs no allocation, and unchanged text costs only the comparison.
+  void SetText(std::string_view value);
   const std::string& Font() const { return font; }
   void SetFont(std::string value);
   float FontSize() const { return fontSize; }

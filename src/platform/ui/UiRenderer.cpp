@@ -78,27 +78,42 @@ void CollectCanvases(GameObject* object, DrawLists& lists) {
 
 void FlattenCanvas(GameObject* object, bool isRoot, std::vector<Step>& steps, DrawLists& lists) {
   if (!object->ActiveSelf() || object->IsDestroying()) return;
-  if (!isRoot) {
-    if (Canvas* canvas = EnabledCanvas(object); canvas && canvas->OverrideSorting()) {
-      CollectCanvases(object, lists);
-      return;
+  // One pass sorts the components out (one cast for a graphic, the most common kind).
+  Canvas* canvas = nullptr;
+  Component* mask = nullptr;
+  Component* groups[2];
+  Component* graphics[6];
+  size_t groupCount = 0, graphicCount = 0;
+  std::vector<Component*> moreGroups, moreGraphics;  // past the fixed room: rare
+  for (size_t i = 0; i < object->ComponentCount(); ++i) {
+    Component* component = object->ComponentAt(i);
+    if (component->IsDestroying()) continue;
+    if (dynamic_cast<Graphic*>(component)) {
+      if (!component->Enabled()) continue;
+      if (graphicCount < std::size(graphics)) graphics[graphicCount++] = component;
+      else moreGraphics.push_back(component);
+    } else if (auto* found = canvas ? nullptr : dynamic_cast<Canvas*>(component)) {
+      canvas = found;  // the first, enabled or not, as GetComponent finds it
+    } else if (!component->Enabled()) {
+      continue;
+    } else if (dynamic_cast<CanvasGroup*>(component)) {
+      if (groupCount < std::size(groups)) groups[groupCount++] = component;
+      else moreGroups.push_back(component);
+    } else if (dynamic_cast<Mask*>(component)) {
+      mask = component;
     }
+  }
+  if (!isRoot && canvas && canvas->Enabled() && canvas->OverrideSorting()) {
+    CollectCanvases(object, lists);
+    return;
   }
   const size_t open = steps.size();
   steps.push_back({Step::Kind::Object, 0, object, nullptr});
-  Component* mask = nullptr;
-  for (size_t i = 0; i < object->ComponentCount(); ++i) {
-    Component* component = object->ComponentAt(i);
-    if (!component->Enabled() || component->IsDestroying()) continue;
-    if (dynamic_cast<CanvasGroup*>(component)) steps.push_back({Step::Kind::Group, 0, object, component});
-    else if (dynamic_cast<Mask*>(component)) mask = component;
-  }
-  // The graphics draw after the groups have set the opacity, in component order.
-  for (size_t i = 0; i < object->ComponentCount(); ++i) {
-    Component* component = object->ComponentAt(i);
-    if (!component->Enabled() || component->IsDestroying()) continue;
-    if (dynamic_cast<Graphic*>(component)) steps.push_back({Step::Kind::Graphic, 0, object, component});
-  }
+  // Groups set the opacity before the object's graphics draw.
+  for (size_t i = 0; i < groupCount; ++i) steps.push_back({Step::Kind::Group, 0, object, groups[i]});
+  for (Component* group : moreGroups) steps.push_back({Step::Kind::Group, 0, object, group});
+  for (size_t i = 0; i < graphicCount; ++i) steps.push_back({Step::Kind::Graphic, 0, object, graphics[i]});
+  for (Component* graphic : moreGraphics) steps.push_back({Step::Kind::Graphic, 0, object, graphic});
   if (mask) steps.push_back({Step::Kind::Mask, 0, object, mask});
   for (size_t i = 0; i < object->ChildCount(); ++i) FlattenCanvas(object->Child(i), false, steps, lists);
   steps[open].end = static_cast<uint32_t>(steps.size());

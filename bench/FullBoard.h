@@ -1,0 +1,90 @@
+#pragma once
+// What the board benchmarks share: a headless 540 x 960 window drawn by the software renderer,
+// and a full board (every floor unlocked, every slot planted with a grown, producing tree).
+// Frames need the manual clock of the benchmarks (Clock::SetInstance(ManualClock)).
+#include <SDL.h>
+
+#include <filesystem>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "board/BoardItem.h"
+#include "board/BoardItemSlot.h"
+#include "board/BoardManager.h"
+#include "board/PlantTree.h"
+#include "economy/Tree.h"
+#include "economy/TreeManager.h"
+#include "platform/render/Renderer.h"
+#include "platform/resources/Resources.h"
+#include "platform/scene/Engine.h"
+#include "platform/time/Clock.h"
+
+namespace FullBoard {
+
+inline std::string AssetsRoot() {
+  // The build's copy holds the fonts; the source folder is the fallback.
+  if (char* base = SDL_GetBasePath()) {
+    std::filesystem::path beside = std::filesystem::path(base) / ".." / "assets";
+    SDL_free(base);
+    if (std::filesystem::is_directory(beside / "fonts")) return beside.lexically_normal().string();
+  }
+  return OXYGROVE_SOURCE_ASSETS;
+}
+
+// Grows the running session's board to `floors` floors, unlocks them and plants every slot
+// (generation 1 at level 1: grown, producing).
+inline void Fill(int floors) {
+  BoardManager* board = BoardManager::Instance();
+  while (board->CurrentBoardCount() < floors) board->CreateNewBoardItem();
+  const std::vector<Tree*>& types = TreeManager::Instance()->Trees();
+  for (Tree* type : types) type->Plant();
+  int n = 0;
+  for (const auto& floor : board->BoardItems()) {
+    floor->UnLocked(true);
+    for (BoardItemSlot& slot : floor->Slots()) {
+      Tree* type = types[n++ % types.size()];
+      slot.AddTree(std::make_shared<PlantTree>(type, type->Seed()));
+    }
+  }
+}
+
+// The window and renderer, current while it lives.
+class HeadlessWindow {
+ public:
+  explicit HeadlessWindow(const char* title) {
+    SDL_InitSubSystem(SDL_INIT_VIDEO);
+    window = SDL_CreateWindow(title, 0, 0, 540, 960, SDL_WINDOW_HIDDEN);
+    native = SDL_CreateRenderer(window, -1, SDL_RENDERER_SOFTWARE | SDL_RENDERER_TARGETTEXTURE);
+    Resources::SetRoot(AssetsRoot());
+    renderer = std::make_unique<Renderer>(native, AssetsRoot());
+    Renderer::SetCurrent(renderer.get());
+  }
+  ~HeadlessWindow() {
+    Renderer::SetCurrent(nullptr);
+    renderer.reset();
+    SDL_DestroyRenderer(native);
+    SDL_DestroyWindow(window);
+    SDL_QuitSubSystem(SDL_INIT_VIDEO);
+  }
+  HeadlessWindow(const HeadlessWindow&) = delete;
+  HeadlessWindow& operator=(const HeadlessWindow&) = delete;
+
+  Renderer& Output() { return *renderer; }
+
+  // One game frame as the app runs it, the manual clock moved on with it.
+  void Frame(float seconds) {
+    static_cast<ManualClock&>(Clock::Instance()).Advance(seconds);
+    renderer->BeginFrame();
+    renderer->Clear(Color::FromHex("#87C5E8"));
+    Engine::Instance().Step(seconds);
+    renderer->EndFrame();
+  }
+
+ private:
+  SDL_Window* window = nullptr;
+  SDL_Renderer* native = nullptr;
+  std::unique_ptr<Renderer> renderer;
+};
+
+}  // namespace FullBoard
