@@ -13,6 +13,7 @@ struct AppConfig {
   bool fullscreen = false;
   std::string remoteConfigUrl;
   bool offline = false;
+  std::string recordPath;  // where the session is recorded as a replayable script, empty for none
 
   // Set by the game, not the command line.
   std::string windowIcon;   // picture of the window's icon, relative to the assets folder (SVG or PNG)
