@@ -40,6 +40,8 @@ TEST(CommandLineTest, GoodArgumentListsFillTheConfig) {
          EXPECT_EQ(r.config.remoteConfigUrl, "https://example.org/c.json");
          EXPECT_TRUE(r.config.offline);
        }},
+      {{"--record", "session.recording"},
+       [](const CommandLine::Result& r) { EXPECT_EQ(r.config.recordPath, "session.recording"); }},
   };
   for (const Case& c : cases) {
     const auto result = CommandLine::Parse(c.arguments);
@@ -77,6 +79,8 @@ TEST(CommandLineTest, BadArgumentListsAreErrorsThatNameTheProblem) {
       {{"--window", "-5x960"}, "-5x960"},
       {{"--window", "99999x960"}, "99999x960"},
       {{"--remote-config-url"}, "--remote-config-url"},
+      {{"--record"}, "--record"},
+      {{"--record", ""}, "--record"},
       {{"--headless", "--help", "--bogus"}, "--bogus"},
   };
   for (const Case& c : cases) {
@@ -89,7 +93,7 @@ TEST(CommandLineTest, BadArgumentListsAreErrorsThatNameTheProblem) {
 TEST(CommandLineTest, UsageListsEveryFlag) {
   const std::string usage = CommandLine::Usage();
   for (const char* flag : {"--data-dir", "--headless", "--script", "--seed", "--window", "--fullscreen",
-                           "--remote-config-url", "--offline", "--version", "--help"})
+                           "--remote-config-url", "--offline", "--record", "--version", "--help"})
     EXPECT_NE(usage.find(flag), std::string::npos) << flag;
 }
 
