@@ -1,22 +1,16 @@
 #include "platform/automation/InputEventText.h"
 
-#include <charconv>
 #include <cmath>
 #include <cstring>
 
 #include <fmt/format.h>
 
+#include "platform/automation/WholeNumber.h"
+
 namespace {
 
 // Floats written so they read back to the same bits.
 std::string F(float value) { return fmt::format("{:.9g}", value); }
-
-template <class Int>
-bool ReadInt(const std::string& text, Int& value) {
-  const char* end = text.data() + text.size();
-  auto [last, error] = std::from_chars(text.data(), end, value);
-  return !text.empty() && error == std::errc() && last == end;
-}
 
 bool ReadFloat(const std::string& text, float& value) {
   char* end = nullptr;
@@ -111,33 +105,35 @@ bool InputEventText::Read(const std::vector<std::string>& words, SDL_Event& even
   bool ok = true;
   switch (kind->type) {
     case SDL_MOUSEMOTION:
-      ok = ReadInt(a[1], event.motion.x) && ReadInt(a[2], event.motion.y) && ReadInt(a[3], event.motion.which);
+      ok = WholeNumber::Parse(a[1], event.motion.x) && WholeNumber::Parse(a[2], event.motion.y) &&
+           WholeNumber::Parse(a[3], event.motion.which);
       break;
     case SDL_MOUSEBUTTONDOWN:
     case SDL_MOUSEBUTTONUP:
-      ok = ReadInt(a[1], event.button.x) && ReadInt(a[2], event.button.y) && ReadInt(a[3], event.button.button) &&
-           ReadInt(a[4], event.button.clicks) && ReadInt(a[5], event.button.which);
+      ok = WholeNumber::Parse(a[1], event.button.x) && WholeNumber::Parse(a[2], event.button.y) &&
+           WholeNumber::Parse(a[3], event.button.button) && WholeNumber::Parse(a[4], event.button.clicks) &&
+           WholeNumber::Parse(a[5], event.button.which);
       event.button.state = kind->type == SDL_MOUSEBUTTONDOWN ? SDL_PRESSED : SDL_RELEASED;
       break;
     case SDL_MOUSEWHEEL:
-      ok = ReadInt(a[1], event.wheel.x) && ReadInt(a[2], event.wheel.y) && ReadFloat(a[3], event.wheel.preciseX) &&
-           ReadFloat(a[4], event.wheel.preciseY) && ReadInt(a[5], event.wheel.mouseX) &&
-           ReadInt(a[6], event.wheel.mouseY) && ReadInt(a[7], event.wheel.direction) &&
-           ReadInt(a[8], event.wheel.which);
+      ok = WholeNumber::Parse(a[1], event.wheel.x) && WholeNumber::Parse(a[2], event.wheel.y) &&
+           ReadFloat(a[3], event.wheel.preciseX) && ReadFloat(a[4], event.wheel.preciseY) &&
+           WholeNumber::Parse(a[5], event.wheel.mouseX) && WholeNumber::Parse(a[6], event.wheel.mouseY) &&
+           WholeNumber::Parse(a[7], event.wheel.direction) && WholeNumber::Parse(a[8], event.wheel.which);
       break;
     case SDL_FINGERDOWN:
     case SDL_FINGERMOTION:
     case SDL_FINGERUP:
-      ok = ReadInt(a[1], event.tfinger.touchId) && ReadInt(a[2], event.tfinger.fingerId) &&
+      ok = WholeNumber::Parse(a[1], event.tfinger.touchId) && WholeNumber::Parse(a[2], event.tfinger.fingerId) &&
            ReadFloat(a[3], event.tfinger.x) && ReadFloat(a[4], event.tfinger.y) && ReadFloat(a[5], event.tfinger.dx) &&
            ReadFloat(a[6], event.tfinger.dy) && ReadFloat(a[7], event.tfinger.pressure);
       break;
     case SDL_KEYDOWN:
     case SDL_KEYUP: {
       int scancode = 0;
-      ok = ReadInt(a[1], scancode) && scancode >= 0 && scancode < SDL_NUM_SCANCODES &&
-           ReadInt(a[2], event.key.keysym.sym) && ReadInt(a[3], event.key.keysym.mod) &&
-           ReadInt(a[4], event.key.repeat);
+      ok = WholeNumber::Parse(a[1], scancode) && scancode >= 0 && scancode < SDL_NUM_SCANCODES &&
+           WholeNumber::Parse(a[2], event.key.keysym.sym) && WholeNumber::Parse(a[3], event.key.keysym.mod) &&
+           WholeNumber::Parse(a[4], event.key.repeat);
       event.key.keysym.scancode = static_cast<SDL_Scancode>(scancode);
       event.key.state = kind->type == SDL_KEYDOWN ? SDL_PRESSED : SDL_RELEASED;
       break;

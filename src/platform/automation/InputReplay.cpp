@@ -1,21 +1,18 @@
 #include "platform/automation/InputReplay.h"
 
-#include <charconv>
-
 #include <fmt/format.h>
 
 #include "platform/app/PlatformEvents.h"
 #include "platform/automation/InputEventText.h"
 #include "platform/automation/ScriptCommands.h"
+#include "platform/automation/WholeNumber.h"
 #include "platform/input/EventSystem.h"
 #include "platform/time/Time.h"
 
 std::string InputReplay::Input(const std::vector<std::string>& args) {
   if (args.size() < 2) return "usage: input FRAME KIND VALUES...";
   int64_t frame = 0;
-  const char* end = args[0].data() + args[0].size();
-  if (auto [last, error] = std::from_chars(args[0].data(), end, frame); error != std::errc() || last != end)
-    return "input: bad frame '" + args[0] + "'";
+  if (!WholeNumber::Parse(args[0], frame)) return "input: bad frame '" + args[0] + "'";
   if (frame != Time::FrameCount())
     return fmt::format("input: recorded in frame {} but the replay is at frame {}: the replay is out of step", frame,
                        Time::FrameCount());

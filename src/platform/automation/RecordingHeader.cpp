@@ -1,41 +1,34 @@
 #include "platform/automation/RecordingHeader.h"
 
-#include <charconv>
-
 #include <fmt/format.h>
 
 #include "platform/automation/ScriptCommands.h"
+#include "platform/automation/WholeNumber.h"
 
 namespace {
 
 constexpr int MaxWindowSide = 16384;
-
-template <class Int>
-bool ReadInt(const std::string& text, Int& value) {
-  const char* end = text.data() + text.size();
-  auto [last, error] = std::from_chars(text.data(), end, value);
-  return !text.empty() && error == std::errc() && last == end;
-}
 
 // "" when the line is good, else the reason.
 std::string ReadLine(const std::vector<std::string>& words, RecordingHeader& header) {
   const std::string& command = words[0];
   if (command == "seed") {
     uint64_t seed = 0;
-    if (words.size() != 2 || !ReadInt(words[1], seed)) return "usage: seed N (a whole number from 0 to 2^64-1)";
+    if (words.size() != 2 || !WholeNumber::Parse(words[1], seed))
+      return "usage: seed N (a whole number from 0 to 2^64-1)";
     header.seed = seed;
   } else if (command == "start-clock") {
     int64_t ticks = 0;
     double offset = 0;
-    if (words.size() != 3 || !ReadInt(words[1], ticks) || ticks <= 0 || !Script::ParseNumber(words[2], offset) ||
-        offset < -86400 || offset > 86400)
+    if (words.size() != 3 || !WholeNumber::Parse(words[1], ticks) || ticks <= 0 ||
+        !Script::ParseNumber(words[2], offset) || offset < -86400 || offset > 86400)
       return "usage: start-clock TICKS OFFSET (UTC ticks since 0001-01-01, local offset in seconds)";
     header.startClock = DateTime{ticks};
     header.localOffsetSeconds = offset;
   } else if (command == "window") {
     int width = 0, height = 0;
-    if (words.size() != 3 || !ReadInt(words[1], width) || !ReadInt(words[2], height) || width < 1 || height < 1 ||
-        width > MaxWindowSide || height > MaxWindowSide)
+    if (words.size() != 3 || !WholeNumber::Parse(words[1], width) || !WholeNumber::Parse(words[2], height) ||
+        width < 1 || height < 1 || width > MaxWindowSide || height > MaxWindowSide)
       return "usage: window W H (points, 1 to 16384 a side)";
     header.windowWidth = width;
     header.windowHeight = height;
