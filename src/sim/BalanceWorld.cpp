@@ -27,7 +27,6 @@
 #include "economy/OwedRewards.h"
 #include "economy/Tree.h"
 #include "economy/TreeManager.h"
-#include "platform/log/Log.h"
 #include "platform/prefs/MemoryPreferences.h"
 #include "platform/prefs/Preferences.h"
 #include "platform/random/Random.h"

@@ -75,10 +75,11 @@ void PaybackShopper::BoosterOffers(BalanceWorld& world, double production, std::
     const double now = booster->GetValue(level), next = booster->GetValue(level + 1);
     double gain = 0;
     if (const auto type = booster->Type()) {
-      // Fired whenever ready, a booster runs `value` seconds of every recharge of fixed + value.
+      // Fired whenever ready, a booster runs `value` seconds of every recharge of fixed + value,
+      // while the player is there to fire it.
       if (const auto fixed = world.FixedRechargeSeconds(*booster)) {
         auto uptime = [fixed](double value) { return value / (*fixed + value); };
-        gain = production * BoosterFactor(*type) * (uptime(next) - uptime(now));
+        gain = production * BoosterFactor(*type) * (uptime(next) - uptime(now)) * (1 - awayShare);
       }
     } else {
       gain = (next - now) * awayShare;

@@ -11,7 +11,8 @@ class BalanceWorld;
 
 class PaybackShopper {
  public:
-  // `awayShare`: the part of the time the player is away, which the scarecrow pays for.
+  // `awayShare`: the part of the time the player is away: the scarecrow pays for it, the timed
+  // boosters are not fired in it.
   explicit PaybackShopper(double awayShare = 0) : awayShare(awayShare) {}
 
   // Everything on offer now with a gain; unaffordable ones included.

@@ -1,24 +1,11 @@
 #include "sim/SimCommandLine.h"
 
-#include <charconv>
 #include <cmath>
 
+#include "platform/automation/Script.h"
+#include "platform/automation/WholeNumber.h"
+
 namespace {
-
-bool ParseNumber(const std::string& text, double& value) {
-  if (text.empty()) return false;
-  const char* end = text.data() + text.size();
-  auto [last, error] = std::from_chars(text.data(), end, value);
-  return error == std::errc() && last == end && std::isfinite(value);
-}
-
-template <class Int>
-bool ParseWhole(const std::string& text, Int& value) {
-  if (text.empty()) return false;
-  const char* end = text.data() + text.size();
-  auto [last, error] = std::from_chars(text.data(), end, value);
-  return error == std::errc() && last == end;
-}
 
 SimCommandLine::Result Fail(std::string error) {
   SimCommandLine::Result result;
@@ -57,10 +44,10 @@ SimCommandLine::Result SimCommandLine::Parse(const std::vector<std::string>& arg
       settings.strategy.name = text;
       if (!Strategy::Make(settings.strategy)) return Fail("unknown strategy '" + text + "' (greedy, tapper or idle)");
     } else if (flag == "--days") {
-      if (!value() || !ParseNumber(text, settings.days) || settings.days <= 0 || settings.days > MaxDays)
+      if (!value() || !Script::ParseNumber(text, settings.days) || settings.days <= 0 || settings.days > MaxDays)
         return Fail("--days needs a number of days above 0 and at most 3650, not '" + text + "'");
     } else if (flag == "--seed") {
-      if (!value() || !ParseWhole(text, settings.seed))
+      if (!value() || !WholeNumber::Parse(text, settings.seed))
         return Fail("--seed needs a whole number from 0 to 2^64-1, not '" + text + "'");
     } else if (flag == "--out") {
       if (!value() || text.empty()) return Fail("--out needs a folder");
@@ -69,20 +56,20 @@ SimCommandLine::Result SimCommandLine::Parse(const std::vector<std::string>& arg
       if (!value() || text.empty()) return Fail("--config needs a file");
       result.configFiles.push_back(text);
     } else if (flag == "--price-factor") {
-      if (!value() || !ParseNumber(text, result.priceFactor) || result.priceFactor <= 0)
+      if (!value() || !Script::ParseNumber(text, result.priceFactor) || result.priceFactor <= 0)
         return Fail("--price-factor needs a number above 0, not '" + text + "'");
     } else if (flag == "--taps") {
-      if (!value() || !ParseWhole(text, settings.strategy.tapsPerSecond) || settings.strategy.tapsPerSecond < 0 ||
-          settings.strategy.tapsPerSecond > 60)
+      if (!value() || !WholeNumber::Parse(text, settings.strategy.tapsPerSecond) ||
+          settings.strategy.tapsPerSecond < 0 || settings.strategy.tapsPerSecond > 60)
         return Fail("--taps needs a whole number of taps a second from 0 to 60, not '" + text + "'");
     } else if (flag == "--hours") {
-      if (!value() || !ParseNumber(text, settings.strategy.hoursAway) || settings.strategy.hoursAway <= 0)
+      if (!value() || !Script::ParseNumber(text, settings.strategy.hoursAway) || settings.strategy.hoursAway <= 0)
         return Fail("--hours needs a number of hours above 0, not '" + text + "'");
     } else if (flag == "--visit") {
-      if (!value() || !ParseWhole(text, settings.strategy.visitSeconds) || settings.strategy.visitSeconds < 1)
+      if (!value() || !WholeNumber::Parse(text, settings.strategy.visitSeconds) || settings.strategy.visitSeconds < 1)
         return Fail("--visit needs a whole number of seconds of at least 1, not '" + text + "'");
     } else if (flag == "--sample") {
-      if (!value() || !ParseWhole(text, settings.sampleSeconds) || settings.sampleSeconds < 1)
+      if (!value() || !WholeNumber::Parse(text, settings.sampleSeconds) || settings.sampleSeconds < 1)
         return Fail("--sample needs a whole number of seconds of at least 1, not '" + text + "'");
     } else {
       return Fail("unknown argument '" + arguments[i] + "'");

@@ -48,6 +48,18 @@ TEST(BalanceRunTest, ARemoteDocumentIsAppliedAsTheGameAppliesIt) {
   EXPECT_GT(dearer.levelReached.at(10), shipped.levelReached.at(10));
 }
 
+TEST(BalanceRunTest, TheFirstPriceToOverflowIsNamedWithItsTime) {
+  EXPECT_FALSE(RunFor("greedy", 0.01).overflow.has_value());
+  // Prices this dear pass the largest double from the start for the dearest tree types.
+  const auto result = RunFor("greedy", 0.01, {R"({"gameBalancingUpgradesPricesMultiplayer": 1e305})"});
+  ASSERT_TRUE(result.overflow.has_value());
+  EXPECT_EQ(result.overflow->seconds, 0);
+  EXPECT_NE(result.overflow->what.find("unlock"), std::string::npos) << result.overflow->what;
+  EXPECT_NE(BalanceReport::Summary(result).find("first price to overflow: " + result.overflow->what +
+                                                " at 0d 00:00:00"),
+            std::string::npos);
+}
+
 TEST(BalanceRunTest, ARefusedDocumentStopsTheRunWithTheReason) {
   BalanceRun::Settings settings;
   settings.days = 0.01;

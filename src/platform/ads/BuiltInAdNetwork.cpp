@@ -9,6 +9,7 @@
 #include "platform/log/Log.h"
 #include "platform/random/Random.h"
 #include "platform/scene/MainThreadQueue.h"
+#include "platform/time/Clock.h"
 
 namespace {
 AdsTestMode& ModeSlot() {
@@ -60,6 +61,12 @@ void BuiltInAdNetwork::StartLoad(double delaySeconds, LoadDone done) {
   bool filled = Random::Value() < settings.fillRate || settings.fillRate >= 1.0;
   auto delay = std::chrono::duration<double>(std::max(0.0, delaySeconds));
   loadsInFlight++;
+  if (Clock::Instance().Simulated()) {
+    // On simulated time the load takes its delay on the game's clock, so every run of the same
+    // frames (a replay too) sees the video arrive in the same frame.
+    LandWhenDue(Clock::Instance().UtcNow().AddSeconds(delay.count()), filled, std::move(done));
+    return;
+  }
   workers.Start([this, state = shared, filled, delay, done] {
     bool stopped;
     {
@@ -71,6 +78,14 @@ void BuiltInAdNetwork::StartLoad(double delaySeconds, LoadDone done) {
         if (!state->alive) return;
         CompleteLoad(filled, done);
       });
+  });
+}
+
+void BuiltInAdNetwork::LandWhenDue(DateTime due, bool filled, LoadDone done) {
+  MainThreadQueue::Post([this, state = shared, due, filled, done] {
+    if (!state->alive) return;
+    if (Clock::Instance().UtcNow() < due) LandWhenDue(due, filled, done);
+    else CompleteLoad(filled, done);
   });
 }
 

@@ -13,6 +13,7 @@
 #include "platform/ads/BuiltInAdSettings.h"
 #include "platform/ads/RewardedVideoNetwork.h"
 #include "platform/threading/WorkerThreads.h"
+#include "platform/time/DateTime.h"
 
 class BuiltInAdNetwork : public RewardedVideoNetwork {
  public:
@@ -48,6 +49,8 @@ class BuiltInAdNetwork : public RewardedVideoNetwork {
 
   void StartLoad(double delaySeconds, LoadDone done);
   void CompleteLoad(bool filled, const LoadDone& done);
+  // On simulated time: completes the load in the first frame at or after `due` on the clock.
+  void LandWhenDue(DateTime due, bool filled, LoadDone done);
   void Finish(bool watchedToEnd, const VideoShowCallbacks& callbacks);
   void AfterShowing();
   static std::vector<BuiltInAdNetwork*>& Networks();

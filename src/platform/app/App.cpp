@@ -4,11 +4,13 @@
 #include <cstdlib>
 #include <filesystem>
 #include <iostream>
+#include <random>
 
 #include <SDL_image.h>
 
 #include "platform/app/DataDirectory.h"
 #include "platform/app/PlatformEvents.h"
+#include "platform/automation/InputReplay.h"
 #include "platform/automation/ScriptCommands.h"
 #include "platform/automation/ScriptRunner.h"
 #include "platform/automation/StateDump.h"
@@ -80,6 +82,7 @@ int App::Start(std::string& error) {
       return ScriptErrorExitCode;
     }
   }
+  if (!ReadRecordingHeader(error)) return ScriptErrorExitCode;
 
   std::string reason;
   if (!DataDirectory::Prepare(config.dataDir, dataFolder, reason)) {
@@ -102,15 +105,61 @@ int App::Start(std::string& error) {
     Log::Info("App: random seed {}", *config.seed);
   }
   if (SimulatedTime()) {
-    auto clock = std::make_unique<ManualClock>(SystemClock().UtcNow(), SystemClock().LocalOffsetSeconds());
+    auto clock = header.startClock
+                     ? std::make_unique<ManualClock>(*header.startClock, header.localOffsetSeconds)
+                     : std::make_unique<ManualClock>(SystemClock().UtcNow(), SystemClock().LocalOffsetSeconds());
     manualClock = clock.get();
     Clock::SetInstance(std::move(clock));
   }
 
   if (!StartVideo(error)) return StartFailedExitCode;
+  if (!StartRecording(error)) return StartFailedExitCode;
   RegisterDumpSections();
   started = true;
   return 0;
+}
+
+bool App::ReadRecordingHeader(std::string& error) {
+  RecordingHeader::RegisterCommands();
+  InputReplay::RegisterCommands();
+  if (script) {
+    ScriptError scriptError;
+    if (!RecordingHeader::Read(*script, header, scriptError)) {
+      error = scriptError.ToString();
+      return false;
+    }
+    // A recording replays with the seed and window it was made with.
+    if (header.seed) config.seed = header.seed;
+    if (header.windowWidth) {
+      config.windowWidth = *header.windowWidth;
+      config.windowHeight = header.windowHeight;
+    }
+  }
+  // A recording needs a seed to hand on: one is drawn when none was given.
+  if (!config.recordPath.empty() && !config.seed) {
+    std::random_device device;
+    config.seed = (static_cast<uint64_t>(device()) << 32) | device();
+  }
+  return true;
+}
+
+bool App::StartRecording(std::string& error) {
+  if (config.recordPath.empty()) return true;
+  header.seed = config.seed;
+  header.startClock = DateTime::UtcNow();
+  header.localOffsetSeconds = Clock::Instance().LocalOffsetSeconds();
+  header.windowWidth = config.windowWidth;
+  header.windowHeight = config.windowHeight;
+  recorder = InputRecorder::Open(config.recordPath, header, error);
+  return recorder != nullptr;
+}
+
+void App::LineStarting(const ScriptLine& line) {
+  if (recorder) recorder->LineStarting(line);
+}
+
+void App::LineDone(const ScriptLine& line) {
+  if (recorder) recorder->LineDone(line);
 }
 
 bool App::LockDataFolder(std::string& error) {
@@ -324,6 +373,7 @@ void App::SetBackground(bool inBackground) {
   if (background == inBackground) return;
   background = inBackground;
   Log::Info("App: {}", inBackground ? "to the background" : "back in the foreground");
+  if (recorder) recorder->Background(inBackground, pumping);
   Engine::Instance().SetPaused(inBackground);
   if (inBackground && !Preferences::Instance().Flush(Preferences::Durability::Full))
     Log::Error("App: the store could not be flushed on the way to the background");
@@ -364,6 +414,7 @@ void App::HandleEvent(const SDL_Event& event) {
 }
 
 void App::PumpEvents() {
+  pumping = true;
   // Before pumping too: on some phones the pump blocks while the app is away.
   PauseIfRequested();
   SDL_Event event;
@@ -375,6 +426,7 @@ void App::PumpEvents() {
   }
   PauseIfRequested();
   PlatformEvents::DispatchInjected();
+  pumping = false;
 }
 
 void App::Frame(double seconds) {
@@ -382,6 +434,7 @@ void App::Frame(double seconds) {
   if (background) {
     // No frames run while the app is away; only the events that may bring it back.
     PumpEvents();
+    if (recorder) recorder->FrameDone();
     return;
   }
   renderer->BeginFrame();
@@ -391,6 +444,7 @@ void App::Frame(double seconds) {
   // The frame's saves are whole now: this is what a flush from the system's thread may commit.
   Preferences::Instance().MarkPrepared();
   renderer->EndFrame();
+  if (recorder) recorder->FrameDone();
 }
 
 void App::RunFrames(int count) {
@@ -400,6 +454,7 @@ void App::RunFrames(int count) {
 void App::AdvanceClock(double seconds) {
   if (manualClock) {
     manualClock->Advance(seconds);
+    if (recorder) recorder->ClockAdvanced(seconds);
     Log::Info("App: clock moved {} s on, now {}", seconds, DateTime::UtcNow().ToIso8601());
   } else {
     Log::Warning("App: advance-clock needs simulated time; the wall clock is the system's");
@@ -463,6 +518,7 @@ void App::Finish() {
   if (finished || !started) return;
   finished = true;
   ScriptCommands::SetHost(nullptr);
+  if (recorder) recorder->Finish();
   // Components save the game in OnApplicationQuit; the flush makes it durable.
   Engine::Instance().Shutdown();
   if (!Preferences::Instance().Flush(Preferences::Durability::Full))

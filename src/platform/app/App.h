@@ -15,6 +15,8 @@
 #include "platform/app/AppConfig.h"
 #include "platform/app/BackgroundRequest.h"
 #include "platform/app/InstanceLock.h"
+#include "platform/automation/InputRecorder.h"
+#include "platform/automation/RecordingHeader.h"
 #include "platform/automation/Script.h"
 #include "platform/automation/ScriptHost.h"
 
@@ -43,7 +45,8 @@ class App final : public ScriptHost {
   const std::string& DataFolder() const { return dataFolder; }
   SDL_Window* Window() const { return window; }
   bool InBackground() const { return background; }
-  bool SimulatedTime() const { return config.headless || !config.scriptPath.empty(); }
+  // A recorded session runs on simulated time too, so that its replay repeats it frame for frame.
+  bool SimulatedTime() const { return config.headless || !config.scriptPath.empty() || !config.recordPath.empty(); }
 
   // ScriptHost
   void RunFrames(int count) override;
@@ -52,6 +55,8 @@ class App final : public ScriptHost {
   void SetBackground(bool inBackground) override;
   bool SaveScreenshot(const std::string& path) override;
   bool QuitRequested() const override;
+  void LineStarting(const ScriptLine& line) override;
+  void LineDone(const ScriptLine& line) override;
 
  private:
   bool LockDataFolder(std::string& error);
@@ -76,6 +81,9 @@ class App final : public ScriptHost {
   static int SDLCALL FilterEvent(void* app, SDL_Event* event);
   void OnWillEnterBackground();
   void CommitForTheSystem(const char* what);
+  // Replay and recording: the script's header (seed, start clock, window) and the recorder.
+  bool ReadRecordingHeader(std::string& error);
+  bool StartRecording(std::string& error);
 
   AppConfig config;
   std::optional<Script> script;
@@ -90,5 +98,8 @@ class App final : public ScriptHost {
   bool background = false;
   BackgroundRequest backgroundRequest;  // raised by the event filter, on whatever thread calls it
   bool quitEvent = false;
+  bool pumping = false;  // inside PumpEvents: a trip away then belongs to the frame in progress
   bool finished = false;
+  RecordingHeader header;                   // what the script's first lines fix, then what is recorded
+  std::unique_ptr<InputRecorder> recorder;  // while --record records
 };

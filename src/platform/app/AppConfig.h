@@ -20,6 +20,7 @@ struct AppConfig {
   std::string remoteConfigUrl;
   bool offline = false;
   std::optional<SafeAreaPixels> safeArea;  // set: these insets instead of the platform's
+  std::string recordPath;  // where the session is recorded as a replayable script, empty for none
 
   // Set by the game, not the command line.
   std::string windowIcon;   // picture of the window's icon, relative to the assets folder (SVG or PNG)

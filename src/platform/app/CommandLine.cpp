@@ -94,6 +94,9 @@ CommandLine::Result CommandLine::Parse(const std::vector<std::string>& arguments
     } else if (flag == "--script") {
       if (!value(text) || text.empty()) return Fail("--script needs a file");
       config.scriptPath = text;
+    } else if (flag == "--record") {
+      if (!value(text) || text.empty()) return Fail("--record needs a file");
+      config.recordPath = text;
     } else if (flag == "--seed") {
       uint64_t seed = 0;
       if (!value(text)) return Fail("--seed needs a number");
@@ -128,7 +131,7 @@ CommandLine::Result CommandLine::Parse(int argc, char** argv) {
 
 std::string CommandLine::Usage() {
   return "usage: oxygrove [--data-dir DIR] [--headless] [--script FILE] [--seed N] [--window WxH] [--fullscreen]\n"
-         "                [--remote-config-url URL] [--offline] [--version] [--help]\n"
+         "                [--remote-config-url URL] [--offline] [--record FILE] [--version] [--help]\n"
          "                [--safe-area T,B]\n"
          "\n"
          "  --data-dir DIR            where the save, the log and other files live\n"
@@ -142,6 +145,7 @@ std::string CommandLine::Usage() {
          "                            the bottom of the screen (a notch, a home indicator)\n"
          "  --remote-config-url URL   where the remote configuration is fetched from\n"
          "  --offline                 behave as if there were no network\n"
+         "  --record FILE             record the session as a script that plays it again (simulated time)\n"
          "  --version                 print the version and exit\n"
          "  -h, --help                print this help and exit\n"
          "\n"

@@ -2,6 +2,8 @@
 // What a script drives: the app in play, a fake in tests.
 #include <string>
 
+struct ScriptLine;
+
 class ScriptHost {
  public:
   virtual ~ScriptHost() = default;
@@ -11,4 +13,7 @@ class ScriptHost {
   virtual void SetBackground(bool background) = 0;
   virtual bool SaveScreenshot(const std::string& path) = 0;
   virtual bool QuitRequested() const = 0;  // the game or the platform ended the run
+  // Around every line the runner plays (a recording of the session listens); nothing by default.
+  virtual void LineStarting(const ScriptLine& line) { (void)line; }
+  virtual void LineDone(const ScriptLine& line) { (void)line; }
 };

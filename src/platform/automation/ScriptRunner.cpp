@@ -78,6 +78,7 @@ ScriptRunner::Result ScriptRunner::Run(const Script& script, ScriptHost& host) {
     if (host.QuitRequested()) return {Ending::GameQuit, line.number, ""};
     const auto& words = line.words;
     const std::string& command = words[0];
+    host.LineStarting(line);
     std::string reason;
     double number = 0;
     if (command == "wait") {
@@ -112,6 +113,7 @@ ScriptRunner::Result ScriptRunner::Run(const Script& script, ScriptHost& host) {
     } else if (!RunRegistered(words, reason)) {
       return Stop(Ending::Error, script, line, reason);
     }
+    host.LineDone(line);
   }
   if (host.QuitRequested()) return {Ending::GameQuit, 0, ""};
   return {Ending::Finished, 0, ""};

@@ -10,6 +10,9 @@ class Clock {
   virtual DateTime UtcNow() const = 0;
   // Seconds the local time is ahead of UTC (negative west of Greenwich).
   virtual double LocalOffsetSeconds() const = 0;
+  // True for a clock that moves only when told (simulated time): what waits on the wall clock
+  // then waits on it too, so a run repeats frame for frame.
+  virtual bool Simulated() const { return false; }
 
   static Clock& Instance();
   static void SetInstance(std::unique_ptr<Clock> clock);  // nullptr restores the system clock
@@ -27,6 +30,7 @@ class ManualClock : public Clock {
   explicit ManualClock(DateTime start, double localOffsetSeconds = 0) : now(start), offset(localOffsetSeconds) {}
   DateTime UtcNow() const override { return now; }
   double LocalOffsetSeconds() const override { return offset; }
+  bool Simulated() const override { return true; }
   void Set(DateTime instant) { now = instant; }
   void Advance(double seconds) { now = now.AddSeconds(seconds); }
   void SetLocalOffset(double seconds) { offset = seconds; }

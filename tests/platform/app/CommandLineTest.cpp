@@ -51,6 +51,8 @@ TEST(CommandLineTest, GoodArgumentListsFillTheConfig) {
          EXPECT_EQ(r.config.remoteConfigUrl, "https://example.org/c.json");
          EXPECT_TRUE(r.config.offline);
        }},
+      {{"--record", "session.recording"},
+       [](const CommandLine::Result& r) { EXPECT_EQ(r.config.recordPath, "session.recording"); }},
   };
   for (const Case& c : cases) {
     const auto result = CommandLine::Parse(c.arguments);
@@ -89,6 +91,8 @@ TEST(CommandLineTest, BadArgumentListsAreErrorsThatNameTheProblem) {
       {{"--window", "-5x960"}, "-5x960"},
       {{"--window", "99999x960"}, "99999x960"},
       {{"--remote-config-url"}, "--remote-config-url"},
+      {{"--record"}, "--record"},
+      {{"--record", ""}, "--record"},
       {{"--headless", "--help", "--bogus"}, "--bogus"},
       {{"--offline=yes"}, "--offline=yes"},
       {{"--help=1"}, "--help=1"},
@@ -111,7 +115,7 @@ TEST(CommandLineTest, BadArgumentListsAreErrorsThatNameTheProblem) {
 TEST(CommandLineTest, UsageListsEveryFlag) {
   const std::string usage = CommandLine::Usage();
   for (const char* flag : {"--data-dir", "--headless", "--script", "--seed", "--window", "--fullscreen",
-                           "--remote-config-url", "--offline", "--version", "--help", "-h", "--safe-area"})
+                           "--remote-config-url", "--offline", "--record", "--version", "--help", "-h", "--safe-area"})
     EXPECT_NE(usage.find(flag), std::string::npos) << flag;
 }
 

@@ -1,0 +1,3 @@
+// The balance lab reaches the models it plays.
+#include "session/GameSession.h"
+#include "sim/BalanceWorld.h"
