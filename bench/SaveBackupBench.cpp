@@ -8,30 +8,13 @@
 #include <filesystem>
 #include <string>
 
+#include "BenchFolder.h"
 #include "platform/prefs/SaveText.h"
 #include "platform/prefs/SqlitePreferences.h"
 #include "platform/prefs/StoreBackups.h"
 #include "platform/prefs/StoreRows.h"
 
 namespace {
-
-class BackupBenchFolder {
- public:
-  BackupBenchFolder() {
-    const char* base = std::getenv("OXYGROVE_BENCH_DIR");
-    std::string pattern =
-        (base ? std::filesystem::path(base) : std::filesystem::temp_directory_path()) / "oxygrove-backup-bench-XXXXXX";
-    path = mkdtemp(pattern.data()) ? pattern : std::string();
-  }
-  ~BackupBenchFolder() {
-    std::error_code ignored;
-    std::filesystem::remove_all(path, ignored);
-  }
-  const std::string& Path() const { return path; }
-
- private:
-  std::string path;
-};
 
 std::unique_ptr<SqlitePreferences> GrownStore(const std::string& folder) {
   auto store = SqlitePreferences::Open(folder);
@@ -44,32 +27,34 @@ std::unique_ptr<SqlitePreferences> GrownStore(const std::string& folder) {
   return store;
 }
 
-void BM_BackupCopy(benchmark::State& state) {
-  BackupBenchFolder folder;
-  auto store = GrownStore(folder.Path());
-  if (!store) return state.SkipWithError("cannot open the store");
-  StoreBackups backups(store->FilePath());
+// A grown game's store in a folder of its own, its backups, and the moment of the next one.
+struct GrownGame {
+  BenchFolder folder{"oxygrove-backup-bench-"};
+  std::unique_ptr<SqlitePreferences> store = GrownStore(folder.Path());
+  StoreBackups backups{store ? store->FilePath() : folder.Path() + "/prefs.sqlite3"};
   DateTime moment = DateTime::FromCivil(2026, 12, 23, 12);
+
+  DateTime NextMoment() { return moment = moment.AddSeconds(1); }
+};
+
+void BM_BackupCopy(benchmark::State& state) {
+  GrownGame game;
+  if (!game.store) return state.SkipWithError("cannot open the store");
   for (auto _ : state) {
-    moment = moment.AddSeconds(1);
-    if (!backups.TakeNow(moment)) return state.SkipWithError("the copy failed");
+    if (!game.backups.TakeNow(game.NextMoment())) return state.SkipWithError("the copy failed");
   }
-  state.counters["kept"] = static_cast<double>(backups.List().size());
+  state.counters["kept"] = static_cast<double>(game.backups.List().size());
 }
 BENCHMARK(BM_BackupCopy)->Unit(benchmark::kMillisecond);
 
 // What the frame pays when a backup is due after a save point: the copy itself runs on the worker.
 void BM_BackupStartedFromTheFrame(benchmark::State& state) {
-  BackupBenchFolder folder;
-  auto store = GrownStore(folder.Path());
-  if (!store) return state.SkipWithError("cannot open the store");
-  StoreBackups backups(store->FilePath());
-  DateTime moment = DateTime::FromCivil(2026, 12, 23, 12);
+  GrownGame game;
+  if (!game.store) return state.SkipWithError("cannot open the store");
   for (auto _ : state) {
-    moment = moment.AddSeconds(1);
-    backups.TakeInBackground(moment);
+    game.backups.TakeInBackground(game.NextMoment());
     state.PauseTiming();
-    backups.WaitForBackground();
+    game.backups.WaitForBackground();
     state.ResumeTiming();
   }
 }
@@ -77,13 +62,12 @@ void BM_BackupStartedFromTheFrame(benchmark::State& state) {
 BENCHMARK(BM_BackupStartedFromTheFrame)->Iterations(50)->Unit(benchmark::kMicrosecond);
 
 void BM_ExportAndCheckAsText(benchmark::State& state) {
-  BackupBenchFolder folder;
-  auto store = GrownStore(folder.Path());
-  if (!store) return state.SkipWithError("cannot open the store");
+  GrownGame game;
+  if (!game.store) return state.SkipWithError("cannot open the store");
   size_t textBytes = 0;
   for (auto _ : state) {
     std::string error;
-    auto rows = StoreRows::ReadFile(store->FilePath(), &error);
+    auto rows = StoreRows::ReadFile(game.store->FilePath(), &error);
     if (!rows) return state.SkipWithError("cannot read the store");
     const std::string text = SaveText::Encode(*rows, "2026-12-23T12:00:00Z");
     SaveText::Refusal refusal;

@@ -164,6 +164,11 @@ bool StoreBackups::TakeCopy(DateTime now) {
     lastTaken = now;
   }
   std::error_code error;
+  // A store that is not (or no longer) on disk has nothing to copy; no folder is made for it.
+  if (!fs::is_regular_file(storeFile, error)) {
+    Log::Warning("Backups: no store at {} to copy", storeFile);
+    return false;
+  }
   fs::create_directories(folder, error);
   if (error) {
     Log::Error("Backups: cannot make the folder {}: {}", folder, error.message());
