@@ -8,27 +8,10 @@
 #include <filesystem>
 #include <string>
 
+#include "BenchFolder.h"
 #include "platform/prefs/SqlitePreferences.h"
 
 namespace {
-
-class BenchFolder {
- public:
-  BenchFolder() {
-    const char* base = std::getenv("OXYGROVE_BENCH_DIR");
-    std::string pattern =
-        (base ? std::filesystem::path(base) : std::filesystem::temp_directory_path()) / "oxygrove-prefs-bench-XXXXXX";
-    path = mkdtemp(pattern.data()) ? pattern : std::string();
-  }
-  ~BenchFolder() {
-    std::error_code ignored;
-    std::filesystem::remove_all(path, ignored);
-  }
-  const std::string& Path() const { return path; }
-
- private:
-  std::string path;
-};
 
 Preferences::Durability DurabilityOf(const benchmark::State& state) {
   return state.range(0) ? Preferences::Durability::Full : Preferences::Durability::Normal;

@@ -20,14 +20,6 @@
 namespace fs = std::filesystem;
 
 namespace {
-std::string Stamp() {
-  int year, month, day, hour, minute, second;
-  DateTime::UtcNow().ToCivil(year, month, day, hour, minute, second);
-  char text[32];
-  std::snprintf(text, sizeof text, "%04d%02d%02d-%02d%02d%02d", year, month, day, hour, minute, second);
-  return text;
-}
-
 // What the models hold now goes into the store first, so an export or the backup before an
 // import has the game as it stands.
 void WriteCurrentGame() {
@@ -90,7 +82,7 @@ void SaveTransferFlow::SaveToFile() {
     SaveNotices::Post("The save cannot be exported: this game keeps no save file.");
     return;
   }
-  ExportToFile((fs::path(folder) / ("oxygrove-save-" + Stamp() + ".txt")).string());
+  ExportToFile((fs::path(folder) / ("oxygrove-save-" + StoreBackups::FileStamp(DateTime::UtcNow()) + ".txt")).string());
 }
 
 void SaveTransferFlow::LoadNewestFile() {

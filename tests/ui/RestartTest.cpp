@@ -1,52 +1,16 @@
 // Quitting and starting again on the same data folder brings the whole loop back: the planted
 // oak with its level, the level reached, the opened floor, the balance and the x10 choice.
-#include <gtest/gtest.h>
-
-#include <sys/wait.h>
-#include <unistd.h>
-
-#include <cstdlib>
 #include <filesystem>
-#include <fstream>
 #include <string>
 
-#include <nlohmann/json.hpp>
+#include "ui/GameProcessTest.h"
 
 namespace {
 namespace fs = std::filesystem;
 
-class RestartTest : public ::testing::Test {
+class RestartTest : public GameProcessTest {
  protected:
-  void SetUp() override {
-    folder = fs::path(::testing::TempDir()) / ("oxygrove-restart-" + std::to_string(::getpid()));
-    fs::remove_all(folder);
-    fs::create_directories(folder);
-  }
-  void TearDown() override {
-    if (!HasFailure()) fs::remove_all(folder);
-  }
-
-  // Runs the game headless on the shared data folder with `script`; returns the exit code.
-  int Run(const std::string& name, const std::string& script) {
-    const fs::path path = folder / (name + ".script");
-    // A game with its first-run tutorial behind it.
-    std::ofstream(path) << "dev finish-tutorial\n" << script;
-    const std::string command = std::string("\"") + OXYGROVE_BINARY + "\" --headless --seed 1 --data-dir \"" +
-                                (folder / "data").string() + "\" --script \"" + path.string() + "\" > \"" +
-                                (folder / (name + ".out")).string() + "\" 2>&1";
-    const int status = std::system(command.c_str());
-    return WIFEXITED(status) ? WEXITSTATUS(status) : -1;
-  }
-  nlohmann::json Dump(const std::string& name) {
-    std::ifstream in(folder / name);
-    return nlohmann::json::parse(in);
-  }
-  std::string Output(const std::string& name) {
-    std::ifstream in(folder / (name + ".out"));
-    return std::string(std::istreambuf_iterator<char>(in), {});
-  }
-
-  fs::path folder;
+  RestartTest() : GameProcessTest("oxygrove-restart-") {}
 };
 
 TEST_F(RestartTest, TappingTheFirstTreeRaisesCoinsAndOxygenByTheSameAmount) {

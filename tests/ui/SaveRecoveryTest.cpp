@@ -1,50 +1,19 @@
 // The save survives what a player's device does to it: a store damaged between two runs comes
 // back from its newest backup, with a word to the player; a tampered export is refused and the
 // game stays as it is, while the true export comes back whole.
-#include <gtest/gtest.h>
-
-#include <sys/wait.h>
-#include <unistd.h>
-
-#include <cstdlib>
 #include <filesystem>
 #include <fstream>
 #include <string>
 
-#include <nlohmann/json.hpp>
+#include "ui/GameProcessTest.h"
 
 namespace {
 namespace fs = std::filesystem;
 
-class SaveRecoveryTest : public ::testing::Test {
+class SaveRecoveryTest : public GameProcessTest {
  protected:
-  void SetUp() override {
-    folder = fs::path(::testing::TempDir()) / ("oxygrove-recovery-" + std::to_string(::getpid()));
-    fs::remove_all(folder);
-    fs::create_directories(folder);
-  }
-  void TearDown() override {
-    if (!HasFailure()) fs::remove_all(folder);
-  }
+  SaveRecoveryTest() : GameProcessTest("oxygrove-recovery-") {}
 
-  int Run(const std::string& name, const std::string& script) {
-    const fs::path path = folder / (name + ".script");
-    std::ofstream(path) << "dev finish-tutorial\n" << script;
-    const std::string command = "cd \"" + folder.string() + "\" && \"" + OXYGROVE_BINARY +
-                                "\" --headless --seed 1 --data-dir \"" + Data().string() + "\" --script \"" +
-                                path.string() + "\" > \"" + (folder / (name + ".out")).string() + "\" 2>&1";
-    const int status = std::system(command.c_str());
-    return WIFEXITED(status) ? WEXITSTATUS(status) : -1;
-  }
-  fs::path Data() const { return folder / "data"; }
-  nlohmann::json Dump(const std::string& name) const {
-    std::ifstream in(folder / name);
-    return nlohmann::json::parse(in, nullptr, false);
-  }
-  std::string Output(const std::string& name) const {
-    std::ifstream in(folder / (name + ".out"));
-    return std::string(std::istreambuf_iterator<char>(in), {});
-  }
   static std::string Read(const fs::path& file) {
     std::ifstream in(file, std::ios::binary);
     return std::string(std::istreambuf_iterator<char>(in), {});
@@ -52,8 +21,6 @@ class SaveRecoveryTest : public ::testing::Test {
   static void Write(const fs::path& file, const std::string& bytes) {
     std::ofstream(file, std::ios::binary | std::ios::trunc) << bytes;
   }
-
-  fs::path folder;
 };
 
 TEST_F(SaveRecoveryTest, ADamagedStoreComesBackFromItsNewestBackupWithAWordToThePlayer) {

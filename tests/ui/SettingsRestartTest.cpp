@@ -1,55 +1,18 @@
 // What the player sets survives a restart, and quitting from the exit popup saves the game and
 // plans the reminder for players who leave, with exit code 0.
-#include <gtest/gtest.h>
-
-#include <sys/wait.h>
-#include <unistd.h>
-
-#include <cstdlib>
 #include <filesystem>
-#include <fstream>
 #include <string>
 
-#include <nlohmann/json.hpp>
-
 #include "services/LocalNotificationController.h"
+#include "ui/GameProcessTest.h"
 
 namespace {
 namespace fs = std::filesystem;
 
-class SettingsRestartTest : public ::testing::Test {
+class SettingsRestartTest : public GameProcessTest {
  protected:
-  void SetUp() override {
-    folder = fs::path(::testing::TempDir()) / ("oxygrove-settings-" + std::to_string(::getpid()));
-    fs::remove_all(folder);
-    fs::create_directories(folder);
-  }
-  void TearDown() override {
-    if (!HasFailure()) fs::remove_all(folder);
-  }
-
-  // Runs the game headless on the shared data folder with `script`; returns the exit code.
-  int Run(const std::string& name, const std::string& script) {
-    const fs::path path = folder / (name + ".script");
-    // A game with its first-run tutorial behind it.
-    std::ofstream(path) << "dev finish-tutorial\n" << script;
-    const std::string command = std::string("\"") + OXYGROVE_BINARY + "\" --headless --seed 1 --data-dir \"" +
-                                Data().string() + "\" --script \"" + path.string() + "\" > \"" +
-                                (folder / (name + ".out")).string() + "\" 2>&1";
-    const int status = std::system(command.c_str());
-    return WIFEXITED(status) ? WEXITSTATUS(status) : -1;
-  }
-  fs::path Data() const { return folder / "data"; }
-  static nlohmann::json Read(const fs::path& path) {
-    std::ifstream in(path);
-    return nlohmann::json::parse(in, nullptr, false);
-  }
-  std::string Output(const std::string& name) {
-    std::ifstream in(folder / (name + ".out"));
-    return std::string(std::istreambuf_iterator<char>(in), {});
-  }
-
-  fs::path folder;
+  SettingsRestartTest() : GameProcessTest("oxygrove-settings-") {}
+  nlohmann::json Read(const fs::path& path) const { return Dump(path); }
 };
 
 TEST_F(SettingsRestartTest, EverySwitchAndTheBalanceSurviveQuittingFromTheExitPopup) {

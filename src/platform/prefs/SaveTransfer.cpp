@@ -81,7 +81,10 @@ SaveTransfer::Result SaveTransfer::PrepareImport(const std::string& text) {
     return Failure("The current game could not be backed up, so nothing was imported. Your game is unchanged.");
   Queued() = std::move(decoded->rows);
   Log::Info("SaveTransfer: an import of a save exported at {} is queued", decoded->exportedAt);
-  std::string from = decoded->exportedAt.empty() ? "" : " from " + decoded->exportedAt.substr(0, 10);
+  // The moment comes from outside: only a date of the form YYYY-MM-DD is shown.
+  const std::string date = decoded->exportedAt.substr(0, 10);
+  const bool isDate = date.size() == 10 && date.find_first_not_of("0123456789-") == std::string::npos;
+  std::string from = isDate ? " from " + date : "";
   return {true, "The save" + from + " is loaded. Your previous game is kept in the backups."};
 }
 

@@ -30,14 +30,6 @@ bool& RestoredThisRun() {
   return restored;
 }
 
-std::string Stamp(DateTime moment) {
-  int year, month, day, hour, minute, second;
-  moment.ToCivil(year, month, day, hour, minute, second);
-  char text[32];
-  std::snprintf(text, sizeof text, "%04d%02d%02d-%02d%02d%02d", year, month, day, hour, minute, second);
-  return text;
-}
-
 // prefs-YYYYMMDD-HHMMSS[-N].sqlite3: when it was taken and its place among copies of one second.
 bool ParseName(const std::string& name, DateTime* takenAt, int* sequence) {
   static const std::regex pattern(R"(prefs-(\d{4})(\d{2})(\d{2})-(\d{2})(\d{2})(\d{2})(?:-(\d{1,4}))?\.sqlite3)");
@@ -82,8 +74,20 @@ bool IsGood(const std::string& path, std::string* reason) {
 
 }  // namespace
 
+std::string StoreBackups::FileStamp(DateTime moment) {
+  int year, month, day, hour, minute, second;
+  moment.ToCivil(year, month, day, hour, minute, second);
+  char text[32];
+  std::snprintf(text, sizeof text, "%04d%02d%02d-%02d%02d%02d", year, month, day, hour, minute, second);
+  return text;
+}
+
 StoreBackups::StoreBackups(std::string storeFileParam)
     : storeFile(std::move(storeFileParam)), folder(FolderOf(storeFile)) {
+  // A copy cut off by a kill is never a backup; it goes.
+  std::error_code error;
+  for (const auto& item : fs::directory_iterator(folder, error))
+    if (item.path().extension() == ".part") fs::remove(item.path(), error);
   const auto existing = List();
   if (!existing.empty()) lastTaken = existing.front().takenAt;
 }
@@ -160,12 +164,17 @@ bool StoreBackups::TakeCopy(DateTime now) {
     lastTaken = now;
   }
   std::error_code error;
+  // A store that is not (or no longer) on disk has nothing to copy; no folder is made for it.
+  if (!fs::is_regular_file(storeFile, error)) {
+    Log::Warning("Backups: no store at {} to copy", storeFile);
+    return false;
+  }
   fs::create_directories(folder, error);
   if (error) {
     Log::Error("Backups: cannot make the folder {}: {}", folder, error.message());
     return false;
   }
-  std::string name = "prefs-" + Stamp(now);
+  std::string name = "prefs-" + FileStamp(now);
   std::string target = (fs::path(folder) / (name + ".sqlite3")).string();
   for (int sequence = 1; fs::exists(target, error) && sequence < 10000; ++sequence)
     target = (fs::path(folder) / (name + "-" + std::to_string(sequence) + ".sqlite3")).string();

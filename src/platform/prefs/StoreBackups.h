@@ -63,6 +63,8 @@ class StoreBackups {
   static std::vector<Entry> List(const std::string& storeFile);
   const std::string& Folder() const { return folder; }
   const std::string& StoreFile() const { return storeFile; }
+  // "YYYYMMDD-HHMMSS" of a UTC moment, the form file names of the save carry.
+  static std::string FileStamp(DateTime moment);
 
   // Copies the newest backup that passes the integrity check to `storeFile` (which must not
   // exist: the unusable store was moved aside). Returns when that backup was taken, nullopt
