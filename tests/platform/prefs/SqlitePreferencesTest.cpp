@@ -340,7 +340,11 @@ INSTANTIATE_TEST_SUITE_P(
                    [](const PrefsTestFolder& f) {
                      MakeLargeStore(f.Path());
                      std::string bytes = PrefsTestFolder::ReadBytes(f.File());
-                     std::fill(bytes.begin() + 4096, bytes.begin() + 3 * 4096, '\xee');
+                     // The second and third pages, of the size the file's header names.
+                     const size_t page =
+                         (static_cast<unsigned char>(bytes[16]) << 8) | static_cast<unsigned char>(bytes[17]);
+                     ASSERT_GE(bytes.size(), 3 * page);
+                     std::fill(bytes.begin() + page, bytes.begin() + 3 * page, '\xee');
                      PrefsTestFolder::WriteBytes(f.File(), bytes);
                    }},
         BrokenFile{"ExtraTable",
