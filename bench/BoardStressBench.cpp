@@ -14,6 +14,7 @@
 #include <filesystem>
 #include <memory>
 
+#include "FullBoard.h"
 #include "board/BoardItem.h"
 #include "board/BoardItemSlot.h"
 #include "board/BoardManager.h"
@@ -139,20 +140,7 @@ class StressScene {
     }
   }
 
-  static void FillBoard() {
-    BoardManager* board = BoardManager::Instance();
-    while (board->CurrentBoardCount() < kFloors) board->CreateNewBoardItem();
-    const std::vector<Tree*>& types = TreeManager::Instance()->Trees();
-    for (Tree* type : types) type->Plant();  // generation 1 at level 1: grown, producing
-    int n = 0;
-    for (const auto& floor : board->BoardItems()) {
-      floor->UnLocked(true);
-      for (BoardItemSlot& slot : floor->Slots()) {
-        Tree* type = types[n++ % types.size()];
-        slot.AddTree(std::make_shared<PlantTree>(type, type->Seed()));
-      }
-    }
-  }
+  static void FillBoard() { FillFullBoard(kFloors); }
 
   std::unique_ptr<GameSession> session;
   SDL_Window* window = nullptr;

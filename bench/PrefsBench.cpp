@@ -8,34 +8,17 @@
 #include <filesystem>
 #include <string>
 
+#include "BenchFolder.h"
 #include "platform/prefs/SqlitePreferences.h"
 
 namespace {
-
-class BenchFolder {
- public:
-  BenchFolder() {
-    const char* base = std::getenv("OXYGROVE_BENCH_DIR");
-    std::string pattern =
-        (base ? std::filesystem::path(base) : std::filesystem::temp_directory_path()) / "oxygrove-prefs-bench-XXXXXX";
-    path = mkdtemp(pattern.data()) ? pattern : std::string();
-  }
-  ~BenchFolder() {
-    std::error_code ignored;
-    std::filesystem::remove_all(path, ignored);
-  }
-  const std::string& Path() const { return path; }
-
- private:
-  std::string path;
-};
 
 Preferences::Durability DurabilityOf(const benchmark::State& state) {
   return state.range(0) ? Preferences::Durability::Full : Preferences::Durability::Normal;
 }
 
 void BM_Flush100ChangedKeys(benchmark::State& state) {
-  BenchFolder folder;
+  BenchFolder folder("oxygrove-prefs-bench");
   auto store = SqlitePreferences::Open(folder.Path());
   if (!store) return state.SkipWithError("cannot open the store");
   int32_t round = 0;
@@ -49,7 +32,7 @@ void BM_Flush100ChangedKeys(benchmark::State& state) {
 BENCHMARK(BM_Flush100ChangedKeys)->ArgName("full")->Arg(1)->Arg(0)->Unit(benchmark::kMicrosecond);
 
 void BM_FlushOneMegabyteValue(benchmark::State& state) {
-  BenchFolder folder;
+  BenchFolder folder("oxygrove-prefs-bench");
   auto store = SqlitePreferences::Open(folder.Path());
   if (!store) return state.SkipWithError("cannot open the store");
   std::string value(1 << 20, 'x');
@@ -66,7 +49,7 @@ BENCHMARK(BM_FlushOneMegabyteValue)->ArgName("full")->Arg(1)->Arg(0)->Unit(bench
 
 // What a save point costs when nothing changed: the floor under both figures above.
 void BM_FlushNothingChanged(benchmark::State& state) {
-  BenchFolder folder;
+  BenchFolder folder("oxygrove-prefs-bench");
   auto store = SqlitePreferences::Open(folder.Path());
   if (!store) return state.SkipWithError("cannot open the store");
   store->SetInt("key", 1);
