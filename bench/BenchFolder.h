@@ -1,6 +1,8 @@
 #pragma once
 // A fresh folder for a benchmark's files under the system's temp folder (or OXYGROVE_BENCH_DIR),
 // removed afterwards. Store benchmarks want a real disk there for the sync to mean anything.
+#include <unistd.h>
+
 #include <cstdlib>
 #include <filesystem>
 #include <string>

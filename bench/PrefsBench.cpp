@@ -18,7 +18,7 @@ Preferences::Durability DurabilityOf(const benchmark::State& state) {
 }
 
 void BM_Flush100ChangedKeys(benchmark::State& state) {
-  BenchFolder folder;
+  BenchFolder folder("oxygrove-prefs-bench-");
   auto store = SqlitePreferences::Open(folder.Path());
   if (!store) return state.SkipWithError("cannot open the store");
   int32_t round = 0;
@@ -32,7 +32,7 @@ void BM_Flush100ChangedKeys(benchmark::State& state) {
 BENCHMARK(BM_Flush100ChangedKeys)->ArgName("full")->Arg(1)->Arg(0)->Unit(benchmark::kMicrosecond);
 
 void BM_FlushOneMegabyteValue(benchmark::State& state) {
-  BenchFolder folder;
+  BenchFolder folder("oxygrove-prefs-bench-");
   auto store = SqlitePreferences::Open(folder.Path());
   if (!store) return state.SkipWithError("cannot open the store");
   std::string value(1 << 20, 'x');
@@ -49,7 +49,7 @@ BENCHMARK(BM_FlushOneMegabyteValue)->ArgName("full")->Arg(1)->Arg(0)->Unit(bench
 
 // What a save point costs when nothing changed: the floor under both figures above.
 void BM_FlushNothingChanged(benchmark::State& state) {
-  BenchFolder folder;
+  BenchFolder folder("oxygrove-prefs-bench-");
   auto store = SqlitePreferences::Open(folder.Path());
   if (!store) return state.SkipWithError("cannot open the store");
   store->SetInt("key", 1);

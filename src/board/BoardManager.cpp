@@ -52,6 +52,7 @@ BoardManager::~BoardManager() { UnregisterAutomation(); }
 void BoardManager::Load() {
   boardItems.clear();
   savedStates.clear();
+  preparedUpTo = 0;
   int count = boardData->currentBoardCount;
   for (int i = 0; i < count; ++i) {
     auto floor = std::make_unique<BoardItem>(i, this);
@@ -165,6 +166,22 @@ void BoardManager::Save() {
   storage->Save();
   // Committed by the save that called us, in the same transaction as everything else.
   boardData->Write();
+}
+
+void BoardManager::PrepareSave(size_t budget) {
+  savedStates.resize(boardItems.size());
+  for (size_t made = 0; made < budget && preparedUpTo < boardItems.size(); ++preparedUpTo) {
+    if (savedStates[preparedUpTo]) continue;
+    BoardItem& floor = *boardItems[preparedUpTo];
+    storage->Set(floor.Key(), floor.GetPersistentData());
+    savedStates[preparedUpTo] = floor.CurrentRecordState();
+    ++made;
+  }
+  try {
+    storage->PrepareSave(budget);
+  } catch (const std::exception&) {
+    // A record that cannot be written fails the save itself, which reports it.
+  }
 }
 
 void BoardManager::RegisterAutomation() {

@@ -54,6 +54,9 @@ class BoardManager {
   void SellTree(Tree& type) const;
   // Writes the floor count and the records of the floors that changed since the last save.
   void Save();
+  // Makes and serialises, up to `budget` at a time, the records of floors not saved since the
+  // board was loaded, so the first save after a start does not make them all in one frame.
+  void PrepareSave(size_t budget);
 
   // A move: the trees of two slots trade places, and the board is saved at once.
   void SwapTrees(BoardItemSlot& first, BoardItemSlot& second);
@@ -78,6 +81,7 @@ class BoardManager {
   std::vector<std::unique_ptr<BoardItem>> boardItems;
   // Each floor as its record was last made, by index; a floor not made yet has none.
   std::vector<std::optional<BoardItem::RecordState>> savedStates;
+  size_t preparedUpTo = 0;  // the floors below have a record made since the load
   NewFloorHandler newFloorHandler;
   DragSettleHandler dragSettleHandler;
   GameController& wallet;

@@ -29,6 +29,9 @@ class PersistentDataStorage {
   // since the last save; an unchanged document is not written again. Throws when the records
   // cannot be written; the stored text is then left as it was.
   void Save();
+  // Serialises up to `budget` of the records set since the last save, ahead of it; true when
+  // none is left.
+  bool PrepareSave(size_t budget) { return documentText.Prepare(data, budget); }
 
   // The record under `key`, or null.
   std::shared_ptr<AbstractPersistentData> operator[](const std::string& key) const;

@@ -1,6 +1,6 @@
 #include "core/RecordDocumentText.h"
 
-#include <optional>
+#include <cstdint>
 #include <utility>
 
 #include "core/PersistentFields.h"
@@ -10,35 +10,34 @@ std::string RecordDocumentText::Piece(const std::string& key, AbstractPersistent
   return PersistentFields::Json(key).dump() + ":" + PersistentFields::WriteRecord(record).dump();
 }
 
-bool RecordDocumentText::Update(const DataMap& records) {
+bool RecordDocumentText::Prepare(const DataMap& records, size_t budget) {
   if (allChanged) {
-    std::map<std::string, std::string> rebuilt;
-    for (const auto& [key, record] : records) rebuilt.emplace(key, Piece(key, record.get()));
-    const bool textChanged = rebuilt != pieces;
-    pieces = std::move(rebuilt);
+    // Every record, and every piece whose record may be gone.
+    for (const auto& entry : records) changed.insert(changed.end(), entry.first);
+    for (const auto& entry : pieces) changed.insert(entry.first);
     allChanged = false;
-    changed.clear();
-    return textChanged;
   }
-  // Serialised before anything is kept, so a record that cannot be written changes nothing.
-  std::map<std::string, std::optional<std::string>> fresh;  // no text: the key was removed
-  for (const std::string& key : changed) {
-    auto found = records.find(key);
-    fresh.emplace(key, found == records.end() ? std::nullopt : std::optional(Piece(key, found->second.get())));
-  }
-  bool textChanged = false;
-  for (auto& [key, text] : fresh) {
-    if (!text) {
-      textChanged |= pieces.erase(key) > 0;
-      continue;
+  for (; budget > 0 && !changed.empty(); --budget) {
+    auto key = changed.begin();
+    auto found = records.find(*key);
+    if (found == records.end()) {
+      textChanged |= pieces.erase(*key) > 0;
+    } else {
+      std::string text = Piece(*key, found->second.get());  // throws before anything changes
+      std::string& piece = pieces[*key];
+      if (piece != text) {
+        piece = std::move(text);
+        textChanged = true;
+      }
     }
-    std::string& piece = pieces[key];
-    if (piece == *text) continue;
-    piece = std::move(*text);
-    textChanged = true;
+    changed.erase(key);
   }
-  changed.clear();
-  return textChanged;
+  return changed.empty();
+}
+
+bool RecordDocumentText::Update(const DataMap& records) {
+  Prepare(records, SIZE_MAX);
+  return std::exchange(textChanged, false);
 }
 
 std::string RecordDocumentText::Text() const {

@@ -3,6 +3,7 @@
 // save serialises only the records set since the last one and builds the document from the
 // pieces. The text is the one PersistentFields::WriteRecordMap gives, without indentation:
 //   {"<key>":{"$type":"Owner+Record",...},...}   (members in key order)
+#include <cstddef>
 #include <map>
 #include <memory>
 #include <set>
@@ -19,9 +20,12 @@ class RecordDocumentText {
   // Any record may have changed (the records were read again, or handed out to be edited).
   void MarkAllChanged() { allChanged = true; }
 
-  // Serialises the changed records of `records` and says whether the document's text changed.
-  // Throws when a record cannot be written (a text that is not UTF-8): nothing of the update is
-  // kept then, and the same records count as changed at the next one.
+  // Serialises up to `budget` of the changed records of `records` ahead of the next Update, so a
+  // large document can be made a few records a frame; true when none is left.
+  bool Prepare(const DataMap& records, size_t budget);
+  // Serialises the changed records of `records` and says whether the document's text changed
+  // since the last Update. Throws when a record cannot be written (a text that is not UTF-8): it
+  // counts as changed still, and throws again until it is mended.
   bool Update(const DataMap& records);
   // The whole document.
   std::string Text() const;
@@ -31,5 +35,6 @@ class RecordDocumentText {
 
   std::map<std::string, std::string> pieces;  // key -> "\"key\":{...}"
   std::set<std::string> changed;
-  bool allChanged = true;  // nothing serialised yet
+  bool allChanged = true;    // nothing serialised yet
+  bool textChanged = false;  // a piece changed since the last Update
 };

@@ -13,6 +13,10 @@
 #include "session/GameSession.h"
 #include "stats/GameStatistics.h"
 
+namespace {
+constexpr size_t FloorRecordsPerFrame = 200;  // about a millisecond and a half
+}  // namespace
+
 void Bootstrap::Awake() {
   BindInstance(this);
   CreateTreeCatalogue();
@@ -77,6 +81,9 @@ void Bootstrap::SettleDraggedTree() {
 
 void Bootstrap::Update() {
   NoteBackgroundCommits();
+  // After a start, the board's records are made a few floors a frame rather than all at the
+  // first save.
+  if (BoardManager::HasInstance()) BoardManager::Instance()->PrepareSave(FloorRecordsPerFrame);
   if (GameSession* session = GameSession::Current(); session && session->TakeSavePointRequest())
     SaveGameInBackground(Preferences::Durability::Full);
 }

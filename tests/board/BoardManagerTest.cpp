@@ -187,6 +187,28 @@ TEST_F(BoardManagerTest, EveryChangeToAFloorReachesTheStoreAtTheNextSave) {
   }
 }
 
+// After a start the records are made a few floors at a time ahead of the first save; a floor
+// changed after its record was made ahead, or before, is saved as it is at the save.
+TEST_F(BoardManagerTest, RecordsMadeAheadOfTheFirstSaveFollowLaterChanges) {
+  Tree& oak = Type(0);
+  oak.Plant();
+  SlotAt(0, 0).AddTree(std::make_shared<PlantTree>(&oak, 1));
+  SlotAt(4, 3).AddTree(std::make_shared<PlantTree>(&oak, 1));
+  Board().Save();
+  BoardManager& again = Restart();
+  again.PrepareSave(2);  // floors 0 and 1
+  again.BoardItems()[0]->Slots()[0].GetPlantTree()->AddBug(true);
+  again.BoardItems()[4]->Slots()[3].RemoveTree();
+  again.PrepareSave(2);
+  again.Save();
+  auto document = PersistentFields::Json::parse(prefs->GetString(SectionSettings::KEY_BoardData));
+  ASSERT_EQ(document.size(), again.BoardItems().size());
+  for (const auto& floor : again.BoardItems()) {
+    EXPECT_EQ(document.at(floor->Key()), PersistentFields::WriteRecord(floor->GetPersistentData().get()))
+        << "floor " << floor->Key();
+  }
+}
+
 TEST_F(BoardManagerTest, RecordsNamingUnknownTreesLoadAsEmptySlots) {
   Board();
   EconomyTestWorld::Restart();

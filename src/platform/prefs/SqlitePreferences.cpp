@@ -288,6 +288,10 @@ Finding OpenFile(const std::string& filePath, Candidate* candidate) {
     if (found.verdict != Verdict::Usable) return found;
   }
 
+  // A new file gets larger pages: a big record document then spans far fewer overflow pages,
+  // each a frame of its own in the log, and the log (checkpointed at 1000 pages) is copied back
+  // into the file less often. A file made earlier keeps its pages.
+  if (!hasTable) Execute(database, "PRAGMA page_size=16384");
   code = Execute(database, "PRAGMA journal_mode=WAL");
   if (code != SQLITE_OK) return FromSqliteError(database, code, "cannot switch to WAL");
   found = QuarantineRows(database, badRows, UtcTime());

@@ -337,7 +337,11 @@ INSTANTIATE_TEST_SUITE_P(
                    [](const PrefsTestFolder& f) {
                      MakeLargeStore(f.Path());
                      std::string bytes = PrefsTestFolder::ReadBytes(f.File());
-                     std::fill(bytes.begin() + 4096, bytes.begin() + 3 * 4096, '\xee');
+                     // The second and third pages, of the size the file's header names.
+                     const size_t page =
+                         (static_cast<unsigned char>(bytes[16]) << 8) | static_cast<unsigned char>(bytes[17]);
+                     ASSERT_GE(bytes.size(), 3 * page);
+                     std::fill(bytes.begin() + page, bytes.begin() + 3 * page, '\xee');
                      PrefsTestFolder::WriteBytes(f.File(), bytes);
                    }},
         BrokenFile{"ExtraTable",
@@ -503,9 +507,11 @@ TEST_F(SqlitePreferencesTest, ADamagedIndexThatTheQuickCheckPassesIsSetAside) {
   }
   ASSERT_GT(indexPage, 0);
   std::string bytes = PrefsTestFolder::ReadBytes(folder.File());
-  const size_t pageStart = static_cast<size_t>(indexPage - 1) * 4096;
+  // Pages of the size the file's header names.
+  const size_t page = (static_cast<unsigned char>(bytes[16]) << 8) | static_cast<unsigned char>(bytes[17]);
+  const size_t pageStart = static_cast<size_t>(indexPage - 1) * page;
   const size_t key = bytes.find("zz", pageStart);
-  ASSERT_LT(key, pageStart + 4096);
+  ASSERT_LT(key, pageStart + page);
   bytes[key + 1] = 'y';
   PrefsTestFolder::WriteBytes(folder.File(), bytes);
   {
