@@ -4,7 +4,7 @@
 // frame's visible draw calls, a bare loop of the same production calls, an empty save. Every
 // size runs in a process of its own (forked), so memory and caches of one do not reach another.
 // Release build, headless software renderer:
-//   build-release/bench/cost/oxygrove_cost [--minute S]
+//   build-release/bench/cost/oxygrove_cost [--minute S] [--floors N]
 #include <SDL.h>
 #include <sys/wait.h>
 #include <unistd.h>
@@ -96,7 +96,7 @@ std::string AssetsRoot() {
 // What one board size measures; sent from the child process to the parent as plain bytes.
 struct Figures {
   int floors = 0;
-  double startMs = 0, quitMs = 0, quitSaveMs = 0;
+  double startMs = 0, startViewsMs = 0, quitMs = 0, quitSaveMs = 0;
   double frameMs = 0, replayMs = 0;
   double simulationMs = 0, shownSimulationMs = 0, bareSimulationMs = 0;
   double scrollMedianMs = 0, scrollWorstMs = 0, rescrollWorstMs = 0;
@@ -208,6 +208,9 @@ void MeasureSimulation(Figures& figures) {
 }
 #endif
 
+// Only the starts and quits, for a profile of them (--starts-only).
+bool startsOnly = false;
+
 Figures MeasureBoard(int floors, double minuteSeconds) {
   Figures figures;
   figures.floors = floors;
@@ -219,12 +222,17 @@ Figures MeasureBoard(int floors, double minuteSeconds) {
 
   // Start: the store opened, the game scene and screen built from it, the first frame drawn.
   // Quit: the quit save, then the scene torn down and the store closed. Three of each, the median.
+  double viewsMs = 0;
   auto start = [&] {
     const double begin = WallMs();
     Preferences::SetInstance(SqlitePreferences::Open(dir.string()));
     GameScene::Build();
+    // The board's model loads on its first use (the board view's start): counted with the models.
+    BoardManager::Instance();
+    const double models = WallMs();
     GameScreen::Build();
     scene.Frame();
+    viewsMs = WallMs() - models;
     return WallMs() - begin;
   };
   auto quit = [&](double& saveMs) {
@@ -235,14 +243,21 @@ Figures MeasureBoard(int floors, double minuteSeconds) {
     Preferences::SetInstance(nullptr);
     return WallMs() - begin;
   };
-  std::vector<double> starts, quits, quitSaves;
+  std::vector<double> starts, startViews, quits, quitSaves;
   for (int i = 0; i < 3; ++i) {
     starts.push_back(start());
+    startViews.push_back(viewsMs);
     double saveMs = 0;
     quits.push_back(quit(saveMs));
     quitSaves.push_back(saveMs);
   }
   figures.startMs = Median(starts);
+  figures.startViewsMs = Median(startViews);
+  if (startsOnly) {
+    fs::remove_all(dir);
+    figures.ok = true;
+    return figures;
+  }
   figures.quitMs = Median(quits);
   figures.quitSaveMs = Median(quitSaves);
   start();
@@ -360,12 +375,19 @@ void Row(const std::string& measure, const std::string& a, const std::string& b,
 
 int main(int argc, char** argv) {
   double minuteSeconds = 60;
-  for (int i = 1; i + 1 < argc; ++i)
+  std::vector<int> floorCounts{10, 300, 3000};
+  for (int i = 1; i + 1 < argc; ++i) {
     if (std::strcmp(argv[i], "--minute") == 0) minuteSeconds = std::atof(argv[++i]);
+    // One size in every column, for a quick look or a profile: --floors 3000.
+    else if (std::strcmp(argv[i], "--floors") == 0) floorCounts.assign(3, std::atoi(argv[++i]));
+  }
+  for (int i = 1; i < argc; ++i) startsOnly = startsOnly || std::strcmp(argv[i], "--starts-only") == 0;
 
   const Figures empty = MeasureInChild(0, minuteSeconds);
   std::vector<Figures> sizes;
-  for (int floors : {10, 300, 3000}) sizes.push_back(MeasureInChild(floors, minuteSeconds));
+  for (size_t i = 0; i < floorCounts.size(); ++i)
+    sizes.push_back(i > 0 && floorCounts[i] == floorCounts[0] ? sizes[0]
+                                                              : MeasureInChild(floorCounts[i], minuteSeconds));
   for (const Figures& f : sizes)
     if (!f.ok) {
       std::fprintf(stderr, "the %d-floor run failed\n", f.floors);
@@ -385,7 +407,8 @@ int main(int argc, char** argv) {
     Row(measure, cells[0], cells[1], cells[2], goal);
   };
   const Figures& small = sizes[0];
-  std::printf("| measure | 10 floors | 300 floors | 3,000 floors | goal |\n|---|---|---|---|---|\n");
+  std::printf("| measure | %d floors | %d floors | %d floors | goal |\n|---|---|---|---|---|\n", floorCounts[0],
+              floorCounts[1], floorCounts[2]);
   row("frame (thread CPU, median)", each([&](const Figures& f) {
         return Number("%.2f ms", f.frameMs) + " (" + Ratio(f.frameMs, small.frameMs) + ")";
       }),
@@ -414,6 +437,12 @@ int main(int argc, char** argv) {
       "no more than the median plus one frame budget");
   row("start to the first game frame, against an empty save", each([&](const Figures& f) {
         return Ratio(f.startMs, empty.startMs) + " (" + Number("%.0f ms", f.startMs) + ")";
+      }),
+      "within 1.5x");
+  row("start's screen alone (views built and the first frame, after the models and the board's load), against an "
+      "empty save",
+      each([&](const Figures& f) {
+        return Ratio(f.startViewsMs, empty.startViewsMs) + " (" + Number("%.0f ms", f.startViewsMs) + ")";
       }),
       "within 1.5x");
   row("quit (the save and teardown), against an empty save",
