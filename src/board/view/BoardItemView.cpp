@@ -84,6 +84,8 @@ BoardItemView* BoardItemView::Build(GameObject* parent) {
   return view;
 }
 
+bool BoardItemView::Busy() const { return dropping || (!isClick && boardItem && !boardItem->UnLocked()); }
+
 bool BoardItemView::UnLocked() const { return boardItem && boardItem->UnLocked(); }
 
 void BoardItemView::Init(BoardItem* item) {

@@ -27,7 +27,7 @@ class BoardItemView : public Component {
   // The floor left the view: the view shows nothing until it is given a floor again.
   void Release();
   // The unlock animation runs: the view must stay with its floor.
-  bool Busy() const { return !isClick || dropping; }
+  bool Busy() const;
   void UpdateUI();
   void OnUnlockedButtonClick();
   void HighLight();

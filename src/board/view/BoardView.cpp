@@ -1,6 +1,7 @@
 #include "board/view/BoardView.h"
 
 #include <algorithm>
+#include <cmath>
 
 #include "board/BoardItem.h"
 #include "board/BoardItemSlot.h"
@@ -185,7 +186,8 @@ void BoardView::Update() {
 }
 
 void BoardView::OnDestroy() {
-  StopAutoTapOptimize();
+  // The floor views may be gone already: only the board's auto-tap stops with the board view.
+  if (GameSession* session = GameSession::Current()) session->Productions().StopAutoTap();
   if (listening) {
     GameEvents::RemoveListener(EventName::On_Coin_Changed, Callback<double>(this, &BoardView::OnCoinChanged));
     GameEvents::RemoveListener(EventName::On_Level_Changed, Callback<int>(this, &BoardView::OnLevelChanged));

@@ -108,6 +108,12 @@ TEST_F(BoardViewTest, UnlockingSlidesANewFloorInAndChargesOnce) {
   EXPECT_EQ(board->fakeItemTop->SiblingIndex(), static_cast<int>(board->content->ChildCount()) - 1);
   EXPECT_FALSE(Floor(2).lockedObject->ActiveSelf());
   EXPECT_EQ(BoardManager::Instance()->CurrentBoardCount(), 6);
+  // Once open, the floor lets its view go like any other when the board scrolls away.
+  for (int i = 0; i < 40; ++i) BoardManager::Instance()->CreateNewBoardItem();
+  board->GetScrollRect()->SetVerticalNormalizedPosition(1);
+  Frames(2);
+  EXPECT_EQ(board->FloorView(2), nullptr);
+  EXPECT_EQ(board->FloorView(5), nullptr);
 }
 
 TEST_F(BoardViewTest, LockedFloorShowsItsLevelItsPriceOrThatTheFloorBelowOpensFirst) {
