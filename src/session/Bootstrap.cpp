@@ -70,12 +70,19 @@ void Bootstrap::SettleDraggedTree() {
 // ----------------------------------------------------------------------------------------------
 
 void Bootstrap::Update() {
-  if (GameSession* session = GameSession::Current(); session && session->TakeSavePointRequest()) SaveGame();
+  if (GameSession* session = GameSession::Current(); session && session->TakeSavePointRequest())
+    SaveGame(session->SavePointReason());
 }
 
-void Bootstrap::SaveGame() {
+void Bootstrap::SaveGame(const char* what) {
   WriteGame();
-  if (!Preferences::Instance().Flush(Preferences::Durability::Full)) Log::Error("SaveGame: the store did not commit");
+  if (!Preferences::Instance().Flush(Preferences::Durability::Full)) {
+    Log::Error("SaveGame: the store did not commit ({})", what);
+  } else {
+    Log::Info("Saved the game: {}", what);
+  }
+  // A game killed after this keeps a log that ends with its last save.
+  Log::Flush();
 }
 
 void Bootstrap::WriteGame() {
@@ -88,12 +95,12 @@ void Bootstrap::WriteGame() {
 }
 
 void Bootstrap::SaveGameFromExitPopup() {
-  SaveGame();
+  SaveGame("quit from the exit popup");
   Engine::Instance().Quit();
 }
 
 Routine Bootstrap::IESaveGame() {
-  SaveGame();
+  SaveGame("quit");
   co_await WaitForSeconds(delayForSaveData);
   Engine::Instance().Quit();
 }
@@ -101,10 +108,10 @@ Routine Bootstrap::IESaveGame() {
 void Bootstrap::OnApplicationPause(bool paused) {
   if (!paused) return;
   SettleDraggedTree();
-  SaveGame();
+  SaveGame("pause");
 }
 
-void Bootstrap::OnApplicationQuit() { SaveGame(); }
+void Bootstrap::OnApplicationQuit() { SaveGame("quit"); }
 
 void Bootstrap::StartWaitForCanClick(const std::string& nameParam) {
   if (!nameParam.empty()) Log::Info("StartWaitForCanClick nameParam = {}", nameParam);

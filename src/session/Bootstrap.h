@@ -12,7 +12,8 @@
 class Bootstrap : public Component, public SessionInstance<Bootstrap> {
  public:
   // Trees, board, level, boosters, artifacts, then both balances, then a durable flush.
-  void SaveGame();
+  // Writes one info line naming why (a save point's change, pause, quit) and flushes the log.
+  void SaveGame(const char* what = "save");
   // SaveGame's writes without its commit: the caller commits them as one transaction.
   void WriteGame();
   // SaveGame, then quit the app.
