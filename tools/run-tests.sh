@@ -2,6 +2,7 @@
 # Installs what is missing, builds everything and runs the whole test suite.
 #   tools/run-tests.sh              the normal build, in build/
 #   tools/run-tests.sh --sanitize   with AddressSanitizer and UBSan, in build-sanitize/
+#   tools/run-tests.sh --clang      built with clang, in build-clang/
 # JOBS sets how many compilers and tests run at once (default: every CPU).
 set -euo pipefail
 cd "$(dirname "$0")/.."
@@ -16,8 +17,12 @@ case "${1:-}" in
     build=build-sanitize
     flags=(-DOXYGROVE_SANITIZE=ON -DCMAKE_BUILD_TYPE=Debug)
     ;;
+  --clang)
+    build=build-clang
+    flags=(-DCMAKE_C_COMPILER=clang -DCMAKE_CXX_COMPILER=clang++)
+    ;;
   *)
-    echo "usage: tools/run-tests.sh [--sanitize]" >&2
+    echo "usage: tools/run-tests.sh [--sanitize | --clang]" >&2
     exit 2
     ;;
 esac

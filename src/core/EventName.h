@@ -4,7 +4,7 @@
 
 #include "core/Event.h"
 
-struct PlantTreeData;
+class PlantTreeData;
 class PlantTreeView;
 
 struct EventName {

@@ -1,24 +1,12 @@
 #include "core/Utillib.h"
 
-#include <ifaddrs.h>
-#include <net/if.h>
-
+#include "platform/device/NetworkReachability.h"
 #include "platform/log/Log.h"
 #include "platform/scene/GameObject.h"
 
 namespace {
-// Any interface that is up, running and not the loopback.
-bool SystemReachable() {
-  ifaddrs* list = nullptr;
-  if (getifaddrs(&list) != 0) return false;
-  bool found = false;
-  for (ifaddrs* entry = list; entry && !found; entry = entry->ifa_next) {
-    unsigned flags = entry->ifa_flags;
-    found = entry->ifa_addr && (flags & IFF_UP) && (flags & IFF_RUNNING) && !(flags & IFF_LOOPBACK);
-  }
-  freeifaddrs(list);
-  return found;
-}
+// The system's interfaces (or the --offline override), unless the services route it elsewhere.
+bool SystemReachable() { return NetworkReachability::IsReachable(); }
 
 std::function<bool()>& Reachability() {
   static std::function<bool()> reachable = SystemReachable;

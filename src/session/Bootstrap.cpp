@@ -85,26 +85,34 @@ void Bootstrap::Update() {
   // first save.
   if (BoardManager::HasInstance()) BoardManager::Instance()->PrepareSave(FloorRecordsPerFrame);
   if (GameSession* session = GameSession::Current(); session && session->TakeSavePointRequest())
-    SaveGameInBackground(Preferences::Durability::Full);
+    SaveGameInBackground(Preferences::Durability::Full, session->SavePointReason());
 }
 
-void Bootstrap::SaveGame() {
+void Bootstrap::SaveGame(const char* what) {
   WriteGame();
   // A save point's commit still on the worker holds a purchase: it ends first.
   WaitForBackgroundSave();
   if (!Preferences::Instance().Flush(Preferences::Durability::Full)) {
-    Log::Error("SaveGame: the store did not commit");
+    Log::Error("SaveGame: the store did not commit ({})", what);
+    Log::Flush();
     return;
   }
+  Log::Info("Saved the game: {}", what);
+  // A game killed after this keeps a log that ends with its last save.
+  Log::Flush();
   // This commit holds whatever the worker committed before it.
   if (flusher) backgroundCommitsSeen = flusher->DurableCommits();
   AfterDurableCommit();
 }
 
-void Bootstrap::SaveGameInBackground(Preferences::Durability durability) {
+void Bootstrap::SaveGameInBackground(Preferences::Durability durability, const char* what) {
   WriteGame();
   if (!flusher) flusher = std::make_unique<BackgroundFlusher>(Preferences::Instance());
   flusher->Flush(durability);
+  if (!what) return;
+  // The store logs a commit that fails; a game killed after this keeps a log that ends here.
+  Log::Info("Saved the game: {}", what);
+  Log::Flush();
 }
 
 bool Bootstrap::WaitForBackgroundSave() { return !flusher || flusher->Wait(); }
@@ -130,12 +138,12 @@ void Bootstrap::WriteGame() {
 }
 
 void Bootstrap::SaveGameFromExitPopup() {
-  SaveGame();
+  SaveGame("quit from the exit popup");
   Engine::Instance().Quit();
 }
 
 Routine Bootstrap::IESaveGame() {
-  SaveGame();
+  SaveGame("quit");
   co_await WaitForSeconds(delayForSaveData);
   Engine::Instance().Quit();
 }
@@ -143,10 +151,10 @@ Routine Bootstrap::IESaveGame() {
 void Bootstrap::OnApplicationPause(bool paused) {
   if (!paused) return;
   SettleDraggedTree();
-  SaveGame();
+  SaveGame("pause");
 }
 
-void Bootstrap::OnApplicationQuit() { SaveGame(); }
+void Bootstrap::OnApplicationQuit() { SaveGame("quit"); }
 
 void Bootstrap::StartWaitForCanClick(const std::string& nameParam) {
   if (!nameParam.empty()) Log::Info("StartWaitForCanClick nameParam = {}", nameParam);

@@ -16,14 +16,16 @@
 class Bootstrap : public Component, public SessionInstance<Bootstrap> {
  public:
   // Trees, board, level, boosters, artifacts, then both balances, then one durable commit, made
-  // before it returns (after a commit still running on the worker).
-  void SaveGame();
+  // before it returns (after a commit still running on the worker). Writes one info line naming
+  // why (a save point's change, pause, quit) and flushes the log.
+  void SaveGame(const char* what = "save");
   // SaveGame's writes without its commit: the caller commits them as one transaction.
   void WriteGame();
   // SaveGame's writes, committed on a worker thread so the frame goes on while the store writes
   // them; the store commits them as they are now (a later write is not half taken). The next
   // SaveGame, and the end of the scene, wait for the commit.
-  void SaveGameInBackground(Preferences::Durability durability);
+  // `what`, when given, names the save point in the log's one line for it.
+  void SaveGameInBackground(Preferences::Durability durability, const char* what = nullptr);
   // Waits for a save still committing on the worker; true when every one since the last wait
   // committed (a failed one leaves its writes pending for the next commit).
   bool WaitForBackgroundSave();

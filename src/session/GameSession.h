@@ -75,9 +75,14 @@ class GameSession {
   // Rewards owed and not landed yet; what an earlier run still owed is paid when the session
   // starts.
   OwedRewards& Owed() { return *owedRewards; }
-  // A save point asked for by a model change, served once per frame by Bootstrap.
-  void RequestSavePoint() { savePointRequested = true; }
+  // A save point asked for by a model change, served once per frame by Bootstrap; `what` names
+  // the first change of the frame in the save's log line.
+  void RequestSavePoint(const char* what) {
+    if (!savePointRequested) savePointReason = what;
+    savePointRequested = true;
+  }
   bool TakeSavePointRequest() { return std::exchange(savePointRequested, false); }
+  const char* SavePointReason() const { return savePointReason; }
   // The lucky wheel, made on first use from the store (granting a prize left unclaimed).
   SpinManager& Spin();
   bool HasSpin() const { return spin != nullptr; }
@@ -112,6 +117,7 @@ class GameSession {
   std::unique_ptr<Production> production;
   std::unique_ptr<OwedRewards> owedRewards;
   bool savePointRequested = false;
+  const char* savePointReason = "";
   std::unique_ptr<SpinManager> spin;
   std::unique_ptr<OfflineEarning> offline;
   std::unique_ptr<TutorialManager> tutorial;

@@ -68,7 +68,6 @@ OwedRewards* OwedRewards::Instance() { return Running() ? &Running()->Owed() : n
 
 void SavePoint::Request(const char* what) {
   if (!Running()) return;
-  Log::Info("Save point: {}", what);
-  Running()->RequestSavePoint();
+  Running()->RequestSavePoint(what);
 }
 TutorialManager* TutorialManager::Instance() { return Running() ? &Running()->Tutorial() : nullptr; }

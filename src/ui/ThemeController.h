@@ -5,7 +5,7 @@
 #include "platform/scene/Component.h"
 #include "session/SessionInstance.h"
 
-class DateTime;
+struct DateTime;
 
 class ThemeController : public Component, public SessionInstance<ThemeController> {
  public:

@@ -4,9 +4,17 @@
 // start when its coins never landed.
 #include <gtest/gtest.h>
 
+#include <unistd.h>
+
+#include <filesystem>
+#include <fstream>
 #include <functional>
+#include <iterator>
 #include <memory>
 #include <string>
+
+#include "../core/LogCapture.h"
+#include "core/SavePoint.h"
 
 #include "board/BoardItem.h"
 #include "board/BoardManager.h"
@@ -204,6 +212,28 @@ TEST_F(SavePointTest, TheAutosaveCommitsLightlyOnTheWorkerAndASavePointPendingMa
   CrashAndRestart();
   EXPECT_TRUE(Oak().Plantting());
   EXPECT_DOUBLE_EQ(wallet->GetCoin(), coins);
+}
+
+}  // namespace
+
+namespace {
+
+TEST_F(SavePointTest, ASavePointWritesOneLogLineNamingItsFirstChangeAndFlushesTheLog) {
+  const std::string path = ::testing::TempDir() + "oxygrove-savepoint-" + std::to_string(::getpid()) + ".log";
+  std::filesystem::remove(path);
+  ASSERT_TRUE(Log::OpenFile(path));
+  LogCapture log;
+  SavePoint::Request("a tree upgrade");
+  SavePoint::Request("a floor unlock");  // the same frame: one save
+  Frames(2);
+  EXPECT_EQ(log.CountStartingWith("Saved the game"), 1);
+  EXPECT_TRUE(log.Contains("Saved the game: a tree upgrade"));
+  // Written out already, as a killed game would leave it (info lines are buffered otherwise).
+  std::ifstream file(path);
+  const std::string text((std::istreambuf_iterator<char>(file)), std::istreambuf_iterator<char>());
+  EXPECT_NE(text.find("Saved the game: a tree upgrade"), std::string::npos) << text;
+  Log::Close();
+  std::filesystem::remove(path);
 }
 
 }  // namespace

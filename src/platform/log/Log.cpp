@@ -1,6 +1,6 @@
 #include "platform/log/Log.h"
 
-#include <spdlog/sinks/basic_file_sink.h>
+#include <spdlog/sinks/rotating_file_sink.h>
 #include <spdlog/sinks/stdout_color_sinks.h>
 #include <spdlog/spdlog.h>
 
@@ -36,9 +36,9 @@ spdlog::level::level_enum ToSpdlog(Log::Level level) {
 
 }  // namespace
 
-bool Log::OpenFile(const std::string& path) {
+bool Log::OpenFile(const std::string& path, size_t maxFileBytes, size_t maxOldFiles) {
   try {
-    auto sink = std::make_shared<spdlog::sinks::basic_file_sink_mt>(path, false);
+    auto sink = std::make_shared<spdlog::sinks::rotating_file_sink_mt>(path, maxFileBytes, maxOldFiles);
     sink->set_pattern("[%Y-%m-%d %H:%M:%S.%e] [%l] %v");
     Logger()->sinks().push_back(sink);
     return true;
@@ -46,6 +46,8 @@ bool Log::OpenFile(const std::string& path) {
     return false;
   }
 }
+
+void Log::Flush() { Logger()->flush(); }
 
 void Log::Close() {
   Logger()->flush();

@@ -1,5 +1,7 @@
 #pragma once
-// The engine log: three levels, to stderr and (once opened) to a file in the data directory.
+// The engine log: three levels, to stderr and (once opened) to a file in the data directory that
+// rotates: past MaxFileBytes it becomes oxygrove.1.log (and .1 becomes .2, ...), keeping
+// MaxOldFiles of them. Warnings and errors reach the file at once, the rest at Flush.
 #include <spdlog/fmt/fmt.h>
 
 #include <string>
@@ -9,11 +11,16 @@ class Log {
  public:
   enum class Level { Info, Warning, Error };
 
+  static constexpr size_t MaxFileBytes = 2 * 1024 * 1024;
+  static constexpr size_t MaxOldFiles = 3;
+
   // Adds the file sink (oxygrove.log). Returns false when the file cannot be opened.
-  static bool OpenFile(const std::string& path);
+  static bool OpenFile(const std::string& path, size_t maxFileBytes = MaxFileBytes, size_t maxOldFiles = MaxOldFiles);
   static void Close();
   // Whether lines go to stderr (on by default); the file, once opened, keeps every line.
   static void SetConsole(bool enabled);
+  // Writes out what the sinks hold (the game calls it at every save).
+  static void Flush();
 
   static void Write(Level level, std::string_view message);
 

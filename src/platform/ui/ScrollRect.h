@@ -83,7 +83,6 @@ class ScrollRect : public Component,
   Vec2 PointerInViewport(Vec2 canvasPoint) const;
 
   Handle<GameObject> content, viewport;
-  bool hasViewport = false;
   bool horizontal = false, vertical = true;
   MovementType movementType = MovementType::Elastic;
   float elasticity = 0.1f;

@@ -1,13 +1,18 @@
 #pragma once
-// A small HTTP/1.1 server on 127.0.0.1 with a port the system picks, answering one request per
-// connection from its own thread, for the length of a test. Routes map a path to an answer.
-#include <atomic>
+// A small HTTP/1.1 server (cpp-httplib) on 127.0.0.1 with a port the system picks, answering
+// from its own threads for the length of a test. Routes map a path to an answer; any other path
+// gets 404.
 #include <functional>
 #include <map>
+#include <memory>
 #include <mutex>
 #include <string>
 #include <thread>
 #include <vector>
+
+namespace httplib {
+class Server;
+}
 
 struct LoopbackRequest {
   std::string method;
@@ -31,8 +36,8 @@ class LoopbackServer {
  public:
   using Handler = std::function<LoopbackResponse(const LoopbackRequest&)>;
 
-  LoopbackServer() = default;
-  ~LoopbackServer() { Stop(); }
+  LoopbackServer();
+  ~LoopbackServer();
 
   void Route(std::string path, Handler handler) { routes[std::move(path)] = std::move(handler); }
   void Start();
@@ -42,14 +47,12 @@ class LoopbackServer {
   std::vector<LoopbackRequest> Received();
 
  private:
-  void Serve(int client);
+  LoopbackResponse Answer(const LoopbackRequest& request);
 
   std::map<std::string, Handler> routes;
-  std::atomic<bool> running{false};
-  std::atomic<int> serving{0};  // connections being answered; Stop waits for them
-  int listener = -1;
+  std::unique_ptr<httplib::Server> server;
   int port = 0;
-  std::thread acceptor;
+  std::thread listener;
   std::mutex receivedMutex;
   std::vector<LoopbackRequest> received;
 };
