@@ -1,6 +1,6 @@
-// Reads arbitrary text as a saved record document. A document that reads must write back to a
-// document that reads to the same text again; anything else must fail with an exception, never
-// a crash.
+// Reads arbitrary text as a saved record document, member by member. Whatever reads writes back
+// to a document that reads cleanly to the same text again; text that is not a document fails with
+// an exception, is kept aside before it is overwritten, and never crashes.
 #include <cstddef>
 #include <cstdint>
 #include <cstdlib>
@@ -56,16 +56,24 @@ void Quiet(Log::Level, std::string_view, void*) {}
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* bytes, size_t size) {
   (void)registered;
+  Log::SetListener(&Quiet, nullptr);
   std::string text(reinterpret_cast<const char*>(bytes), size);
   PersistentDataStorage::DataMap records;
+  PersistentFields::Problems problems;
   try {
-    records = PersistentDataStorage::ReadDocument(text);
+    records = PersistentDataStorage::ReadDocument(text, &problems);
   } catch (const std::exception&) {
-    // The store path: the failure is logged and the store stays empty.
-    Log::SetListener(&Quiet, nullptr);
+    // The store path: the failure is logged, the store stays empty and the text is kept aside
+    // before the first save.
+    Preferences::SetInstance(std::make_unique<MemoryPreferences>());
     Preferences::Instance().SetString("Doc", text);
     PersistentDataStorage store("Doc");
     if (!store.Data().empty()) std::abort();
+    if (!text.empty()) {
+      store.Save();
+      auto kept = Preferences::Instance().Quarantined();
+      if (kept.size() != 1 || kept[0].value != text) std::abort();
+    }
     return 0;
   }
   std::string written;
@@ -74,7 +82,10 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* bytes, size_t size) {
   } catch (const std::exception&) {
     return 0;  // texts that are not UTF-8 cannot be written; Save reports that to its caller
   }
-  auto again = PersistentDataStorage::ReadDocument(written);
-  if (PersistentDataStorage::WriteDocument(again) != written) std::abort();
+  // What was read, bad members and all, writes back to a document that reads cleanly.
+  PersistentFields::Problems again;
+  auto reread = PersistentDataStorage::ReadDocument(written, &again);
+  if (!again.empty()) std::abort();
+  if (PersistentDataStorage::WriteDocument(reread) != written) std::abort();
   return 0;
 }

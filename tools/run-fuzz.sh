@@ -7,10 +7,11 @@ runs="${1:-20000}"
 
 cmake -S . -B build-fuzz -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo \
   -DCMAKE_C_COMPILER=clang -DCMAKE_CXX_COMPILER=clang++ -DOXYGROVE_FUZZ=ON >/dev/null
-cmake --build build-fuzz --target fuzz_record_document fuzz_remote_config -j 2
+targets=(record_document remote_config remote_document script reminder_windows shipped_assets)
+cmake --build build-fuzz --target "${targets[@]/#/fuzz_}" -j 2
 
 export ASAN_OPTIONS=detect_leaks=1:abort_on_error=1 UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1
-for target in record_document remote_config; do
+for target in "${targets[@]}"; do
   # New inputs go to a scratch folder; the committed seeds stay as they are.
   scratch="build-fuzz/corpus-$target"
   mkdir -p "$scratch"

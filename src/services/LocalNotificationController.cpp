@@ -1,7 +1,5 @@
 #include "services/LocalNotificationController.h"
 
-#include <charconv>
-
 #include "core/GameConfigManager.h"
 #include "platform/automation/StateDump.h"
 #include "platform/log/Log.h"
@@ -9,26 +7,9 @@
 #include "platform/random/Random.h"
 #include "platform/scene/GameObject.h"
 #include "services/ServicePalette.h"
+#include "services/ValidTimeText.h"
 
 namespace {
-std::vector<std::string> Split(const std::string& text, char separator) {
-  std::vector<std::string> parts;
-  size_t start = 0;
-  while (true) {
-    size_t at = text.find(separator, start);
-    parts.push_back(text.substr(start, at == std::string::npos ? std::string::npos : at - start));
-    if (at == std::string::npos) return parts;
-    start = at + 1;
-  }
-}
-
-std::optional<int> ParseNumber(const std::string& text) {
-  int value = 0;
-  auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), value);
-  if (text.empty() || error != std::errc() || end != text.data() + text.size() || value < 0) return std::nullopt;
-  return value;
-}
-
 const NotificationData& Pick(const std::vector<NotificationData>& texts) {
   static const NotificationData none;
   if (texts.empty()) return none;
@@ -54,29 +35,11 @@ void LocalNotificationController::OnDestroy() {
 }
 
 std::optional<TimePicker> LocalNotificationController::ParseTime(const std::string& text) {
-  std::vector<std::string> parts = Split(text, ':');
-  if (parts.size() != 3) return std::nullopt;
-  auto hour = ParseNumber(parts[0]), minute = ParseNumber(parts[1]), second = ParseNumber(parts[2]);
-  if (!hour || !minute || !second) return std::nullopt;
-  return TimePicker(*hour, *minute, *second);
+  return ValidTimeText::ParseTime(text);
 }
 
 std::vector<ValidTime> LocalNotificationController::ParseValidTimes(const std::string& text) {
-  std::vector<ValidTime> windows;
-  for (const std::string& window : Split(text, ',')) {
-    std::vector<std::string> ends = Split(window, '-');
-    std::optional<TimePicker> start, end;
-    if (ends.size() == 2) {
-      start = ParseTime(ends[0]);
-      end = ParseTime(ends[1]);
-    }
-    if (!start || !end || end->GetTotalSeconds() <= start->GetTotalSeconds()) {
-      Log::Error("Notification window '{}' is not a valid HH:MM:SS-HH:MM:SS window; skipped", window);
-      continue;
-    }
-    windows.push_back({*start, *end});
-  }
-  return windows;
+  return ValidTimeText::ParseWindows(text);
 }
 
 void LocalNotificationController::ReadValidTimes() {

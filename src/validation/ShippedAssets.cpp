@@ -116,7 +116,9 @@ Problems ShippedAssets::BoardProblems(const Json& asset) {
   Rules rules("BoardData");
   if (!rules.IsObject(asset)) return rules.Found();
   rules.Integer(asset, "", "boardMax", 1, MostFloors);
-  const int64_t boardMax = asset.value("boardMax", Json(0)).is_number_integer() ? asset["boardMax"].get<int64_t>() : 0;
+  auto ceiling = asset.find("boardMax");
+  const int64_t boardMax =
+      ceiling != asset.end() && ceiling->is_number_integer() ? ceiling->get<int64_t>() : int64_t{MostFloors};
   rules.Integer(asset, "", "initialBoardCount", 1, std::clamp<int64_t>(boardMax, 1, MostFloors));
   return rules.Found();
 }
@@ -153,9 +155,11 @@ Problems ShippedAssets::WheelProblems(const Json& asset) {
   rules.List(asset, "spinItem", [&](const Json& item, const std::string& where) {
     rules.Text(item, where, "type");
     rules.Number(item, where, "weight", 0);
-    if (item.contains("weight") && item["weight"].is_number()) totalWeight += item["weight"].get<double>();
+    if (auto weight = item.find("weight"); weight != item.end() && weight->is_number())
+      totalWeight += weight->get<double>();
   });
-  if (asset.contains("spinItem") && asset["spinItem"].is_array() && !asset["spinItem"].empty() && !(totalWeight > 0))
+  auto items = asset.find("spinItem");
+  if (items != asset.end() && items->is_array() && !items->empty() && !(totalWeight > 0))
     rules.Add("spinItem", "weighs nothing in all");
   return rules.Found();
 }

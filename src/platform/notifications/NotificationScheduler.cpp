@@ -71,7 +71,8 @@ int NotificationScheduler::Poll(DateTime now) {
 }
 
 void NotificationScheduler::Load() {
-  if (filePath.empty() || !std::filesystem::exists(filePath)) return;
+  std::error_code error;
+  if (filePath.empty() || !std::filesystem::is_regular_file(filePath, error)) return;
   std::ifstream in(filePath, std::ios::binary);
   const std::string text((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
   nlohmann::json document = JsonDepth::WithinLimit(text) ? nlohmann::json::parse(text, nullptr, false) : nullptr;
