@@ -23,6 +23,7 @@
 #include "DrawRecorder.h"
 #include "FullBoardSave.h"
 #include "app/GameScreen.h"
+#include "board/BoardData.h"
 #include "board/BoardItem.h"
 #include "board/BoardManager.h"
 #include "board/PlantTree.h"
@@ -374,6 +375,8 @@ void Row(const std::string& measure, const std::string& a, const std::string& b,
 }  // namespace
 
 int main(int argc, char** argv) {
+  // The stress boards hold more floors than any level opens: they load whole.
+  BoardData::KeepLevelBoundOffForBenchmarks(true);
   double minuteSeconds = 60;
   std::vector<int> floorCounts{10, 300, 3000};
   for (int i = 1; i + 1 < argc; ++i) {

@@ -26,6 +26,7 @@
 
 #include "../BenchFolder.h"
 #include "../FullBoard.h"
+#include "board/BoardData.h"
 #include "board/BoardItem.h"
 #include "board/BoardItemSlot.h"
 #include "board/BoardManager.h"
@@ -271,6 +272,8 @@ SizeFigures MeasureSize(int floors) {
 
 // Sizes to measure may be given on the command line (default 10 300 3000).
 int main(int argc, char** argv) {
+  // The stress boards hold more floors than any level opens: they load whole.
+  BoardData::KeepLevelBoundOffForBenchmarks(true);
   Clock::SetInstance(std::make_unique<ManualClock>(DateTime::FromUnixSeconds(1'700'000'000)));
   const SizeFigures empty = MeasureSize(0);  // a new game: the first five floors, empty
   std::vector<SizeFigures> sizes;

@@ -48,7 +48,8 @@ int BoardData::MostFloorsAtLevel(int levelIndex, int initialBoardCount, int boar
 }
 
 void BoardData::KeepCountWithin(int levelIndex) {
-  const int most = MostFloorsAtLevel(levelIndex, initialBoardCount, boardMax);
+  const int most = levelBoundOffForBenchmarks ? std::max(boardMax, initialBoardCount)
+                                              : MostFloorsAtLevel(levelIndex, initialBoardCount, boardMax);
   const int kept = std::clamp(currentBoardCount, initialBoardCount, most);
   if (kept == currentBoardCount) return;
   Log::Error("Board: stored floor count {} is out of range at level {}; read as {}", currentBoardCount, levelIndex,

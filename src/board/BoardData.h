@@ -23,10 +23,16 @@ class BoardData {
   // the floors the level lets the player unlock (each unlock adds the next floor) and boardMax.
   void KeepCountWithin(int levelIndex);
   static int MostFloorsAtLevel(int levelIndex, int initialBoardCount, int boardMax);
+  // Benchmarks build boards no play reaches (thousands of floors, where play opens about 150) and
+  // load them: they keep the level's bound off for their process; the game never does.
+  static void KeepLevelBoundOffForBenchmarks(bool off) { levelBoundOffForBenchmarks = off; }
   void Begin();
 
   int boardMax = 3000;
   int initialBoardCount = 5;
   int currentBoardCount = 0;
   bool Board_First_Init = false;
+
+ private:
+  static inline bool levelBoundOffForBenchmarks = false;
 };
