@@ -299,8 +299,11 @@ int main(int argc, char** argv) {
     return std::string(buffer);
   };
   row("board document (KB)", "", [&](const SizeFigures& s) { return text("%.0f", s.storedBytes / 1024.0); });
-  for (auto [name, pick] : {std::pair{"SaveGame, one floor changed", &SizeFigures::oneFloor},
-                            std::pair{"SaveGame, every floor changed", &SizeFigures::everyFloor}}) {
+  for (const auto& choice : {std::pair{"SaveGame, one floor changed", &SizeFigures::oneFloor},
+                             std::pair{"SaveGame, every floor changed", &SizeFigures::everyFloor}}) {
+    // A plain copy: lambdas cannot capture structured bindings with every compiler we build with.
+    const char* name = choice.first;
+    SaveFigures SizeFigures::* pick = choice.second;
     row(name, "", [&](const SizeFigures& s) {
       const SaveFigures& f = s.*pick;
       return text("%.2f (%.0f KB)", f.ms, f.bytes / 1024.0);
