@@ -1,24 +1,40 @@
 #include "services/LocalNotificationController.h"
 
+#include <cstdint>
+#include <random>
+
 #include "core/GameConfigManager.h"
 #include "platform/automation/StateDump.h"
 #include "platform/log/Log.h"
 #include "platform/notifications/NotificationScheduler.h"
-#include "platform/random/Random.h"
 #include "platform/scene/GameObject.h"
 #include "services/ServicePalette.h"
 #include "services/ValidTimeText.h"
 
 namespace {
+// Reminders draw from a source of their own, seeded from the clock: how many draws a plan takes
+// depends on the time of day, and taking them from the game's source would move every draw of
+// play after it (a seeded run would spin the wheel to another prize in the evening).
+std::mt19937_64& ReminderRandom() {
+  static std::mt19937_64 engine;
+  return engine;
+}
+
+int DrawRange(int minInclusive, int maxExclusive) {
+  if (maxExclusive <= minInclusive) return minInclusive;
+  return std::uniform_int_distribution<int>(minInclusive, maxExclusive - 1)(ReminderRandom());
+}
+
 const NotificationData& Pick(const std::vector<NotificationData>& texts) {
   static const NotificationData none;
   if (texts.empty()) return none;
-  return texts[static_cast<size_t>(Random::Range(0, static_cast<int>(texts.size())))];
+  return texts[static_cast<size_t>(DrawRange(0, static_cast<int>(texts.size())))];
 }
 }  // namespace
 
 void LocalNotificationController::Awake() {
   instance = this;
+  ReminderRandom().seed(static_cast<uint64_t>(DateTime::UtcNow().ToUnixSeconds()));
   StateDump::Register("reminders", [] {
     nlohmann::json reminders = nlohmann::json::array();
     for (const PendingNotification& n : NotificationScheduler::Instance().Pending())
@@ -95,7 +111,7 @@ int LocalNotificationController::GetDailyNotiDelayTime() {
   if (c <= t && t <= d) {
     delay = delaySeconds;
   } else {
-    int r = Random::Range(c, d);
+    int r = DrawRange(c, d);
     delay = t < c ? r + day * days - now : r + day * (days + 1) - now;
   }
   Log::Info("Daily Noti Delay Time {}", delay);
@@ -108,13 +124,13 @@ int LocalNotificationController::GetQuitGameNotiDelayTime() {
   for (const ValidTime& window : quitGameNotiValidTimes) {
     int start = window.startTime.GetTotalSeconds();
     if (start > now) {
-      delay = Random::Range(start, window.endTime.GetTotalSeconds()) - now;
+      delay = DrawRange(start, window.endTime.GetTotalSeconds()) - now;
       break;
     }
   }
   if (!delay) {
     const ValidTime& first = quitGameNotiValidTimes.front();
-    delay = Random::Range(first.startTime.GetTotalSeconds(), first.endTime.GetTotalSeconds()) + 86400 - now;
+    delay = DrawRange(first.startTime.GetTotalSeconds(), first.endTime.GetTotalSeconds()) + 86400 - now;
   }
   Log::Info("Quit Game Noti Delay Time {}", *delay / 3600);
   return *delay;
