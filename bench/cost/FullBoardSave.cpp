@@ -1,5 +1,7 @@
 #include "FullBoardSave.h"
 
+#include "../FullBoard.h"
+
 #include <filesystem>
 #include <memory>
 
@@ -19,28 +21,11 @@
 #include "session/GameScene.h"
 #include "tutorial/TutorialManager.h"
 
-namespace {
-void GrowEverySlot(int floors) {
-  BoardManager& board = *BoardManager::Instance();
-  while (board.CurrentBoardCount() < floors) board.CreateNewBoardItem();
-  const std::vector<Tree*>& types = TreeManager::Instance()->Trees();
-  for (Tree* type : types) type->Plant();  // generation 1 at level 1: grown, producing
-  size_t next = 0;
-  for (const auto& floor : board.BoardItems()) {
-    floor->UnLocked(true);
-    for (BoardItemSlot& slot : floor->Slots()) {
-      Tree* type = types[next++ % types.size()];
-      slot.AddTree(std::make_shared<PlantTree>(type, type->Seed()));
-    }
-  }
-}
-}  // namespace
-
 void FullBoardSave::Write(const std::string& dataDir, int floors) {
   Preferences::SetInstance(SqlitePreferences::Open(dataDir));
   TutorialManager::MarkFinishedInStore();
   GameScene::Build();
-  if (floors > 0) GrowEverySlot(floors);
+  if (floors > 0) FullBoard::Fill(floors);
   Bootstrap::Instance()->SaveGame();
   Engine::Instance().Reset();
   TweenManager::Clear();
