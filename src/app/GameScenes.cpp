@@ -13,6 +13,7 @@
 #include "platform/ui/UiGallery.h"
 #include "services/LoadingObject.h"
 #include "services/StartScene.h"
+#include "session/BoardFillCommand.h"
 #include "session/GameScene.h"
 #include "tutorial/view/TutorialScreen.h"
 #include "ui/SaveTransferFlow.h"
@@ -57,4 +58,7 @@ void RegisterGameScenes(GameSession::Seams seams) {
     SceneManager::LoadScene(UiGallery::SceneName);
     return "";
   });
+
+  // "dev board FLOORS": the board of a long game, for long sessions and checks of a large board.
+  BoardFillCommand::RegisterForTheWholeRun();
 }

@@ -1,9 +1,11 @@
 #include "economy/LevelManager.h"
 
 #include <charconv>
+#include <cmath>
 
 #include <fmt/format.h>
 
+#include "core/DecimalText.h"
 #include "platform/automation/ScriptCommands.h"
 #include "platform/automation/StateDump.h"
 
@@ -27,9 +29,18 @@ void LevelManager::RegisterAutomation() {
     levelData->JumpToLevel(index);
     return "";
   });
+  // Fills the meter without the coins a production brings, so a script can level up on a
+  // balance it knows.
+  ScriptCommands::Register("dev oxygen", [this](const std::vector<std::string>& args) -> std::string {
+    auto amount = args.size() == 1 ? DecimalText::Parse(args[0]) : std::nullopt;
+    if (!amount || !std::isfinite(*amount) || *amount < 0) return "usage: dev oxygen N (N at least 0)";
+    levelData->AddOxigen(*amount);
+    return "";
+  });
 }
 
 void LevelManager::UnregisterAutomation() {
   StateDump::Unregister("level");
   ScriptCommands::Unregister("dev level");
+  ScriptCommands::Unregister("dev oxygen");
 }
