@@ -1,7 +1,9 @@
 #!/usr/bin/env bash
-# Plays the game's kill harness for N rounds (default 100): the real game on a script of play,
-# killed with SIGKILL at random moments, restarted, its store checked. Prints the rounds, how many
-# were killed mid-play and how many lost or left unpaid a purchase (0 is the only pass).
+# Plays the game's kill harness for N rounds (default 100): the real game on a script of play
+# (purchases, level-ups and their bonuses, the autosave, a trip to the background), killed with
+# SIGKILL at random moments, restarted, its store checked. Prints the rounds and their time, how
+# many were killed mid-play, and how many lost a purchase, left one unpaid, lost a bonus or paid it
+# twice, or left a damaged store (0 of each is the only pass).
 # Usage: tools/kill-test.sh [N]   JOBS=K rounds at once (default: half the cores), SEED=S repeats a run.
 set -euo pipefail
 cd "$(dirname "$0")/.."
