@@ -204,4 +204,32 @@ TEST_F(AppProcessTest, ExpectFailuresAndCrashes) {
   EXPECT_EQ(outcome.exitCode, 4);
 }
 
+TEST_F(AppProcessTest, AWindowLargerThanTheRendererDrawsIsShrunkKeepingItsShape) {
+  const std::string shot = (folder / "big.png").string();
+  auto arguments = Headless(Script("s.script", "frames 2\nscreenshot " + shot + "\n"));
+  arguments.insert(arguments.end(), {"--window", "6000x12000"});
+  ASSERT_EQ(Run(arguments).exitCode, 0);
+  SDL_Surface* image = IMG_Load(shot.c_str());
+  ASSERT_TRUE(image) << IMG_GetError();
+  EXPECT_EQ(image->w, 2048);
+  EXPECT_EQ(image->h, 4096);
+  SDL_FreeSurface(image);
+  EXPECT_NE(ReadFile(folder / "data" / "oxygrove.log").find("more than the renderer can draw"), std::string::npos);
+}
+
+TEST_F(AppProcessTest, AScriptThatCannotBeReadOrWrittenIsAScriptError) {
+  std::ofstream(folder / "file") << "x";
+  const std::string inFile = (folder / "file" / "out").string();
+  const std::string cases[] = {
+      folder.string(),  // a folder named as the script
+      Script("shot.script", "frames 1\nscreenshot " + inFile + ".png\n"),
+      Script("dump.script", "frames 1\ndump " + inFile + ".json\n"),
+  };
+  for (const std::string& script : cases) {
+    const auto outcome = Run(Headless(script));
+    EXPECT_EQ(outcome.exitCode, 2) << script << ": " << outcome.err;
+    EXPECT_FALSE(outcome.err.empty()) << script;
+  }
+}
+
 }  // namespace
