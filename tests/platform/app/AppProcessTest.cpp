@@ -75,6 +75,17 @@ class AppProcessTest : public ::testing::Test {
     return {"--headless", "--seed", "7", "--data-dir", (folder / "data").string(), "--script", script};
   }
 
+  // The game's picture with `--window SIZE`, as the run wrote it.
+  SDL_Surface* ScreenshotWithWindow(const std::string& size) {
+    const std::string shot = (folder / "shot.png").string();
+    auto arguments = Headless(Script("s.script", "frames 2\nscreenshot " + shot + "\n"));
+    arguments.insert(arguments.end(), {"--window", size});
+    EXPECT_EQ(Run(arguments).exitCode, 0);
+    SDL_Surface* image = IMG_Load(shot.c_str());
+    EXPECT_TRUE(image) << IMG_GetError();
+    return image;
+  }
+
   fs::path folder;
 };
 
@@ -149,12 +160,8 @@ TEST_F(AppProcessTest, AHeadlessScriptRunsFramesDrawsAndDumps) {
 }
 
 TEST_F(AppProcessTest, TheWindowSizeIsHonouredAndTheCanvasFitsInsideIt) {
-  const std::string shot = (folder / "wide.png").string();
-  auto arguments = Headless(Script("s.script", "frames 2\nscreenshot " + shot + "\n"));
-  arguments.insert(arguments.end(), {"--window", "800x400"});
-  ASSERT_EQ(Run(arguments).exitCode, 0);
-  SDL_Surface* loaded = IMG_Load(shot.c_str());
-  ASSERT_TRUE(loaded) << IMG_GetError();
+  SDL_Surface* loaded = ScreenshotWithWindow("800x400");
+  ASSERT_TRUE(loaded);
   SDL_Surface* image = SDL_ConvertSurfaceFormat(loaded, SDL_PIXELFORMAT_RGBA32, 0);
   SDL_FreeSurface(loaded);
   EXPECT_EQ(image->w, 800);
@@ -205,12 +212,8 @@ TEST_F(AppProcessTest, ExpectFailuresAndCrashes) {
 }
 
 TEST_F(AppProcessTest, AWindowLargerThanTheRendererDrawsIsShrunkKeepingItsShape) {
-  const std::string shot = (folder / "big.png").string();
-  auto arguments = Headless(Script("s.script", "frames 2\nscreenshot " + shot + "\n"));
-  arguments.insert(arguments.end(), {"--window", "6000x12000"});
-  ASSERT_EQ(Run(arguments).exitCode, 0);
-  SDL_Surface* image = IMG_Load(shot.c_str());
-  ASSERT_TRUE(image) << IMG_GetError();
+  SDL_Surface* image = ScreenshotWithWindow("6000x12000");
+  ASSERT_TRUE(image);
   EXPECT_EQ(image->w, 2048);
   EXPECT_EQ(image->h, 4096);
   SDL_FreeSurface(image);
