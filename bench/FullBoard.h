@@ -9,6 +9,7 @@
 #include <string>
 #include <vector>
 
+#include "board/BoardFill.h"
 #include "board/BoardItem.h"
 #include "board/BoardItemSlot.h"
 #include "board/BoardManager.h"
@@ -34,20 +35,7 @@ inline std::string AssetsRoot() {
 
 // Grows the running session's board to `floors` floors, unlocks them and plants every slot
 // (generation 1 at level 1: grown, producing).
-inline void Fill(int floors) {
-  BoardManager* board = BoardManager::Instance();
-  while (board->CurrentBoardCount() < floors) board->CreateNewBoardItem();
-  const std::vector<Tree*>& types = TreeManager::Instance()->Trees();
-  for (Tree* type : types) type->Plant();
-  int n = 0;
-  for (const auto& floor : board->BoardItems()) {
-    floor->UnLocked(true);
-    for (BoardItemSlot& slot : floor->Slots()) {
-      Tree* type = types[n++ % types.size()];
-      slot.AddTree(std::make_shared<PlantTree>(type, type->Seed()));
-    }
-  }
-}
+inline void Fill(int floors) { BoardFill::Fill(*BoardManager::Instance(), TreeManager::Instance()->Trees(), floors); }
 
 // The window and renderer, current while it lives.
 class HeadlessWindow {
