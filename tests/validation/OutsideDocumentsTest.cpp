@@ -11,6 +11,10 @@
 #include "core/RemoteValueConfig.h"
 #include "platform/notifications/NotificationScheduler.h"
 #include "platform/notifications/RecordingNotificationSink.h"
+#include "platform/prefs/PrefsTestFolder.h"
+#include "platform/prefs/SaveTransfer.h"
+#include "platform/prefs/SqlitePreferences.h"
+#include "platform/prefs/StoreBackups.h"
 #include "platform/remote/RemoteConfigClient.h"
 #include "platform/resources/JsonDepth.h"
 
@@ -68,6 +72,29 @@ TEST_F(SchedulerFolder, AFailedWriteLeavesNoTemporaryAndAPendingFileNestedTooDee
   std::ofstream(file) << std::string(100000, '[') << std::string(100000, ']');
   NotificationScheduler reread(file.string(), std::make_unique<RecordingNotificationSink>());
   EXPECT_TRUE(reread.Pending().empty());
+}
+
+TEST(OutsideDocumentsTest, AnExportThatCannotBeWrittenLeavesNothingBehind) {
+  PrefsTestFolder folder;
+  auto store = SqlitePreferences::Open(folder.Path());
+  store->SetInt("coins", 10);
+  store->Flush();
+  StoreBackups::SetInstance(std::make_unique<StoreBackups>(store->FilePath()));
+  Preferences::SetInstance(std::move(store));
+  const fs::path root(folder.Path());
+  fs::create_directories(root / "a-folder" / "in-the-way");  // the rename over it fails
+  std::ofstream(root / "a-file") << "x";                     // no folder can be made in it
+  for (const fs::path& target : {root / "a-folder", root / "a-file" / "save.txt"}) {
+    const auto before = std::distance(fs::directory_iterator(root), fs::directory_iterator());
+    const auto result = SaveTransfer::ExportToFile(target.string());
+    EXPECT_FALSE(result.ok) << target;
+    EXPECT_NE(result.message.find("could not be written to"), std::string::npos) << result.message;
+    EXPECT_EQ(std::distance(fs::directory_iterator(root), fs::directory_iterator()), before) << target;
+    EXPECT_FALSE(fs::exists(target.string() + ".part")) << target;
+  }
+  EXPECT_TRUE(SaveTransfer::ExportToFile((root / "save.txt").string()).ok) << "a writable place takes it";
+  Preferences::SetInstance(nullptr);
+  StoreBackups::SetInstance(nullptr);
 }
 
 }  // namespace
