@@ -18,6 +18,7 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <atomic>
 #include <cerrno>
 #include <chrono>
@@ -295,7 +296,7 @@ Round AgainstCommitted(bool killed, const Json& state, const Json& committed) {
     return {killed, Fault::WrongBonus,
             "the level went back from " + committed["level"]["index"].dump() + " to " + state["level"]["index"].dump() +
                 ", which had been committed"};
-  return {killed};
+  return {killed, Fault::None, ""};
 }
 
 Round PlayRound(const fs::path& folder, const Ledger& ledger, int killAfterMs) {
@@ -336,7 +337,7 @@ Round PlayRound(const fs::path& folder, const Ledger& ledger, int killAfterMs) {
     if (round.fault != Fault::None) return round;
   }
   fs::remove_all(folder);
-  return {killed};
+  return {killed, Fault::None, ""};
 }
 
 int Setting(const char* name, int fallback) {
@@ -382,6 +383,8 @@ TEST(KillHarnessTest, NoKillLosesACommittedPurchaseOrBonusOrLeavesOneUnpaid) {
 
   std::atomic<int> next{0};
   std::atomic<int> killed{0};
+  int finished = 0;
+  const int progressStep = std::max(10, rounds / 20);
   std::mutex failuresMutex;
   std::map<Fault, int> faults;
   std::vector<std::string> failures;
@@ -392,13 +395,17 @@ TEST(KillHarnessTest, NoKillLosesACommittedPurchaseOrBonusOrLeavesOneUnpaid) {
       for (int round; (round = next++) < rounds;) {
         Round result = PlayRound(root / ("round-" + std::to_string(job)), ledger, kills[round]);
         if (result.killed) ++killed;
+        std::lock_guard lock(failuresMutex);
         if (result.fault != Fault::None) {
-          std::lock_guard lock(failuresMutex);
           ++faults[result.fault];
           failures.push_back("round " + std::to_string(round) + " (killed after " + std::to_string(kills[round]) +
                              " ms): " + result.failure);
           fs::rename(root / ("round-" + std::to_string(job)), root / ("failed-" + std::to_string(round)));
         }
+        // A long run says how far it is.
+        if (++finished % progressStep == 0)
+          std::cout << "kill harness: " << finished << " of " << rounds << " rounds, " << failures.size() << " failed"
+                    << std::endl;
       }
     });
   }
