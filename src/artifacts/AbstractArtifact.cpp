@@ -5,17 +5,11 @@
 #include "core/EventBus.h"
 #include "core/EventName.h"
 #include "core/GameController.h"
-#include "platform/log/Log.h"
 
-std::shared_ptr<AbstractPersistentData> AbstractArtifact::GetPersistentData() {
-  auto record = std::make_shared<PersistentData>();
-  record->upgradeData = upgrader.GetPersistentData();
-  return record;
-}
+std::shared_ptr<AbstractPersistentData> AbstractArtifact::GetPersistentData() { return LevelRecord<PersistentData>(); }
 
 void AbstractArtifact::BindPersistentData(std::shared_ptr<AbstractPersistentData> data) {
-  auto record = AbstractPersistentData::Cast<PersistentData>(data);
-  if (record->upgradeData) upgrader.BindPersistentData(record->upgradeData);
+  BindLevelRecord<PersistentData>(std::move(data));
   if (Unlocked()) UpgadeValue();
 }
 
@@ -24,17 +18,13 @@ void AbstractArtifact::WakeUp() {
   upgrader.Wakeup();
 }
 
-double AbstractArtifact::Upgrade() {
-  if (!context || !context->wallet) {
-    Log::Error("Artifact upgrade {} refused: no wallet to pay it", id);
-    return 0.0;
-  }
-  if (upgrader.MaxUpgraded()) return 0.0;
-  const double price = upgrader.Upgrade();
-  context->wallet->SpendRelics(price);
+GameController* AbstractArtifact::Wallet() const { return context ? context->wallet : nullptr; }
+
+void AbstractArtifact::Spend(GameController& wallet, double price) { wallet.SpendRelics(price); }
+
+void AbstractArtifact::Bought() {
   UpgadeValue();
   if (context->catalogue) context->catalogue->CommitUpgrade(*this);
-  return price;
 }
 
 std::string AbstractArtifact::ValueText(double value) { return DecimalText::ToGeneral(value); }

@@ -9,10 +9,10 @@
 #include "artifacts/ArtifactContext.h"
 #include "artifacts/ArtifactUpgrader.h"
 #include "core/AbstractPersistentData.h"
-#include "core/IDataPersistent.h"
 #include "core/PersistentRecord.h"
+#include "economy/UpgradableItem.h"
 
-class AbstractArtifact : public IDataPersistent {
+class AbstractArtifact : public UpgradableItem {
  public:
   class PersistentData : public PersistentRecord<PersistentData> {
    public:
@@ -21,12 +21,6 @@ class AbstractArtifact : public IDataPersistent {
     void Fields(PersistentFields& f) override { f("upgradeData", upgradeData); }
   };
 
-  AbstractArtifact() = default;
-  ~AbstractArtifact() override = default;
-  AbstractArtifact(const AbstractArtifact&) = delete;
-  AbstractArtifact& operator=(const AbstractArtifact&) = delete;
-
-  std::string Key() const override { return id; }
   std::shared_ptr<AbstractPersistentData> GetPersistentData() override;
   // Takes the saved level; an unlocked artifact then writes its modifier at once.
   void BindPersistentData(std::shared_ptr<AbstractPersistentData> data) override;
@@ -35,30 +29,29 @@ class AbstractArtifact : public IDataPersistent {
   virtual std::string Description() const = 0;
   // Level 0 (locked).
   virtual void WakeUp();
-  // The percentage at level n.
-  virtual double GetValue(int n) const = 0;
   // Writes the current value into its Formula modifier.
   virtual void UpgadeValue() = 0;
   // The artifact's code in the analytics events ("ALL_GOLD_BONUS", ...).
   virtual std::string AnalyticsCode() const = 0;
 
+  // Unlocked from level 1 on; GetValue(n) of each artifact is the percentage at level n.
   bool Unlocked() const { return upgrader.CurrentLevel() > 0; }
-  int CurrentLevel() const { return upgrader.CurrentLevel(); }
-  double GetCurrentValue() const { return GetValue(upgrader.CurrentLevel()); }
-  bool CanUpgrade(double relics, int levels) const { return upgrader.CanUpgrade(relics, levels); }
-  // One level, paid in relics and committed with the balance at once; returns the price paid
-  // (0, and nothing bought, without a wallet or at the maximum level).
-  double Upgrade();
 
   // The catalogue's wallet, bus and commit.
   void Connect(ArtifactContext* value) { context = value; }
 
-  std::string icon;
   std::string Name;
-  std::string id;
   ArtifactUpgrader upgrader;
 
  protected:
+  Upgrader& Levels() override { return upgrader; }
+  GameController* Wallet() const override;
+  // A level is paid in relics.
+  void Spend(GameController& wallet, double price) override;
+  // The modifier follows the new level before the purchase is committed.
+  void Bought() override;
+  const char* KindName() const override { return "Artifact"; }
+
   // The percentage as the descriptions write it: the shortest text of the double ("5", "2.5").
   static std::string ValueText(double value);
   // The coin balance announced again, so every discounted price label recomputes.

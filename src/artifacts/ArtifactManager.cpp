@@ -7,10 +7,10 @@
 #include "core/EventBus.h"
 #include "core/EventName.h"
 #include "core/GameController.h"
+#include "economy/ItemRecords.h"
 #include "platform/automation/ScriptCommands.h"
 #include "platform/automation/StateDump.h"
 #include "platform/log/Log.h"
-#include "platform/prefs/Preferences.h"
 
 namespace {
 
@@ -62,26 +62,11 @@ void ArtifactManager::Load() {
   loaded = true;
 }
 
-void ArtifactManager::Save() {
-  for (AbstractArtifact* artifact : artifacts) storage->Put(*artifact);
-  try {
-    storage->Save();
-  } catch (const std::exception& error) {
-    Log::Error("Artifact records not saved: {}", error.what());
-  }
-}
+void ArtifactManager::Save() { ItemRecords::SaveAll(*storage, artifacts, "Artifact"); }
 
 void ArtifactManager::CommitUpgrade(AbstractArtifact& artifact) {
-  storage->Put(artifact);
-  try {
-    storage->Save();
-  } catch (const std::exception& error) {
-    Log::Error("Artifact record not saved: {}", error.what());
-    return;
-  }
-  context.wallet->SetRelics();
-  if (!Preferences::Instance().Flush(Preferences::Durability::Full))
-    Log::Error("Artifact upgrade: the store did not commit");
+  ItemRecords::CommitPurchase(
+      *storage, artifact, [this] { context.wallet->SetRelics(); }, "Artifact");
 }
 
 void ArtifactManager::RegisterAutomation() {

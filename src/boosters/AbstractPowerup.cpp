@@ -7,18 +7,12 @@
 #include "core/EventBus.h"
 #include "core/EventName.h"
 #include "core/GameController.h"
-#include "platform/log/Log.h"
 #include "platform/time/Clock.h"
 
-std::shared_ptr<AbstractPersistentData> AbstractPowerup::GetPersistentData() {
-  auto record = std::make_shared<PersistentData>();
-  record->upgradeData = upgrader->GetPersistentData();
-  return record;
-}
+std::shared_ptr<AbstractPersistentData> AbstractPowerup::GetPersistentData() { return LevelRecord<PersistentData>(); }
 
 void AbstractPowerup::BindPersistentData(std::shared_ptr<AbstractPersistentData> data) {
-  auto record = AbstractPersistentData::Cast<PersistentData>(data);
-  if (record->upgradeData) upgrader->BindPersistentData(record->upgradeData);
+  BindLevelRecord<PersistentData>(std::move(data));
 }
 
 void AbstractPowerup::WakeUp() {
@@ -108,15 +102,12 @@ void AbstractPowerup::StartWaiting() {
   if (IPowerUpViews* views = Views()) views->StartWaittingActivators();
 }
 
-double AbstractPowerup::Upgrade() {
-  if (!context || !context->wallet) {
-    Log::Error("Booster upgrade {} refused: no wallet to pay it", id);
-    return 0.0;
-  }
-  double price = upgrader->Upgrade();
-  context->wallet->SpendCoin(price);
+GameController* AbstractPowerup::Wallet() const { return context ? context->wallet : nullptr; }
+
+void AbstractPowerup::Spend(GameController& wallet, double price) { wallet.SpendCoin(price); }
+
+void AbstractPowerup::Bought() {
   if (context->catalogue) context->catalogue->CommitUpgrade(*this);
-  return price;
 }
 
 double AbstractPowerup::SecondsLeft(const Timer* countdown) {

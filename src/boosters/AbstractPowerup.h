@@ -11,12 +11,12 @@
 #include "boosters/PowerUpContext.h"
 #include "boosters/PowerUpType.h"
 #include "core/AbstractPersistentData.h"
-#include "core/IDataPersistent.h"
 #include "core/PersistentRecord.h"
 #include "core/Timer.h"
+#include "economy/UpgradableItem.h"
 #include "economy/Upgrader.h"
 
-class AbstractPowerup : public IDataPersistent {
+class AbstractPowerup : public UpgradableItem {
  public:
   class PersistentData : public PersistentRecord<PersistentData> {
    public:
@@ -25,12 +25,6 @@ class AbstractPowerup : public IDataPersistent {
     void Fields(PersistentFields& f) override { f("upgradeData", upgradeData); }
   };
 
-  AbstractPowerup() = default;
-  ~AbstractPowerup() override = default;
-  AbstractPowerup(const AbstractPowerup&) = delete;
-  AbstractPowerup& operator=(const AbstractPowerup&) = delete;
-
-  std::string Key() const override { return id; }
   std::shared_ptr<AbstractPersistentData> GetPersistentData() override;
   void BindPersistentData(std::shared_ptr<AbstractPersistentData> data) override;
 
@@ -38,7 +32,6 @@ class AbstractPowerup : public IDataPersistent {
   virtual std::string Description() const = 0;
   // Level 1, and both countdowns taken back from the store.
   virtual void WakeUp();
-  virtual double GetValue(int n) const = 0;
   // Whole seconds of the active period / added to the recharge.
   virtual int ActivedTime() const;
   virtual int ReloadTime() const;
@@ -61,13 +54,6 @@ class AbstractPowerup : public IDataPersistent {
   // Its code in the analytics events ("BOOSTER_RAIN", ...).
   virtual std::string AnalyticsCode() const = 0;
 
-  double GetCurrentValue() const { return GetValue(upgrader->CurrentLevel()); }
-  bool CanUpgrade(double money, int levels) const { return upgrader->CanUpgrade(money, levels); }
-  // One level, paid in coins and stored with the balance at once; returns the price paid (0, and
-  // nothing upgraded, without a wallet).
-  double Upgrade();
-  int CurrentLevel() const { return upgrader->CurrentLevel(); }
-
   bool IsRecharging() const { return timer && timer->IsActive(); }
   bool IsActive() const { return activedTimer && activedTimer->IsActive(); }
   // Seconds left of a countdown, 0 when it does not run.
@@ -76,14 +62,19 @@ class AbstractPowerup : public IDataPersistent {
   // The catalogue's wallet, bus and screen.
   void Connect(PowerUpContext* value) { context = value; }
 
-  std::string icon;
   std::string name;
-  std::string id;
   std::unique_ptr<Timer> timer;
   std::unique_ptr<Timer> activedTimer;
   std::unique_ptr<Upgrader> upgrader;
 
  protected:
+  Upgrader& Levels() override { return *upgrader; }
+  GameController* Wallet() const override;
+  // A level is paid in coins.
+  void Spend(GameController& wallet, double price) override;
+  void Bought() override;
+  const char* KindName() const override { return "Booster"; }
+
   virtual std::unique_ptr<Upgrader> MakeUpgrader() const = 0;
   // Minutes of the recharge beyond ReloadTime.
   virtual int RechargeMinutes() const { return 0; }

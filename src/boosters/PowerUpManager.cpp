@@ -9,10 +9,10 @@
 #include "core/EventBus.h"
 #include "core/EventName.h"
 #include "core/GameController.h"
+#include "economy/ItemRecords.h"
 #include "platform/automation/ScriptCommands.h"
 #include "platform/automation/StateDump.h"
 #include "platform/log/Log.h"
-#include "platform/prefs/Preferences.h"
 
 namespace {
 
@@ -74,26 +74,11 @@ AbstractPowerup* PowerUpManager::GetPowerup(PowerUpType type) const {
   return nullptr;
 }
 
-void PowerUpManager::Save() {
-  for (AbstractPowerup* powerUp : powerups) storage->Put(*powerUp);
-  try {
-    storage->Save();
-  } catch (const std::exception& error) {
-    Log::Error("Booster records not saved: {}", error.what());
-  }
-}
+void PowerUpManager::Save() { ItemRecords::SaveAll(*storage, powerups, "Booster"); }
 
 void PowerUpManager::CommitUpgrade(AbstractPowerup& powerUp) {
-  storage->Put(powerUp);
-  try {
-    storage->Save();
-  } catch (const std::exception& error) {
-    Log::Error("Booster record not saved: {}", error.what());
-    return;
-  }
-  context.wallet->SetCoin();
-  if (!Preferences::Instance().Flush(Preferences::Durability::Full))
-    Log::Error("Booster upgrade: the store did not commit");
+  ItemRecords::CommitPurchase(
+      *storage, powerUp, [this] { context.wallet->SetCoin(); }, "Booster");
 }
 
 double PowerUpManager::ScareCrowValue() const {

@@ -151,6 +151,15 @@ TEST_F(PowerUpManagerTest, ABoughtLevelIsStoredWithTheCoinsThatPaidIt) {
   EXPECT_DOUBLE_EQ(SectionSettings::GetCoin(), StartCoins - 900);
 }
 
+TEST_F(PowerUpManagerTest, ABoosterAtItsMaximumLevelBuysNothing) {
+  AbstractPowerup& critical = Booster(PowerUpType::CriticalBoost);
+  critical.upgrader->CurrentLevel(critical.upgrader->maxLevel);
+  EXPECT_FALSE(critical.CanUpgrade(StartCoins, 1));
+  EXPECT_DOUBLE_EQ(critical.Upgrade(), 0);
+  EXPECT_EQ(critical.CurrentLevel(), critical.upgrader->maxLevel);
+  EXPECT_DOUBLE_EQ(controller->GetCoin(), StartCoins);
+}
+
 TEST_F(PowerUpManagerTest, DevBoosterSetsALevelAndTheDumpShowsTheBoosters) {
   auto command = ScriptCommands::Find("dev booster");
   ASSERT_TRUE(command);

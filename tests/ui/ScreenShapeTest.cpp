@@ -6,6 +6,8 @@
 #include <SDL_image.h>
 #include <gtest/gtest.h>
 
+#include <ostream>
+
 #include "GameScreenTestSupport.h"
 #include "platform/render/Renderer.h"
 #include "platform/render/ScreenArea.h"
@@ -20,6 +22,12 @@ struct Shape {
   SafeInsets insetPixels;
   float canvasHeight;
 };
+
+// How a shape reads in the test list and in failures: "1080x2400, insets 110/70, canvas 2400".
+void PrintTo(const Shape& shape, std::ostream* out) {
+  *out << shape.width << "x" << shape.height << ", insets " << shape.insetPixels.top << "/" << shape.insetPixels.bottom
+       << ", canvas " << shape.canvasHeight;
+}
 
 constexpr Color Unpainted{1, 0, 1, 1};  // what an undrawn band would show
 

@@ -19,6 +19,7 @@
 #include "platform/ui/Slider.h"
 #include "ui/BaseButton.h"
 #include "ui/Palette.h"
+#include "ui/PanelBuild.h"
 #include "ui/PopupBuild.h"
 #include "ui/ShopPage.h"
 #include "ui/UiBuild.h"
@@ -30,15 +31,8 @@ constexpr float PanelTitleHeight = 90;
 constexpr float ExchangeSectionHeight = 190;
 constexpr int RelicSprite = 1;
 
-Label* LeftText(GameObject* object, const std::string& text, float size, Color color = Palette::BodyText) {
-  Label* label = UiBuild::Text(object, text, size, color);
-  label->SetAlignment(Label::HorizontalAlign::Left);
-  label->SetWrap(false);
-  return label;
-}
-
 Label* RichLeftText(GameObject* object, const std::string& text, float size) {
-  Label* label = LeftText(object, text, size);
+  Label* label = PanelBuild::LeftText(object, text, size);
   label->SetRichText(true);
   return label;
 }
@@ -49,7 +43,7 @@ void BuildExchangeSection(GameObject* section) {
   UiBuild::Art(section, "ui/panel_row");
   GameObject* icon = UiBuild::Place("icon", section, {0, 0.5f}, {0, 0.5f}, {24, 0}, {130, 130});
   UiBuild::Art(icon, "icons/relic", true)->SetRaycastTarget(false);
-  LeftText(UiBuild::Place("title", section, {0, 1}, {0, 1}, {180, -24}, {480, 64}), "Relic exchange", 50);
+  PanelBuild::LeftText(UiBuild::Place("title", section, {0, 1}, {0, 1}, {180, -24}, {480, 64}), "Relic exchange", 50);
   RichLeftText(UiBuild::Place("rateText", section, {0, 0}, {0, 0}, {180, 30}, {480, 60}), "Trade coins for relics", 38);
 
   GameObject* open = UiBuild::Place("openExchangeButton", section, {1, 0.5f}, {1, 0.5f}, {-20, 0}, {320, 140});
@@ -64,44 +58,23 @@ void BuildExchangeSection(GameObject* section) {
 }
 
 void BuildArtifactRow(GameObject* panel, int index) {
-  GameObject* row = UiBuild::Place("ArtifactRow" + std::to_string(index), panel, {0.5f, 1}, {0.5f, 1},
-                                   {0, -PanelTitleHeight - RowHeight * index}, {RowWidth, RowHeight - 10});
-  UiBuild::Art(row, "ui/panel_row");
-  auto* item = row->AddComponent<ArtifactItemView>();
+  auto* item = PanelBuild::UpgradeRow<ArtifactItemView>(panel, {"ArtifactRow" + std::to_string(index),
+                                                                {0, -PanelTitleHeight - RowHeight * index},
+                                                                {RowWidth, RowHeight - 10},
+                                                                540,
+                                                                30,
+                                                                "Unlock"});
   item->canUpgradeImage = "ui/button_green";
   item->canNotUpgradeImage = "ui/button_disabled";
-  GameObject* icon = UiBuild::Place("icon", row, {0, 0.5f}, {0, 0.5f}, {20, 0}, {124, 124});
-  item->icon = UiBuild::Art(icon, "", true);
-  item->icon->SetRaycastTarget(false);
-  item->nameText = LeftText(UiBuild::Place("nameText", row, {0, 1}, {0, 1}, {164, -14}, {360, 60}), "", 46);
-  item->levelText = RichLeftText(UiBuild::Place("levelText", row, {0, 1}, {0, 1}, {530, -16}, {150, 56}), "", 40);
-  item->descriptionText =
-      RichLeftText(UiBuild::Place("descriptionText", row, {0, 0}, {0, 0}, {164, 18}, {540, 56}), "", 30);
-
-  GameObject* upgrade = UiBuild::Place("upgradeButton", row, {1, 0.5f}, {1, 0.5f}, {-18, 0}, {300, 128});
-  Handle<ArtifactItemView> self(item);
-  item->upgradeButton = PopupBuild::PressButton(upgrade, "ui/button_green", [self] {
-    if (!self) return;
-    self->PlaySoundUpgradeButtonClick();
-    self->OnUpgradeButtonClick();
-  });
-  upgrade->GetComponent<BaseButton>()->playsButtonCue = false;
-  item->upgradeButtonImage = upgrade->GetComponent<Image>();
-  item->upgradeTittleText =
-      UiBuild::Text(UiBuild::Place("upgradeTittleText", upgrade, {0.5f, 1}, {0.5f, 1}, {0, -8}, {280, 52}), "Unlock",
-                    38, Palette::RowButtonHeading);
-  Label* cost = UiBuild::Text(UiBuild::Place("costText", upgrade, {0.5f, 0}, {0.5f, 0}, {0, 12}, {280, 60}), "", 42,
-                              Color::White());
-  cost->SetRichText(true);
-  item->costText = cost;
-  GameObject* max = UiBuild::Fill("maxUpgradeObj", upgrade);
+  GameObject* max = UiBuild::Fill("maxUpgradeObj", &item->upgradeButton.Get()->Owner());
   UiBuild::Text(max, "MAX", 56, Color::White());
   max->SetActive(false);
   item->maxUpgradeObj = max;
 }
 
 void BuildArtifactPanel(GameObject* panel) {
-  LeftText(UiBuild::Place("title", panel, {0, 1}, {0, 1}, {30, -10}, {600, 76}), "Artifacts", 56, Palette::PanelTitle);
+  PanelBuild::LeftText(UiBuild::Place("title", panel, {0, 1}, {0, 1}, {30, -10}, {600, 76}), "Artifacts", 56,
+                       Palette::PanelTitle);
   auto* manager = panel->AddComponent<ArtifactViewManager>();
   for (int i = 0; i < ArtifactScreen::RowCount; ++i) BuildArtifactRow(panel, i);
   for (auto* row : panel->GetComponentsInChildren<ArtifactItemView>(true))

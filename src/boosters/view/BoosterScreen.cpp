@@ -20,6 +20,8 @@
 #include "platform/ui/Label.h"
 #include "ui/BaseButton.h"
 #include "ui/Palette.h"
+#include "ui/PanelBuild.h"
+#include "ui/PopupBuild.h"
 #include "ui/UiBuild.h"
 
 namespace {
@@ -36,26 +38,13 @@ struct BarLook {
   const char* recharging;
 };
 
-Button* PressButton(GameObject* object, const std::string& sprite, std::function<void()> action) {
-  Button* button = UiBuild::MakeButton(object, sprite, nullptr);
-  object->AddComponent<BaseButton>()->completedAnimCallback = std::move(action);
-  return button;
-}
-
-Label* LeftText(GameObject* object, const std::string& text, float size, Color color = Palette::BodyText) {
-  Label* label = UiBuild::Text(object, text, size, color);
-  label->SetAlignment(Label::HorizontalAlign::Left);
-  label->SetWrap(false);
-  return label;
-}
-
 // One fire button with its countdown, over its activation bar.
 void BuildBarCell(GameObject* bar, const BarLook& look, float x) {
   GameObject* cell = UiBuild::Place(look.name, bar, {0, 0.5f}, {0.5f, 0.5f}, {x, 0}, {SlotSize, BarHeight - 10});
   GameObject* slot = UiBuild::Place("thisButton", cell, {0.5f, 1}, {0.5f, 1}, {0, 0}, {SlotSize, SlotSize});
   auto* remainer = cell->AddComponent<PowerUpRemainer>();
   Handle<PowerUpRemainer> self(remainer);
-  remainer->thisButton = PressButton(slot, "ui/booster_slot", [self] {
+  remainer->thisButton = PopupBuild::PressButton(slot, "ui/booster_slot", [self] {
     if (self) self->Use();
   });
   remainer->type = look.type;
@@ -87,41 +76,15 @@ void BuildBarCell(GameObject* bar, const BarLook& look, float x) {
   progress->SetActive(false);
 }
 
-GameObject* BuildBoosterRow(GameObject* list, int index) {
-  GameObject* row = UiBuild::Place("BoosterRow" + std::to_string(index), list, {0.5f, 1}, {0.5f, 1},
-                                   {0, -PanelRowHeight * index}, {PanelRowWidth, PanelRowHeight - 10});
-  UiBuild::Art(row, "ui/panel_row");
-  auto* item = row->AddComponent<PowerUpItemView>();
+void BuildBoosterRow(GameObject* list, int index) {
+  auto* item = PanelBuild::UpgradeRow<PowerUpItemView>(list, {"BoosterRow" + std::to_string(index),
+                                                              {0, -PanelRowHeight * index},
+                                                              {PanelRowWidth, PanelRowHeight - 10},
+                                                              530,
+                                                              32,
+                                                              "Upgrade"});
   item->canUpgradeSprite = "ui/button_green";
   item->canNotUpgradeSprite = "ui/button_disabled";
-  GameObject* icon = UiBuild::Place("icon", row, {0, 0.5f}, {0, 0.5f}, {20, 0}, {124, 124});
-  item->icon = UiBuild::Art(icon, "", true);
-  item->icon->SetRaycastTarget(false);
-  item->nameText = LeftText(UiBuild::Place("nameText", row, {0, 1}, {0, 1}, {164, -14}, {360, 60}), "", 46);
-  Label* level = LeftText(UiBuild::Place("levelText", row, {0, 1}, {0, 1}, {530, -16}, {150, 56}), "", 40);
-  level->SetRichText(true);
-  item->levelText = level;
-  Label* description = LeftText(UiBuild::Place("descriptionText", row, {0, 0}, {0, 0}, {164, 18}, {530, 56}), "", 32);
-  description->SetRichText(true);
-  item->descriptionText = description;
-
-  GameObject* upgrade = UiBuild::Place("upgradeButton", row, {1, 0.5f}, {1, 0.5f}, {-18, 0}, {300, 128});
-  Handle<PowerUpItemView> self(item);
-  item->upgradeButton = PressButton(upgrade, "ui/button_green", [self] {
-    if (!self) return;
-    self->PlaySoundUpgradeButtonClick();
-    self->OnUpgradeButtonClick();
-  });
-  upgrade->GetComponent<BaseButton>()->playsButtonCue = false;
-  item->upgradeButtonImage = upgrade->GetComponent<Image>();
-  item->upgradeTittleText =
-      UiBuild::Text(UiBuild::Place("upgradeTittleText", upgrade, {0.5f, 1}, {0.5f, 1}, {0, -8}, {280, 52}), "Upgrade",
-                    38, Palette::RowButtonHeading);
-  Label* cost = UiBuild::Text(UiBuild::Place("costText", upgrade, {0.5f, 0}, {0.5f, 0}, {0, 12}, {280, 60}), "", 42,
-                              Color::White());
-  cost->SetRichText(true);
-  item->costText = cost;
-  return row;
 }
 
 ParticleEmitter* Emitter(GameObject* parent, const std::string& name, Vec2 position,
@@ -171,7 +134,7 @@ GameObject* BoosterScreen::BuildBar(GameObject* root, float hudHeight) {
       UiBuild::Place("watchVideoButton", bar, {0, 0.5f}, {0.5f, 0.5f}, {CellX[3], 18}, {SlotSize - 12, SlotSize - 12});
   auto* video = reload->AddComponent<PowerUpVideo>();
   Handle<PowerUpVideo> self(video);
-  video->thisButton = PressButton(reload, "ui/booster_slot", [self] {
+  video->thisButton = PopupBuild::PressButton(reload, "ui/booster_slot", [self] {
     if (self) self->OnWatchVideoClick();
   });
   GameObject* icon = UiBuild::Place("icon", reload, {0.5f, 0.5f}, {0.5f, 0.5f}, {0, 0}, {86, 86});
@@ -181,8 +144,8 @@ GameObject* BoosterScreen::BuildBar(GameObject* root, float hudHeight) {
 
 GameObject* BoosterScreen::BuildPanel(GameObject* container) {
   GameObject* panel = UiBuild::Fill("powerUpTabObj", container);
-  LeftText(UiBuild::Place("title", panel, {0, 1}, {0, 0.5f}, {50, -85}, {600, 100}), "Boosters", 64,
-           Palette::PanelTitle);
+  PanelBuild::LeftText(UiBuild::Place("title", panel, {0, 1}, {0, 0.5f}, {50, -85}, {600, 100}), "Boosters", 64,
+                       Palette::PanelTitle);
   GameObject* list = UiBuild::Place("boosterList", panel, {0.5f, 1}, {0.5f, 1}, {0, -150}, {PanelRowWidth, 660});
   for (int i = 0; i < 4; ++i) BuildBoosterRow(list, i);
   return panel;
