@@ -27,6 +27,8 @@ void PersistentDataStorage::Reload() {
   if (!problems.empty()) {
     KeepUntilOverwritten(text, std::to_string(problems.size()) + " value(s) did not read, the first: " + problems[0]);
   }
+  // Read cleanly, the stored text is the document: it is not written again until a record is set.
+  if (problems.empty()) documentText.MarkStored(data);
 }
 
 void PersistentDataStorage::KeepUntilOverwritten(const std::string& text, std::string reason) {
@@ -87,7 +89,10 @@ PersistentDataStorage::DataMap PersistentDataStorage::ReadDocument(const std::st
 
 std::string PersistentDataStorage::WriteDocument(DataMap& records) {
   // Throws on texts that are not valid UTF-8, before anything is stored.
-  return PersistentFields::WriteRecordMap(records).dump();
+  std::string text;
+  RecordTextWriter out(text);
+  PersistentFields::WriteRecordMap(records, out);
+  return text;
 }
 
 PersistentDataStorage::DataMap PersistentDataStorage::LoadJsonFile(const std::string& key) const {
