@@ -1,5 +1,6 @@
 #include "core/PersistentDataStorage.h"
 
+#include <cstdint>
 #include <exception>
 #include <typeinfo>
 
@@ -39,7 +40,8 @@ void PersistentDataStorage::KeepUntilOverwritten(const std::string& text, std::s
 void PersistentDataStorage::Save() {
   Preferences& store = Preferences::Instance();
   // Written again only when a record's text changed, or when the store lost the document.
-  const bool changed = documentText.Update(data) || !store.HasKey(path);
+  bool changed = documentText.Update(data);
+  if (!changed && !store.HasKey(path)) changed = documentText.Prepare(data, SIZE_MAX);
   // The text as found goes aside before the first save replaces it.
   if (unreadText) {
     store.Quarantine(path, *unreadText, unreadReason);

@@ -34,7 +34,7 @@ bool RecordDocumentText::MakePiece(const std::string& key, const DataMap& record
   return true;
 }
 
-bool RecordDocumentText::Prepare(const DataMap& records, size_t budget) {
+size_t RecordDocumentText::MakeChanged(const DataMap& records, size_t budget) {
   if (allChanged) {
     // Every record, and every piece whose record may be gone.
     for (const auto& entry : records) changed.insert(changed.end(), entry.first);
@@ -51,17 +51,28 @@ bool RecordDocumentText::Prepare(const DataMap& records, size_t budget) {
     textChanged |= differs || stored;
     changed.erase(key);
   }
+  return budget;
+}
+
+size_t RecordDocumentText::MakeStored(const DataMap& records, size_t budget) {
   // The stored records' pieces match the stored text: making them changes nothing.
   for (; budget > 0 && !unmade.empty(); --budget) {
     auto key = unmade.begin();
     MakePiece(*key, records);
     unmade.erase(key);
   }
+  return budget;
+}
+
+bool RecordDocumentText::Prepare(const DataMap& records, size_t budget) {
+  MakeStored(records, MakeChanged(records, budget));
   return changed.empty() && unmade.empty();
 }
 
 bool RecordDocumentText::Update(const DataMap& records) {
-  Prepare(records, SIZE_MAX);
+  MakeChanged(records, SIZE_MAX);
+  // The stored records' pieces are needed only to make the text again.
+  if (textChanged) MakeStored(records, SIZE_MAX);
   return std::exchange(textChanged, false);
 }
 

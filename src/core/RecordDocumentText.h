@@ -28,10 +28,11 @@ class RecordDocumentText {
   // large document can be made a few records a frame; true when none is left.
   bool Prepare(const DataMap& records, size_t budget);
   // Serialises the changed records of `records` and says whether the document's text changed
-  // since the last Update. Throws when a record cannot be written (a text that is not UTF-8): it
-  // counts as changed still, and throws again until it is mended.
+  // since the last Update; when it did, every piece is made. Throws when a record cannot be
+  // written (a text that is not UTF-8): it counts as changed still, and throws again until it is
+  // mended.
   bool Update(const DataMap& records);
-  // The whole document.
+  // The whole document, once every piece is made (Update said it changed, or Prepare is done).
   std::string Text() const;
 
  private:
@@ -40,6 +41,10 @@ class RecordDocumentText {
   // Makes the piece of `key` from `records` (or drops it when the record is gone); says whether
   // the piece differs from the one kept.
   bool MakePiece(const std::string& key, const DataMap& records);
+  // Up to `budget` pieces of the records set, then of the records as stored; each returns the
+  // budget left.
+  size_t MakeChanged(const DataMap& records, size_t budget);
+  size_t MakeStored(const DataMap& records, size_t budget);
 
   std::map<std::string, std::string> pieces;  // key -> "\"key\":{...}"
   std::set<std::string> changed;
