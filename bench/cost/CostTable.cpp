@@ -254,13 +254,13 @@ Figures MeasureBoard(int floors, double minuteSeconds) {
   }
   figures.startMs = Median(starts);
   figures.startViewsMs = Median(startViews);
+  figures.quitMs = Median(quits);
+  figures.quitSaveMs = Median(quitSaves);
   if (startsOnly) {
     fs::remove_all(dir);
     figures.ok = true;
     return figures;
   }
-  figures.quitMs = Median(quits);
-  figures.quitSaveMs = Median(quitSaves);
   start();
   figures.residentFirstFrameMb = ResidentMb();
 

@@ -59,7 +59,9 @@ void BoardData::KeepCountWithin(int levelIndex) {
 
 void BoardData::UnlockedNewItem() {
   currentBoardCount += 1;
-  Save();
+  // Committed with the unlock that added the floor, its price and its record, by the unlock's
+  // save point: a commit of its own would hold the new floor without the unlock.
+  Write();
 }
 
 void BoardData::Begin() {

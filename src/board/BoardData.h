@@ -18,6 +18,7 @@ class BoardData {
   void Save();
   // Writes the floor count for the caller's commit.
   void Write();
+  // One floor more, written for the commit of the unlock's save point.
   void UnlockedNewItem();
   // Cuts a stored floor count to what a game can reach: at least the first run's floors, at most
   // the floors the level lets the player unlock (each unlock adds the next floor) and boardMax.

@@ -80,6 +80,17 @@ BoardItem::RecordState BoardItem::CurrentRecordState() const {
   return state;
 }
 
+bool BoardItem::IsRecordOf(const AbstractPersistentData* data) const {
+  const auto* record = dynamic_cast<const PersistentData*>(data);
+  if (!record || record->unlocked != unLocked || record->slots.size() != slots.size() || record->key != Key())
+    return false;
+  for (const auto& slot : slots) {
+    auto found = record->slots.find(slot.Key());
+    if (found == record->slots.end() || !slot.IsRecordOf(found->second.get())) return false;
+  }
+  return true;
+}
+
 std::shared_ptr<AbstractPersistentData> BoardItem::GetPersistentData() {
   auto record = std::make_shared<PersistentData>();
   record->key = Key();

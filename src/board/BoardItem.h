@@ -73,6 +73,8 @@ class BoardItem : public IDataPersistent {
   void UnlockedItem();
 
   RecordState CurrentRecordState() const;
+  // Whether `record` is the record GetPersistentData would make now.
+  bool IsRecordOf(const AbstractPersistentData* record) const;
   std::shared_ptr<AbstractPersistentData> GetPersistentData() override;
   void BindPersistentData(std::shared_ptr<AbstractPersistentData> data) override;
 

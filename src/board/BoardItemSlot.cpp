@@ -22,6 +22,15 @@ std::shared_ptr<AbstractPersistentData> BoardItemSlot::GetPersistentData() const
   return record;
 }
 
+bool BoardItemSlot::IsRecordOf(const AbstractPersistentData* data) const {
+  const auto* record = dynamic_cast<const PersistentData*>(data);
+  if (!record) return false;
+  if (Looked()) return record->plantTree.empty();
+  if (record->plantTree.size() != 1) return false;
+  const auto& [treeId, tree] = *record->plantTree.begin();
+  return treeId == plantTree->tree->idString && plantTree->IsRecordOf(tree.get());
+}
+
 void BoardItemSlot::BindPersistentData(std::shared_ptr<AbstractPersistentData> data, const TreeManager* catalogue) {
   auto record = AbstractPersistentData::Cast<PersistentData>(data);
   if (record->plantTree.empty()) return;

@@ -41,6 +41,8 @@ class BoardItemSlot {
   void ChangedIndex(const std::string& newIndex);
 
   std::shared_ptr<AbstractPersistentData> GetPersistentData() const;
+  // Whether `record` is the record GetPersistentData would make now.
+  bool IsRecordOf(const AbstractPersistentData* record) const;
   // The planted tree's type is looked up in `catalogue`; without one the tree has no type.
   void BindPersistentData(std::shared_ptr<AbstractPersistentData> data, const TreeManager* catalogue);
 

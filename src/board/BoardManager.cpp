@@ -158,8 +158,7 @@ void BoardManager::Save() {
   for (size_t i = 0; i < boardItems.size(); ++i) {
     BoardItem& floor = *boardItems[i];
     BoardItem::RecordState state = floor.CurrentRecordState();
-    // The first save of a run makes every record: the stored ones may differ from the floors.
-    if (savedStates[i] && *savedStates[i] == state) continue;
+    if (RecordIsCurrent(i, state)) continue;
     storage->Set(floor.Key(), floor.GetPersistentData());
     savedStates[i] = state;
   }
@@ -168,14 +167,26 @@ void BoardManager::Save() {
   boardData->Write();
 }
 
+bool BoardManager::RecordIsCurrent(size_t index, const BoardItem::RecordState& state) {
+  if (savedStates[index]) return *savedStates[index] == state;
+  // Not saved this run: the stored record may already be the floor's (a floor loaded and not
+  // changed since), or not (refused, made of a tree no longer known, not stored at all).
+  const BoardItem& floor = *boardItems[index];
+  if (!floor.IsRecordOf((*storage)[floor.Key()].get())) return false;
+  savedStates[index] = state;
+  return true;
+}
+
 void BoardManager::PrepareSave(size_t budget) {
   savedStates.resize(boardItems.size());
   for (size_t made = 0; made < budget && preparedUpTo < boardItems.size(); ++preparedUpTo) {
     if (savedStates[preparedUpTo]) continue;
     BoardItem& floor = *boardItems[preparedUpTo];
-    storage->Set(floor.Key(), floor.GetPersistentData());
-    savedStates[preparedUpTo] = floor.CurrentRecordState();
+    const BoardItem::RecordState state = floor.CurrentRecordState();
     ++made;
+    if (RecordIsCurrent(preparedUpTo, state)) continue;
+    storage->Set(floor.Key(), floor.GetPersistentData());
+    savedStates[preparedUpTo] = state;
   }
   try {
     storage->PrepareSave(budget);

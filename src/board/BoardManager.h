@@ -73,13 +73,17 @@ class BoardManager {
   void SetNewFloorHandler(NewFloorHandler handler) { newFloorHandler = std::move(handler); }
 
  private:
+  // Whether floor `index`'s record in the store is what it would write in `state`; a floor not
+  // saved this run is compared with its stored record, and noted as saved when it matches.
+  bool RecordIsCurrent(size_t index, const BoardItem::RecordState& state);
   void RegisterAutomation();
   void UnregisterAutomation();
 
   std::unique_ptr<BoardStorage> storage;
   std::unique_ptr<BoardData> boardData;
   std::vector<std::unique_ptr<BoardItem>> boardItems;
-  // Each floor as its record was last made, by index; a floor not made yet has none.
+  // Each floor as its stored record holds it, by index; none for a floor not saved or compared
+  // with its stored record this run.
   std::vector<std::optional<BoardItem::RecordState>> savedStates;
   size_t preparedUpTo = 0;  // the floors below have a record made since the load
   NewFloorHandler newFloorHandler;

@@ -34,6 +34,11 @@ std::shared_ptr<AbstractPersistentData> PlantTree::GetPersistentData() const {
   return record;
 }
 
+bool PlantTree::IsRecordOf(const AbstractPersistentData* data) const {
+  const auto* record = dynamic_cast<const PersistentData*>(data);
+  return record && record->seed == seed && record->bug == bug;
+}
+
 void PlantTree::BindPersistentData(std::shared_ptr<AbstractPersistentData> data) {
   auto record = AbstractPersistentData::Cast<PersistentData>(data);
   // A planted tree is at most one generation past its type.

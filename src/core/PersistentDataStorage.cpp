@@ -1,5 +1,6 @@
 #include "core/PersistentDataStorage.h"
 
+#include <cstdint>
 #include <exception>
 #include <typeinfo>
 
@@ -27,6 +28,8 @@ void PersistentDataStorage::Reload() {
   if (!problems.empty()) {
     KeepUntilOverwritten(text, std::to_string(problems.size()) + " value(s) did not read, the first: " + problems[0]);
   }
+  // Read cleanly, the stored text is the document: it is not written again until a record is set.
+  if (problems.empty()) documentText.MarkStored(data);
 }
 
 void PersistentDataStorage::KeepUntilOverwritten(const std::string& text, std::string reason) {
@@ -37,7 +40,8 @@ void PersistentDataStorage::KeepUntilOverwritten(const std::string& text, std::s
 void PersistentDataStorage::Save() {
   Preferences& store = Preferences::Instance();
   // Written again only when a record's text changed, or when the store lost the document.
-  const bool changed = documentText.Update(data) || !store.HasKey(path);
+  bool changed = documentText.Update(data);
+  if (!changed && !store.HasKey(path)) changed = documentText.Prepare(data, SIZE_MAX);
   // The text as found goes aside before the first save replaces it.
   if (unreadText) {
     store.Quarantine(path, *unreadText, unreadReason);
@@ -87,7 +91,10 @@ PersistentDataStorage::DataMap PersistentDataStorage::ReadDocument(const std::st
 
 std::string PersistentDataStorage::WriteDocument(DataMap& records) {
   // Throws on texts that are not valid UTF-8, before anything is stored.
-  return PersistentFields::WriteRecordMap(records).dump();
+  std::string text;
+  RecordTextWriter out(text);
+  PersistentFields::WriteRecordMap(records, out);
+  return text;
 }
 
 PersistentDataStorage::DataMap PersistentDataStorage::LoadJsonFile(const std::string& key) const {

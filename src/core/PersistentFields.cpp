@@ -55,7 +55,8 @@ const PersistentFields::Json* PersistentFields::Member(const char* name) const {
 
 void PersistentFields::operator()(const char* name, int32_t& value) {
   if (writing) {
-    (*writing)[name] = value;
+    writing->Member(name);
+    writing->Integer(value);
   } else if (auto* member = Member(name)) {
     std::string problem;
     if (auto number = ReadInteger<int32_t>(*member, &problem)) value = *number;
@@ -65,7 +66,8 @@ void PersistentFields::operator()(const char* name, int32_t& value) {
 
 void PersistentFields::operator()(const char* name, int64_t& value) {
   if (writing) {
-    (*writing)[name] = value;
+    writing->Member(name);
+    writing->Integer(value);
   } else if (auto* member = Member(name)) {
     std::string problem;
     if (auto number = ReadInteger<int64_t>(*member, &problem)) value = *number;
@@ -75,7 +77,8 @@ void PersistentFields::operator()(const char* name, int64_t& value) {
 
 void PersistentFields::operator()(const char* name, bool& value) {
   if (writing) {
-    (*writing)[name] = value;
+    writing->Member(name);
+    writing->Bool(value);
   } else if (auto* member = Member(name)) {
     if (member->is_boolean()) value = member->get<bool>();
     else Problem(At(name), "expected a boolean, got " + Got(*member));
@@ -84,7 +87,8 @@ void PersistentFields::operator()(const char* name, bool& value) {
 
 void PersistentFields::operator()(const char* name, double& value) {
   if (writing) {
-    (*writing)[name] = value;
+    writing->Member(name);
+    writing->Double(value);
   } else if (auto* member = Member(name)) {
     if (member->is_number()) value = member->get<double>();
     else Problem(At(name), "expected a number, got " + Got(*member));
@@ -99,7 +103,9 @@ void PersistentFields::operator()(const char* name, std::string& value) {
 
 void PersistentFields::operator()(const char* name, std::optional<std::string>& value) {
   if (writing) {
-    (*writing)[name] = value ? Json(*value) : Json(nullptr);
+    writing->Member(name);
+    if (value) writing->String(*value);
+    else writing->Null();
   } else if (auto* member = Member(name)) {
     if (member->is_null()) {
       value.reset();
@@ -113,7 +119,8 @@ void PersistentFields::operator()(const char* name, std::optional<std::string>& 
 
 void PersistentFields::operator()(const char* name, std::shared_ptr<AbstractPersistentData>& value) {
   if (writing) {
-    (*writing)[name] = WriteRecord(value.get());
+    writing->Member(name);
+    WriteRecord(value.get(), *writing);
   } else if (auto* member = Member(name)) {
     value = ReadRecord(*member, At(name), problems);
   }
@@ -121,7 +128,8 @@ void PersistentFields::operator()(const char* name, std::shared_ptr<AbstractPers
 
 void PersistentFields::operator()(const char* name, RecordMap& value) {
   if (writing) {
-    (*writing)[name] = WriteRecordMap(value);
+    writing->Member(name);
+    WriteRecordMap(value, *writing);
   } else if (auto* member = Member(name)) {
     value = ReadRecordMap(*member, At(name), problems);
   }
@@ -136,13 +144,24 @@ std::vector<std::string> PersistentFields::MemberOrder(const char* name) const {
   return order;
 }
 
-PersistentFields::Json PersistentFields::WriteRecord(AbstractPersistentData* record) {
-  if (!record) return Json(nullptr);
-  Json object = Json::object();
-  object[TypeMember] = std::string(record->TypeName());
-  PersistentFields writer(nullptr, &object, std::string(record->TypeName()), nullptr);
+void PersistentFields::WriteRecord(AbstractPersistentData* record, RecordTextWriter& out) {
+  if (!record) {
+    out.Null();
+    return;
+  }
+  out.BeginObject();
+  out.Member(TypeMember);
+  out.String(record->TypeName());
+  PersistentFields writer(nullptr, &out, std::string(), nullptr);
   record->Fields(writer);
-  return object;
+  out.EndObject();
+}
+
+PersistentFields::Json PersistentFields::WriteRecord(AbstractPersistentData* record) {
+  std::string text;
+  RecordTextWriter out(text);
+  WriteRecord(record, out);
+  return Json::parse(text);
 }
 
 std::shared_ptr<AbstractPersistentData> PersistentFields::ReadRecord(const Json& object, const std::string& where,
@@ -169,14 +188,13 @@ std::shared_ptr<AbstractPersistentData> PersistentFields::ReadRecord(const Json&
   return record;
 }
 
-PersistentFields::Json PersistentFields::WriteRecordMap(RecordMap& records) {
-  // The map's keys are unique, so members are appended without the ordered object's linear
-  // look-up: writing a board of n floors stays linear in n.
-  Json object = Json::object();
-  auto& members = object.get_ref<Json::object_t&>();
-  members.reserve(records.size());
-  for (auto& [key, record] : records) members.emplace_back(key, WriteRecord(record.get()));
-  return object;
+void PersistentFields::WriteRecordMap(RecordMap& records, RecordTextWriter& out) {
+  out.BeginObject();
+  for (auto& [key, record] : records) {
+    out.Member(key);
+    WriteRecord(record.get(), out);
+  }
+  out.EndObject();
 }
 
 PersistentFields::RecordMap PersistentFields::ReadRecordMap(const Json& object, const std::string& where,

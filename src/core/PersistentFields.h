@@ -14,6 +14,7 @@
 #include <nlohmann/json.hpp>
 
 #include "core/AbstractPersistentData.h"
+#include "core/RecordTextWriter.h"
 
 class PersistentFields {
  public:
@@ -41,24 +42,28 @@ class PersistentFields {
   // forgets it); empty when writing or when the member is absent or not an object.
   std::vector<std::string> MemberOrder(const char* name) const;
 
-  // A record object with "$type" and every field of the record; a null record is JSON null.
+  // A record object with "$type" and every field of the record, printed straight as compact text;
+  // a null record is null. Throws PersistentDataError on a text that is not UTF-8.
+  static void WriteRecord(AbstractPersistentData* record, RecordTextWriter& out);
+  // The same record as a JSON value, for tools and tests.
   static Json WriteRecord(AbstractPersistentData* record);
   // The record named by "$type", filled from the object; JSON null gives null, and so does an
   // object that is not a record of a known class (listed in *problems when given).
   static std::shared_ptr<AbstractPersistentData> ReadRecord(const Json& object, const std::string& where,
                                                             Problems* problems = nullptr);
-  static Json WriteRecordMap(RecordMap& records);
+  // An object of the records in key order.
+  static void WriteRecordMap(RecordMap& records, RecordTextWriter& out);
   static RecordMap ReadRecordMap(const Json& object, const std::string& where, Problems* problems = nullptr);
 
  private:
-  PersistentFields(const Json* reading, Json* writing, std::string where, Problems* problems)
+  PersistentFields(const Json* reading, RecordTextWriter* writing, std::string where, Problems* problems)
       : reading(reading), writing(writing), where(std::move(where)), problems(problems) {}
   void Problem(const std::string& at, const std::string& what) const;
   const Json* Member(const char* name) const;  // reading: the member, or null when absent
   std::string At(const char* name) const { return where + "." + name; }
 
   const Json* reading;
-  Json* writing;
+  RecordTextWriter* writing;
   std::string where;
   Problems* problems;
 };

@@ -6,37 +6,73 @@
 #include "core/PersistentFields.h"
 
 std::string RecordDocumentText::Piece(const std::string& key, AbstractPersistentData* record) {
-  // Both dumps throw on texts that are not UTF-8.
-  return PersistentFields::Json(key).dump() + ":" + PersistentFields::WriteRecord(record).dump();
+  std::string text;
+  RecordTextWriter out(text);
+  // Throws on texts that are not UTF-8.
+  out.String(key);
+  text += ':';
+  PersistentFields::WriteRecord(record, out);
+  return text;
 }
 
-bool RecordDocumentText::Prepare(const DataMap& records, size_t budget) {
+void RecordDocumentText::MarkStored(const DataMap& records) {
+  pieces.clear();
+  changed.clear();
+  unmade.clear();
+  for (const auto& entry : records) unmade.insert(unmade.end(), entry.first);
+  allChanged = false;
+  textChanged = false;
+}
+
+bool RecordDocumentText::MakePiece(const std::string& key, const DataMap& records) {
+  auto found = records.find(key);
+  if (found == records.end()) return pieces.erase(key) > 0;
+  std::string text = Piece(key, found->second.get());  // throws before anything changes
+  std::string& piece = pieces[key];
+  if (piece == text) return false;
+  piece = std::move(text);
+  return true;
+}
+
+size_t RecordDocumentText::MakeChanged(const DataMap& records, size_t budget) {
   if (allChanged) {
     // Every record, and every piece whose record may be gone.
     for (const auto& entry : records) changed.insert(changed.end(), entry.first);
     for (const auto& entry : pieces) changed.insert(entry.first);
+    unmade.clear();
     allChanged = false;
   }
   for (; budget > 0 && !changed.empty(); --budget) {
     auto key = changed.begin();
-    auto found = records.find(*key);
-    if (found == records.end()) {
-      textChanged |= pieces.erase(*key) > 0;
-    } else {
-      std::string text = Piece(*key, found->second.get());  // throws before anything changes
-      std::string& piece = pieces[*key];
-      if (piece != text) {
-        piece = std::move(text);
-        textChanged = true;
-      }
-    }
+    // A record set before its stored piece was made counts as changed either way.
+    const bool stored = unmade.count(*key) > 0;
+    const bool differs = MakePiece(*key, records);
+    unmade.erase(*key);
+    textChanged |= differs || stored;
     changed.erase(key);
   }
-  return changed.empty();
+  return budget;
+}
+
+size_t RecordDocumentText::MakeStored(const DataMap& records, size_t budget) {
+  // The stored records' pieces match the stored text: making them changes nothing.
+  for (; budget > 0 && !unmade.empty(); --budget) {
+    auto key = unmade.begin();
+    MakePiece(*key, records);
+    unmade.erase(key);
+  }
+  return budget;
+}
+
+bool RecordDocumentText::Prepare(const DataMap& records, size_t budget) {
+  MakeStored(records, MakeChanged(records, budget));
+  return changed.empty() && unmade.empty();
 }
 
 bool RecordDocumentText::Update(const DataMap& records) {
-  Prepare(records, SIZE_MAX);
+  MakeChanged(records, SIZE_MAX);
+  // The stored records' pieces are needed only to make the text again.
+  if (textChanged) MakeStored(records, SIZE_MAX);
   return std::exchange(textChanged, false);
 }
 

@@ -1,7 +1,7 @@
 #pragma once
 // The text of one record document, kept as the compact text of each of its records, so that a
 // save serialises only the records set since the last one and builds the document from the
-// pieces. The text is the one PersistentFields::WriteRecordMap gives, without indentation:
+// pieces. The text is the one PersistentFields::WriteRecordMap prints (compact):
 //   {"<key>":{"$type":"Owner+Record",...},...}   (members in key order)
 #include <cstddef>
 #include <map>
@@ -19,22 +19,36 @@ class RecordDocumentText {
   void MarkChanged(const std::string& key) { changed.insert(key); }
   // Any record may have changed (the records were read again, or handed out to be edited).
   void MarkAllChanged() { allChanged = true; }
+  // `records` were just read cleanly from the stored text, which is therefore the document as it
+  // stands: their texts are made when needed, and the document is written again only once a
+  // record is set.
+  void MarkStored(const DataMap& records);
 
   // Serialises up to `budget` of the changed records of `records` ahead of the next Update, so a
   // large document can be made a few records a frame; true when none is left.
   bool Prepare(const DataMap& records, size_t budget);
   // Serialises the changed records of `records` and says whether the document's text changed
-  // since the last Update. Throws when a record cannot be written (a text that is not UTF-8): it
-  // counts as changed still, and throws again until it is mended.
+  // since the last Update; when it did, every piece is made. Throws when a record cannot be
+  // written (a text that is not UTF-8): it counts as changed still, and throws again until it is
+  // mended.
   bool Update(const DataMap& records);
-  // The whole document.
+  // The whole document, once every piece is made (Update said it changed, or Prepare is done).
   std::string Text() const;
 
  private:
   static std::string Piece(const std::string& key, AbstractPersistentData* record);
 
+  // Makes the piece of `key` from `records` (or drops it when the record is gone); says whether
+  // the piece differs from the one kept.
+  bool MakePiece(const std::string& key, const DataMap& records);
+  // Up to `budget` pieces of the records set, then of the records as stored; each returns the
+  // budget left.
+  size_t MakeChanged(const DataMap& records, size_t budget);
+  size_t MakeStored(const DataMap& records, size_t budget);
+
   std::map<std::string, std::string> pieces;  // key -> "\"key\":{...}"
   std::set<std::string> changed;
-  bool allChanged = true;    // nothing serialised yet
-  bool textChanged = false;  // a piece changed since the last Update
+  std::set<std::string> unmade;  // records as stored whose piece is not made yet
+  bool allChanged = true;        // nothing serialised yet
+  bool textChanged = false;      // a piece changed since the last Update
 };

@@ -209,6 +209,35 @@ TEST_F(BoardManagerTest, RecordsMadeAheadOfTheFirstSaveFollowLaterChanges) {
   }
 }
 
+// A save after a start writes the board only once a floor differs from its stored record: the
+// stored text (here indented, as an earlier version wrote it) stays as it is until then.
+TEST_F(BoardManagerTest, ASaveAfterAStartWritesTheBoardOnlyOnceAFloorChanged) {
+  Tree& oak = Type(0);
+  oak.Plant();
+  SlotAt(0, 0).AddTree(std::make_shared<PlantTree>(&oak, 1));
+  SlotAt(3, 2).AddTree(std::make_shared<PlantTree>(&oak, 1));
+  Board().Save();
+  const std::string indented = PersistentFields::Json::parse(prefs->GetString(SectionSettings::KEY_BoardData)).dump(2);
+  prefs->SetString(SectionSettings::KEY_BoardData, indented);
+
+  BoardManager& again = Restart();
+  again.PrepareSave(2);
+  again.Save();
+  again.PrepareSave(100);
+  again.Save();
+  EXPECT_EQ(prefs->GetString(SectionSettings::KEY_BoardData), indented);
+
+  again.BoardItems()[3]->Slots()[2].GetPlantTree()->AddBug(true);
+  again.Save();
+  const std::string written = prefs->GetString(SectionSettings::KEY_BoardData);
+  ASSERT_NE(written, indented);
+  auto document = PersistentFields::Json::parse(written);
+  ASSERT_EQ(document.size(), again.BoardItems().size());
+  for (const auto& floor : again.BoardItems())
+    EXPECT_EQ(document.at(floor->Key()), PersistentFields::WriteRecord(floor->GetPersistentData().get()))
+        << "floor " << floor->Key();
+}
+
 TEST_F(BoardManagerTest, RecordsNamingUnknownTreesLoadAsEmptySlots) {
   Board();
   EconomyTestWorld::Restart();

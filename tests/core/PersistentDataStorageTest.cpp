@@ -276,7 +276,9 @@ TEST_F(PersistentDataStorageTest, TheDocumentBuiltFromKeptRecordsMatchesTheWhole
   struct Step {
     const char* name;
     std::function<void()> change;
+    bool keepsTheTextRead = false;  // a document read cleanly is not written again unchanged
   };
+  const std::string read = R"({"z":{"$type":"TestTree+PersistentData","indexShowUI":5}})";
   const Step steps[] = {
       {"first records",
        [&] {
@@ -292,8 +294,16 @@ TEST_F(PersistentDataStorageTest, TheDocumentBuiltFromKeptRecordsMatchesTheWhole
       {"a key that needs escaping", [&] { store.Set("quote \" and \\", MakeTree(4, false)); }},
       {"the document read again",
        [&] {
-         Prefs().SetString("Doc", R"({"z":{"$type":"TestTree+PersistentData","indexShowUI":5}})");
+         Prefs().SetString("Doc", read);
          store.Reload();
+       },
+       true},
+      {"a record set after the read", [&] { store.Set("y", MakeTree(5, false)); }},
+      {"the document read again, then the record it holds set as it was read",
+       [&] {
+         Prefs().SetString("Doc", read);
+         store.Reload();
+         store.Set("z", store.Get("z"));
        }},
       {"the store lost the document", [&] { Prefs().DeleteAll(); }},
       {"nothing changed", [] {}},
@@ -304,7 +314,7 @@ TEST_F(PersistentDataStorageTest, TheDocumentBuiltFromKeptRecordsMatchesTheWhole
     store.Save();
     // A copy through the read-only view, which leaves the kept texts standing.
     PersistentDataStorage::DataMap records = std::as_const(store).Data();
-    EXPECT_EQ(Prefs().GetString("Doc"), PersistentDataStorage::WriteDocument(records));
+    EXPECT_EQ(Prefs().GetString("Doc"), step.keepsTheTextRead ? read : PersistentDataStorage::WriteDocument(records));
   }
 }
 

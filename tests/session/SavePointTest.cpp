@@ -188,12 +188,14 @@ TEST_F(SavePointTest, ASavePointCommitsOffTheFrameAndAKillMeanwhileFindsTheMomen
   Start();
   EXPECT_FALSE(BoardManager::Instance()->BoardItems()[2]->UnLocked());
   EXPECT_DOUBLE_EQ(wallet->GetCoin(), 1e9);
+  EXPECT_EQ(BoardManager::Instance()->CurrentBoardCount(), 5) << "the unlock's new floor comes with the unlock";
 
   Engine::Instance().Reset();
   Install(std::move(quit));
   Start();
   EXPECT_TRUE(BoardManager::Instance()->BoardItems()[2]->UnLocked());
   EXPECT_DOUBLE_EQ(wallet->GetCoin(), 1e9 - price + 5);
+  EXPECT_EQ(BoardManager::Instance()->CurrentBoardCount(), 6);
 }
 
 TEST_F(SavePointTest, TheAutosaveCommitsLightlyOnTheWorkerAndASavePointPendingMakesItDurable) {
