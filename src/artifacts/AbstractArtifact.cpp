@@ -6,7 +6,9 @@
 #include "core/EventName.h"
 #include "core/GameController.h"
 
-std::shared_ptr<AbstractPersistentData> AbstractArtifact::GetPersistentData() { return LevelRecord<PersistentData>(); }
+std::shared_ptr<AbstractPersistentData> AbstractArtifact::GetPersistentData() {
+  return MakeLevelRecord<PersistentData>();
+}
 
 void AbstractArtifact::BindPersistentData(std::shared_ptr<AbstractPersistentData> data) {
   BindLevelRecord<PersistentData>(std::move(data));

@@ -9,17 +9,12 @@
 #include "artifacts/ArtifactContext.h"
 #include "artifacts/ArtifactUpgrader.h"
 #include "core/AbstractPersistentData.h"
-#include "core/PersistentRecord.h"
 #include "economy/UpgradableItem.h"
 
 class AbstractArtifact : public UpgradableItem {
  public:
-  class PersistentData : public PersistentRecord<PersistentData> {
-   public:
-    static constexpr const char* Type = "AbstractArtifact+PersistentData";
-    std::shared_ptr<AbstractPersistentData> upgradeData;
-    void Fields(PersistentFields& f) override { f("upgradeData", upgradeData); }
-  };
+  static constexpr const char* RecordType = "AbstractArtifact+PersistentData";
+  using PersistentData = LevelRecord<AbstractArtifact>;
 
   std::shared_ptr<AbstractPersistentData> GetPersistentData() override;
   // Takes the saved level; an unlocked artifact then writes its modifier at once.

@@ -9,7 +9,9 @@
 #include "core/GameController.h"
 #include "platform/time/Clock.h"
 
-std::shared_ptr<AbstractPersistentData> AbstractPowerup::GetPersistentData() { return LevelRecord<PersistentData>(); }
+std::shared_ptr<AbstractPersistentData> AbstractPowerup::GetPersistentData() {
+  return MakeLevelRecord<PersistentData>();
+}
 
 void AbstractPowerup::BindPersistentData(std::shared_ptr<AbstractPersistentData> data) {
   BindLevelRecord<PersistentData>(std::move(data));

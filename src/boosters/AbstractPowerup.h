@@ -11,19 +11,14 @@
 #include "boosters/PowerUpContext.h"
 #include "boosters/PowerUpType.h"
 #include "core/AbstractPersistentData.h"
-#include "core/PersistentRecord.h"
 #include "core/Timer.h"
 #include "economy/UpgradableItem.h"
 #include "economy/Upgrader.h"
 
 class AbstractPowerup : public UpgradableItem {
  public:
-  class PersistentData : public PersistentRecord<PersistentData> {
-   public:
-    static constexpr const char* Type = "AbstractPowerup+PersistentData";
-    std::shared_ptr<AbstractPersistentData> upgradeData;
-    void Fields(PersistentFields& f) override { f("upgradeData", upgradeData); }
-  };
+  static constexpr const char* RecordType = "AbstractPowerup+PersistentData";
+  using PersistentData = LevelRecord<AbstractPowerup>;
 
   std::shared_ptr<AbstractPersistentData> GetPersistentData() override;
   void BindPersistentData(std::shared_ptr<AbstractPersistentData> data) override;

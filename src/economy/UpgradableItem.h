@@ -7,12 +7,24 @@
 
 #include "core/AbstractPersistentData.h"
 #include "core/IDataPersistent.h"
+#include "core/PersistentFields.h"
+#include "core/PersistentRecord.h"
 #include "economy/Upgrader.h"
 
 class GameController;
 
 class UpgradableItem : public IDataPersistent {
  public:
+  // The record of an item of class Kind: the upgrader's record as `upgradeData`, stored under the
+  // class name Kind::RecordType.
+  template <class Kind>
+  class LevelRecord : public PersistentRecord<LevelRecord<Kind>> {
+   public:
+    static constexpr const char* Type = Kind::RecordType;
+    std::shared_ptr<AbstractPersistentData> upgradeData;
+    void Fields(PersistentFields& f) override { f("upgradeData", upgradeData); }
+  };
+
   UpgradableItem() = default;
   ~UpgradableItem() override = default;
   UpgradableItem(const UpgradableItem&) = delete;
@@ -45,9 +57,9 @@ class UpgradableItem : public IDataPersistent {
   // "Booster", "Artifact": for the log.
   virtual const char* KindName() const = 0;
 
-  // A record of the kind's class that holds the upgrader's record as `upgradeData`.
+  // The kind's LevelRecord of the current level, and the level taken back from one.
   template <class Record>
-  std::shared_ptr<AbstractPersistentData> LevelRecord() {
+  std::shared_ptr<AbstractPersistentData> MakeLevelRecord() {
     auto record = std::make_shared<Record>();
     record->upgradeData = Levels().GetPersistentData();
     return record;

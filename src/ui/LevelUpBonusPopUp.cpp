@@ -64,9 +64,14 @@ void LevelUpBonusPopUp::OnFade() {
 namespace {
 GameObject* BuildLevelUpBonusPopup(GameObject* parent) {
   const int level = LevelManager::Instance()->CurrentLevel().Index();
-  return TripledRewardPopup::BuildCard<LevelUpBonusPopUp>(parent, {"LevelUpBonusPopup", 980, "Level up!", "reachedText",
-                                                                   "You reached level " + std::to_string(level),
-                                                                   "icons/level_up", 220, -500});
+  return TripledRewardPopup::BuildCard<LevelUpBonusPopUp>(parent, {.name = "LevelUpBonusPopup",
+                                                                   .height = 980,
+                                                                   .title = "Level up!",
+                                                                   .lineName = "reachedText",
+                                                                   .line = "You reached level " + std::to_string(level),
+                                                                   .icon = "icons/level_up",
+                                                                   .iconSize = 220,
+                                                                   .amountTop = -500});
 }
 }  // namespace
 

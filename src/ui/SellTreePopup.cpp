@@ -26,8 +26,14 @@ const char* SellTreePopup::TripledEvent() const { return AnalyticsEventName::WAT
 
 namespace {
 GameObject* BuildSellTreePopup(GameObject* parent) {
-  return TripledRewardPopup::BuildCard<SellTreePopup>(parent, {"SellTreePopup", 900, "Tree sold", "soldText",
-                                                               "Your tree fetched", "icons/coin", 200, -480});
+  return TripledRewardPopup::BuildCard<SellTreePopup>(parent, {.name = "SellTreePopup",
+                                                               .height = 900,
+                                                               .title = "Tree sold",
+                                                               .lineName = "soldText",
+                                                               .line = "Your tree fetched",
+                                                               .icon = "icons/coin",
+                                                               .iconSize = 200,
+                                                               .amountTop = -480});
 }
 }  // namespace
 

@@ -58,12 +58,12 @@ void BuildExchangeSection(GameObject* section) {
 }
 
 void BuildArtifactRow(GameObject* panel, int index) {
-  auto* item = PanelBuild::UpgradeRow<ArtifactItemView>(panel, {"ArtifactRow" + std::to_string(index),
-                                                                {0, -PanelTitleHeight - RowHeight * index},
-                                                                {RowWidth, RowHeight - 10},
-                                                                540,
-                                                                30,
-                                                                "Unlock"});
+  auto* item = PanelBuild::UpgradeRow<ArtifactItemView>(panel, {.name = "ArtifactRow" + std::to_string(index),
+                                                                .position = {0, -PanelTitleHeight - RowHeight * index},
+                                                                .size = {RowWidth, RowHeight - 10},
+                                                                .descriptionWidth = 540,
+                                                                .descriptionSize = 30,
+                                                                .heading = "Unlock"});
   item->canUpgradeImage = "ui/button_green";
   item->canNotUpgradeImage = "ui/button_disabled";
   GameObject* max = UiBuild::Fill("maxUpgradeObj", &item->upgradeButton.Get()->Owner());

@@ -77,12 +77,12 @@ void BuildBarCell(GameObject* bar, const BarLook& look, float x) {
 }
 
 void BuildBoosterRow(GameObject* list, int index) {
-  auto* item = PanelBuild::UpgradeRow<PowerUpItemView>(list, {"BoosterRow" + std::to_string(index),
-                                                              {0, -PanelRowHeight * index},
-                                                              {PanelRowWidth, PanelRowHeight - 10},
-                                                              530,
-                                                              32,
-                                                              "Upgrade"});
+  auto* item = PanelBuild::UpgradeRow<PowerUpItemView>(list, {.name = "BoosterRow" + std::to_string(index),
+                                                              .position = {0, -PanelRowHeight * index},
+                                                              .size = {PanelRowWidth, PanelRowHeight - 10},
+                                                              .descriptionWidth = 530,
+                                                              .descriptionSize = 32,
+                                                              .heading = "Upgrade"});
   item->canUpgradeSprite = "ui/button_green";
   item->canNotUpgradeSprite = "ui/button_disabled";
 }
