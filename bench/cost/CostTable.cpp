@@ -229,6 +229,9 @@ void MeasureSaves(Figures& figures, const fs::path& dir, Scene& scene) {
   figures.rawSaveMs = SaveMeasures::RawWriteAndSyncMs(dir.string(), bytes, Runs);
 
   GameController::Instance()->timeDelayToSaveCoin = 1;
+  // The marks the saves above toggled are drawn first here, unmeasured: art drawn for the first
+  // time is the scroll's row, not the save's.
+  for (int i = 0; i < 60; ++i) scene.Frame();
   std::vector<double> frames;
   for (int i = 0; i < 600; ++i) {
     if (i % 60 == 30) {
