@@ -22,6 +22,7 @@
 #include "CountingAllocator.h"
 #include "DrawRecorder.h"
 #include "FullBoardSave.h"
+#include "SaveMeasures.h"
 #include "app/GameScreen.h"
 #include "board/BoardData.h"
 #include "board/BoardItem.h"
@@ -29,6 +30,7 @@
 #include "board/PlantTree.h"
 #include "board/view/BoardView.h"
 #include "core/GameController.h"
+#include "core/SavePoint.h"
 #include "core/SectionSettings.h"
 #include "economy/LevelManager.h"
 #include "platform/automation/ScriptCommands.h"
@@ -105,6 +107,7 @@ struct Figures {
   int issuedCalls = 0, visibleCalls = 0;
   double residentFirstFrameMb = 0, residentAfterMinuteMb = 0;
   double saveMb = 0;
+  double saveGameMs = 0, rawSaveMs = 0, saveFrameMedianMs = 0, saveFrameWorstMs = 0;
   bool ok = false;
 };
 
@@ -208,6 +211,42 @@ void MeasureSimulation(Figures& figures) {
   figures.bareSimulationMs = (ThreadCpuMs() - bareStart) / MeasuredFrames;
 }
 #endif
+
+// SaveGame with every floor changed against a raw write and sync of the board document's bytes,
+// then the worst frame (wall time: the save's part on the main thread included) while the coin
+// autosave runs every second and a purchase asks for a save point every second.
+void MeasureSaves(Figures& figures, const fs::path& dir, Scene& scene) {
+  constexpr int Runs = 7;
+  std::vector<double> saves;
+  for (int run = 0; run < Runs; ++run) {
+    SaveMeasures::ChangeEveryFloor();
+    const double begin = WallMs();
+    Bootstrap::Instance()->SaveGame();
+    saves.push_back(WallMs() - begin);
+  }
+  figures.saveGameMs = Median(saves);
+  const size_t bytes = Preferences::Instance().GetString(SectionSettings::KEY_BoardData).size();
+  figures.rawSaveMs = SaveMeasures::RawWriteAndSyncMs(dir.string(), bytes, Runs);
+
+  GameController::Instance()->timeDelayToSaveCoin = 1;
+  // The marks the saves above toggled are drawn first here, unmeasured: art drawn for the first
+  // time is the scroll's row, not the save's.
+  for (int i = 0; i < 60; ++i) scene.Frame();
+  std::vector<double> frames;
+  for (int i = 0; i < 600; ++i) {
+    if (i % 60 == 30) {
+      SaveMeasures::ChangeFloor(i / 60);
+      SavePoint::Request("bench purchase");
+    }
+    const double begin = WallMs();
+    scene.Frame();
+    Preferences::Instance().MarkPrepared();  // as the app ends a frame
+    frames.push_back(WallMs() - begin);
+  }
+  Bootstrap::Instance()->WaitForBackgroundSave();
+  figures.saveFrameMedianMs = Median(frames);
+  figures.saveFrameWorstMs = *std::max_element(frames.begin(), frames.end());
+}
 
 // Only the starts and quits, for a profile of them (--starts-only).
 bool startsOnly = false;
@@ -326,6 +365,7 @@ Figures MeasureBoard(int floors, double minuteSeconds) {
   const int played = 1 + WarmUpFrames + MeasuredFrames + 1 + static_cast<int>(scrollFrames.size());
   for (int i = played; i < static_cast<int>(minuteSeconds * 60); ++i) scene.Frame();
   figures.residentAfterMinuteMb = ResidentMb();
+  MeasureSaves(figures, dir, scene);
 
   double saveMs = 0;
   quit(saveMs);
@@ -434,10 +474,17 @@ int main(int argc, char** argv) {
         return Number("%.0f", f.allocationsPerFrame) + " (" + Number("%.0f", f.replayAllocationsPerFrame) + ")";
       }),
       "the bare replay's own count");
-  row("SaveGame against a raw write+fsync of the same bytes", {"see save bench", "see save bench", "see save bench"},
+  row("SaveGame with every floor changed against a raw write+fsync of the same bytes", each([&](const Figures& f) {
+        return Ratio(f.saveGameMs, f.rawSaveMs) + " (" + Number("%.1f ms", f.saveGameMs) + ", raw " +
+               Number("%.1f ms", f.rawSaveMs) + ")";
+      }),
       "within 3x");
-  row("worst frame while the coin autosave or a full save runs", {"see save bench", "see save bench", "see save bench"},
-      "no more than the median plus one frame budget");
+  row("worst frame while the coin autosave or a full save runs, against the median plus one frame budget",
+      each([&](const Figures& f) {
+        return Ratio(f.saveFrameWorstMs, f.saveFrameMedianMs + 1000.0 / 60) + " (" +
+               Number("%.1f ms", f.saveFrameWorstMs) + ", median " + Number("%.1f ms", f.saveFrameMedianMs) + ")";
+      }),
+      "at most 1.0x");
   row("start to the first game frame, against an empty save", each([&](const Figures& f) {
         return Ratio(f.startMs, empty.startMs) + " (" + Number("%.0f ms", f.startMs) + ")";
       }),

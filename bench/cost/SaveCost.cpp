@@ -11,9 +11,6 @@
 //   - the start (the store opened, the catalogues and the board read) and the quit a second later
 //     (the save and the teardown) against those of a new game with an empty board.
 // Figures are medians of several runs, in milliseconds of wall time on the main thread.
-#include <fcntl.h>
-#include <unistd.h>
-
 #include <algorithm>
 #include <chrono>
 #include <cstdio>
@@ -26,11 +23,10 @@
 
 #include "../BenchFolder.h"
 #include "../FullBoard.h"
+#include "SaveMeasures.h"
 #include "board/BoardData.h"
 #include "board/BoardItem.h"
-#include "board/BoardItemSlot.h"
 #include "board/BoardManager.h"
-#include "board/PlantTree.h"
 #include "core/GameController.h"
 #include "core/SavePoint.h"
 #include "economy/LevelManager.h"
@@ -121,43 +117,6 @@ void StartGame() {
   LevelManager::Instance();
 }
 
-// A purchase on floor `index`: its first tree gains (or loses) its bug mark, and the coins change.
-// A new game's floors have no tree: only the coins change.
-void ChangeFloor(int index) {
-  const auto& floors = BoardManager::Instance()->BoardItems();
-  const BoardItemSlot& slot = floors[index % floors.size()]->Slots()[0];
-  if (!slot.Looked()) slot.GetPlantTree()->AddBug(!slot.GetPlantTree()->bug);
-  GameController::Instance()->AddCoin(1);
-}
-
-void ChangeEveryFloor() {
-  for (size_t i = 0; i < BoardManager::Instance()->BoardItems().size(); ++i) ChangeFloor(static_cast<int>(i));
-}
-
-// Writing `bytes` to a file in `folder` and syncing it, as the save's own figure's floor.
-double RawWriteAndSyncMs(const std::string& folder, size_t bytes) {
-  std::vector<double> runs;
-  std::string data(bytes, 'a');
-  const std::string path = folder + "/raw.bin";
-  for (int run = 0; run < kSaveRuns; ++run) {
-    std::fill(data.begin(), data.end(), static_cast<char>('a' + run % 26));
-    const auto start = Clock_::now();
-    const int file = open(path.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0600);
-    for (size_t done = 0; file >= 0 && done < data.size();) {
-      const ssize_t wrote = write(file, data.data() + done, data.size() - done);
-      if (wrote <= 0) break;
-      done += static_cast<size_t>(wrote);
-    }
-    if (file >= 0) {
-      fsync(file);
-      close(file);
-    }
-    runs.push_back(MsSince(start));
-  }
-  std::filesystem::remove(path);
-  return Median(runs);
-}
-
 struct SaveFigures {
   double ms = 0;
   size_t bytes = 0;
@@ -175,7 +134,7 @@ SaveFigures MeasureSaveGame(const std::string& folder, CountingStore& store, con
     runs.push_back(MsSince(start));
     bytes = std::max(bytes, store.TakeWritten());
   }
-  return {Median(runs), bytes, RawWriteAndSyncMs(folder, bytes)};
+  return {Median(runs), bytes, SaveMeasures::RawWriteAndSyncMs(folder, bytes, kSaveRuns)};
 }
 
 struct FrameFigures {
@@ -196,7 +155,7 @@ FrameFigures MeasureFrames(const std::string& folder) {
     const auto start = Clock_::now();
     GameController::Instance()->AddCoin(1);  // a tap
     if (frame % 60 == 30) {
-      ChangeFloor(frame / 60);
+      SaveMeasures::ChangeFloor(frame / 60);
       SavePoint::Request("bench purchase");
     }
     Engine::Instance().Step(kFrame);
@@ -232,7 +191,7 @@ LifeFigures MeasureStartAndQuit(const std::string& folder) {
     StartGame();
     starts.push_back(MsSince(start));
     PlayFrames(60);
-    ChangeFloor(run);
+    SaveMeasures::ChangeFloor(run);
     start = Clock_::now();
     Engine::Instance().Shutdown();
     quits.push_back(MsSince(start));
@@ -256,8 +215,8 @@ SizeFigures MeasureSize(int floors) {
   StartGame();
   if (floors > 0) FullBoard::Fill(floors);
   Bootstrap::Instance()->SaveGame();
-  figures.oneFloor = MeasureSaveGame(folder.Path(), store, ChangeFloor);
-  figures.everyFloor = MeasureSaveGame(folder.Path(), store, [](int) { ChangeEveryFloor(); });
+  figures.oneFloor = MeasureSaveGame(folder.Path(), store, SaveMeasures::ChangeFloor);
+  figures.everyFloor = MeasureSaveGame(folder.Path(), store, [](int) { SaveMeasures::ChangeEveryFloor(); });
   figures.storedBytes = store.GetString("KEY_BoardData").size();
   Engine::Instance().Shutdown();
   figures.frames = MeasureFrames(folder.Path());
@@ -303,7 +262,7 @@ int main(int argc, char** argv) {
                              std::pair{"SaveGame, every floor changed", &SizeFigures::everyFloor}}) {
     // A plain copy: lambdas cannot capture structured bindings with every compiler we build with.
     const char* name = choice.first;
-    SaveFigures SizeFigures::* pick = choice.second;
+    SaveFigures SizeFigures::*pick = choice.second;
     row(name, "", [&](const SizeFigures& s) {
       const SaveFigures& f = s.*pick;
       return text("%.2f (%.0f KB)", f.ms, f.bytes / 1024.0);

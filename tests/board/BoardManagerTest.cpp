@@ -3,6 +3,8 @@
 #include <gtest/gtest.h>
 
 #include <functional>
+#include <initializer_list>
+#include <utility>
 
 #include "../core/LogCapture.h"
 #include "core/GameConfigManager.h"
@@ -26,6 +28,21 @@ class BoardManagerTest : public EconomyTestWorld {
   }
   Tree& Type(int index) { return *TreeManager::Instance()->Trees()[index]; }
   BoardItemSlot& SlotAt(int floor, int slot) { return Board().BoardItems()[floor]->Slots()[slot]; }
+  // Grown oaks in the slots given as {floor, slot}, saved.
+  void PlantOaksAndSave(std::initializer_list<std::pair<int, int>> places) {
+    Tree& oak = Type(0);
+    oak.Plant();
+    for (auto [floor, slot] : places) SlotAt(floor, slot).AddTree(std::make_shared<PlantTree>(&oak, 1));
+    Board().Save();
+  }
+  // The stored board holds the record of every floor as the floor would make it now.
+  void ExpectStoredBoardIsEveryFloor(BoardManager& board) {
+    auto document = PersistentFields::Json::parse(prefs->GetString(SectionSettings::KEY_BoardData));
+    ASSERT_EQ(document.size(), board.BoardItems().size());
+    for (const auto& floor : board.BoardItems())
+      EXPECT_EQ(document.at(floor->Key()), PersistentFields::WriteRecord(floor->GetPersistentData().get()))
+          << "floor " << floor->Key();
+  }
 };
 
 TEST_F(BoardManagerTest, FirstRunCreatesFiveFloorsWithoutReadingRecords) {
@@ -178,45 +195,27 @@ TEST_F(BoardManagerTest, EveryChangeToAFloorReachesTheStoreAtTheNextSave) {
     Board().Save();
     c.change();
     Board().Save();
-    auto document = PersistentFields::Json::parse(prefs->GetString(SectionSettings::KEY_BoardData));
-    ASSERT_EQ(document.size(), Board().BoardItems().size());
-    for (const auto& floor : Board().BoardItems()) {
-      EXPECT_EQ(document.at(floor->Key()), PersistentFields::WriteRecord(floor->GetPersistentData().get()))
-          << "floor " << floor->Key();
-    }
+    ExpectStoredBoardIsEveryFloor(Board());
   }
 }
 
 // After a start the records are made a few floors at a time ahead of the first save; a floor
 // changed after its record was made ahead, or before, is saved as it is at the save.
 TEST_F(BoardManagerTest, RecordsMadeAheadOfTheFirstSaveFollowLaterChanges) {
-  Tree& oak = Type(0);
-  oak.Plant();
-  SlotAt(0, 0).AddTree(std::make_shared<PlantTree>(&oak, 1));
-  SlotAt(4, 3).AddTree(std::make_shared<PlantTree>(&oak, 1));
-  Board().Save();
+  PlantOaksAndSave({{0, 0}, {4, 3}});
   BoardManager& again = Restart();
   again.PrepareSave(2);  // floors 0 and 1
   again.BoardItems()[0]->Slots()[0].GetPlantTree()->AddBug(true);
   again.BoardItems()[4]->Slots()[3].RemoveTree();
   again.PrepareSave(2);
   again.Save();
-  auto document = PersistentFields::Json::parse(prefs->GetString(SectionSettings::KEY_BoardData));
-  ASSERT_EQ(document.size(), again.BoardItems().size());
-  for (const auto& floor : again.BoardItems()) {
-    EXPECT_EQ(document.at(floor->Key()), PersistentFields::WriteRecord(floor->GetPersistentData().get()))
-        << "floor " << floor->Key();
-  }
+  ExpectStoredBoardIsEveryFloor(again);
 }
 
 // A save after a start writes the board only once a floor differs from its stored record: the
 // stored text (here indented, as an earlier version wrote it) stays as it is until then.
 TEST_F(BoardManagerTest, ASaveAfterAStartWritesTheBoardOnlyOnceAFloorChanged) {
-  Tree& oak = Type(0);
-  oak.Plant();
-  SlotAt(0, 0).AddTree(std::make_shared<PlantTree>(&oak, 1));
-  SlotAt(3, 2).AddTree(std::make_shared<PlantTree>(&oak, 1));
-  Board().Save();
+  PlantOaksAndSave({{0, 0}, {3, 2}});
   const std::string indented = PersistentFields::Json::parse(prefs->GetString(SectionSettings::KEY_BoardData)).dump(2);
   prefs->SetString(SectionSettings::KEY_BoardData, indented);
 
@@ -229,13 +228,8 @@ TEST_F(BoardManagerTest, ASaveAfterAStartWritesTheBoardOnlyOnceAFloorChanged) {
 
   again.BoardItems()[3]->Slots()[2].GetPlantTree()->AddBug(true);
   again.Save();
-  const std::string written = prefs->GetString(SectionSettings::KEY_BoardData);
-  ASSERT_NE(written, indented);
-  auto document = PersistentFields::Json::parse(written);
-  ASSERT_EQ(document.size(), again.BoardItems().size());
-  for (const auto& floor : again.BoardItems())
-    EXPECT_EQ(document.at(floor->Key()), PersistentFields::WriteRecord(floor->GetPersistentData().get()))
-        << "floor " << floor->Key();
+  ASSERT_NE(prefs->GetString(SectionSettings::KEY_BoardData), indented);
+  ExpectStoredBoardIsEveryFloor(again);
 }
 
 TEST_F(BoardManagerTest, RecordsNamingUnknownTreesLoadAsEmptySlots) {

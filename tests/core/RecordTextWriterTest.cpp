@@ -146,7 +146,7 @@ TEST(RecordTextWriterTest, TextsThatAreNotUtf8AreRefusedAndNothingIsWritten) {
     EXPECT_THROW(RecordTextWriter(out).String(text), PersistentDataError) << text;
     EXPECT_EQ(out, "{");
     // The parser agrees: such a text could never have been read from a document.
-    EXPECT_ANY_THROW(PersistentFields::Json::parse(std::string("\"") + text + "\""));
+    EXPECT_ANY_THROW(PersistentFields::ParseDocument(std::string("\"") + text + "\""));
   }
   std::string out;
   EXPECT_NO_THROW(RecordTextWriter(out).String("\xf4\x8f\xbf\xbf \xef\xbf\xbf \xed\x9f\xbf"));
