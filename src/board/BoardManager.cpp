@@ -37,11 +37,8 @@ nlohmann::json BoardSection(const std::vector<std::unique_ptr<BoardItem>>& floor
 std::unique_ptr<BoardManager> BoardManager::Create(GameController& wallet, LevelManager& level, TreeManager* trees) {
   auto data = BoardData::Load();
   data->KeepCountWithin(level.CurrentLevel().Index());
-  auto storage = std::make_unique<BoardStorage>(PersistentDataStorage::ReadLater{});
-  // A board of thousands of floors reads while the screen is built; the floors are made at first use.
-  auto records = storage->ReadOnWorker();
-  auto board = std::make_unique<BoardManager>(std::move(storage), std::move(data), wallet, level, trees);
-  board->pendingRecords = std::move(records);
+  auto board = std::make_unique<BoardManager>(std::make_unique<BoardStorage>(), std::move(data), wallet, level, trees);
+  board->Load();
   board->RegisterAutomation();
   return board;
 }
@@ -50,18 +47,9 @@ BoardManager::BoardManager(std::unique_ptr<BoardStorage> storage, std::unique_pt
                            GameController& wallet, LevelManager& level, TreeManager* trees)
     : storage(std::move(storage)), boardData(std::move(boardData)), wallet(wallet), level(level), trees(trees) {}
 
-BoardManager::~BoardManager() {
-  UnregisterAutomation();
-  if (pendingRecords.valid()) pendingRecords.wait();
-}
-
-void BoardManager::AwaitRecords() const {
-  // The floors are made in the first const look as well: they are the state the board had all along.
-  if (pendingRecords.valid()) const_cast<BoardManager*>(this)->Load();
-}
+BoardManager::~BoardManager() { UnregisterAutomation(); }
 
 void BoardManager::Load() {
-  if (pendingRecords.valid()) storage->Adopt(pendingRecords.get());
   boardItems.clear();
   savedStates.clear();
   preparedUpTo = 0;
@@ -85,7 +73,6 @@ void BoardManager::Load() {
 }
 
 void BoardManager::CreateNewBoardItem() {
-  AwaitRecords();
   int index = static_cast<int>(boardItems.size());
   boardData->UnlockedNewItem();
   boardItems.push_back(std::make_unique<BoardItem>(index, this));
@@ -93,14 +80,12 @@ void BoardManager::CreateNewBoardItem() {
 }
 
 BoardItem* BoardManager::GetBoardItem(const std::string& key) const {
-  AwaitRecords();
   for (const auto& floor : boardItems)
     if (floor->Key() == key) return floor.get();
   return nullptr;
 }
 
 BoardIndex BoardManager::GetBoardItemSlotIndex(const BoardItemSlot* slot) const {
-  AwaitRecords();
   BoardIndex result;
   for (const auto& floor : boardItems) {
     for (const auto& candidate : floor->Slots()) {
@@ -113,7 +98,6 @@ BoardIndex BoardManager::GetBoardItemSlotIndex(const BoardItemSlot* slot) const 
 }
 
 double BoardManager::TotalPlantTreeDps() const {
-  AwaitRecords();
   double total = 0.0;
   for (const auto& floor : boardItems)
     for (const auto& slot : floor->Slots())
@@ -122,7 +106,6 @@ double BoardManager::TotalPlantTreeDps() const {
 }
 
 int BoardManager::GetHighestSeed(const std::string& key) const {
-  AwaitRecords();
   int highest = 0;
   for (const auto& floor : boardItems)
     for (const auto& slot : floor->Slots())
@@ -171,7 +154,6 @@ void BoardManager::SettleDraggedTree() const {
 }
 
 void BoardManager::Save() {
-  AwaitRecords();
   savedStates.resize(boardItems.size());
   for (size_t i = 0; i < boardItems.size(); ++i) {
     BoardItem& floor = *boardItems[i];
@@ -187,7 +169,6 @@ void BoardManager::Save() {
 }
 
 void BoardManager::PrepareSave(size_t budget) {
-  AwaitRecords();
   savedStates.resize(boardItems.size());
   for (size_t made = 0; made < budget && preparedUpTo < boardItems.size(); ++preparedUpTo) {
     if (savedStates[preparedUpTo]) continue;
@@ -204,7 +185,7 @@ void BoardManager::PrepareSave(size_t budget) {
 }
 
 void BoardManager::RegisterAutomation() {
-  StateDump::Register("board", [this] { return BoardSection(BoardItems()); });
+  StateDump::Register("board", [this] { return BoardSection(boardItems); });
 }
 
 void BoardManager::UnregisterAutomation() { StateDump::Unregister("board"); }

@@ -1,7 +1,6 @@
 #pragma once
 // The board's single owner: its floors and slots, unlocking, and saving them.
 #include <functional>
-#include <future>
 #include <memory>
 #include <optional>
 #include <string>
@@ -40,12 +39,8 @@ class BoardManager {
 
   int CurrentBoardCount() const { return boardData->currentBoardCount; }
   BoardData& GetBoardData() { return *boardData; }
-  const std::vector<std::unique_ptr<BoardItem>>& BoardItems() const {
-    AwaitRecords();
-    return boardItems;
-  }
+  const std::vector<std::unique_ptr<BoardItem>>& BoardItems() const { return boardItems; }
 
-  // Makes the floors from the stored records (once those read on a worker are in).
   void Load();
   // Appends one locked floor on top and stores the new count.
   void CreateNewBoardItem();
@@ -78,14 +73,10 @@ class BoardManager {
   void SetNewFloorHandler(NewFloorHandler handler) { newFloorHandler = std::move(handler); }
 
  private:
-  // Create reads the floor records on a worker while the screen is built; whatever touches the
-  // floors or their records first waits for them here, and the floors are made from them.
-  void AwaitRecords() const;
   void RegisterAutomation();
   void UnregisterAutomation();
 
   std::unique_ptr<BoardStorage> storage;
-  mutable std::future<PersistentDataStorage::Reading> pendingRecords;
   std::unique_ptr<BoardData> boardData;
   std::vector<std::unique_ptr<BoardItem>> boardItems;
   // Each floor as its record was last made, by index; a floor not made yet has none.

@@ -6,5 +6,4 @@
 class BoardStorage : public PersistentDataStorage {
  public:
   BoardStorage() : PersistentDataStorage(SectionSettings::KEY_BoardData) {}
-  explicit BoardStorage(ReadLater later) : PersistentDataStorage(SectionSettings::KEY_BoardData, later) {}
 };

@@ -11,50 +11,24 @@
 PersistentDataStorage::PersistentDataStorage(std::string path) : path(std::move(path)) { Reload(); }
 
 void PersistentDataStorage::Reload() {
-  Preferences& store = Preferences::Instance();
-  const bool stored = store.HasKey(path);
-  Adopt(Read(stored, stored ? store.GetString(path, "") : std::string()));
-}
-
-std::future<PersistentDataStorage::Reading> PersistentDataStorage::ReadOnWorker() const {
-  Preferences& store = Preferences::Instance();
-  const bool stored = store.HasKey(path);
-  std::string text = stored ? store.GetString(path, "") : std::string();
-  return std::async(std::launch::async,
-                    [stored, text = std::move(text)]() mutable { return Read(stored, std::move(text)); });
-}
-
-PersistentDataStorage::Reading PersistentDataStorage::Read(bool stored, std::string text) {
-  Reading reading;
-  reading.stored = stored;
-  // No document yet is a first start, not a fault: nothing to read and nothing to report.
-  if (!stored) return reading;
-  try {
-    reading.records = ReadDocument(text, &reading.problems);
-  } catch (const std::exception& error) {
-    reading.error = error.what();
-  }
-  if (reading.error || !reading.problems.empty()) reading.text = std::move(text);
-  return reading;
-}
-
-void PersistentDataStorage::Adopt(Reading reading) {
   // Read again or not, the records in memory are no longer known to match the stored text.
   documentText.MarkAllChanged();
-  if (!reading.stored) return;
-  if (reading.error) {
-    Log::Error("Load Data Exception {}", *reading.error);
-    if (!reading.text.empty())
-      KeepUntilOverwritten(reading.text, std::string("the document does not read: ") + *reading.error);
+  Preferences& store = Preferences::Instance();
+  // No document yet is a first start, not a fault: nothing to read and nothing to report.
+  if (!store.HasKey(path)) return;
+  const std::string text = store.GetString(path, "");
+  PersistentFields::Problems problems;
+  try {
+    data = ReadDocument(text, &problems);
+  } catch (const std::exception& error) {
+    Log::Error("Load Data Exception {}", error.what());
+    if (!text.empty()) KeepUntilOverwritten(text, std::string("the document does not read: ") + error.what());
     return;
   }
-  data = std::move(reading.records);
-  const auto& problems = reading.problems;
   for (const std::string& problem : problems)
     Log::Error("Load Data Exception {} in {}; kept the default", problem, path);
   if (!problems.empty()) {
-    KeepUntilOverwritten(reading.text,
-                         std::to_string(problems.size()) + " value(s) did not read, the first: " + problems[0]);
+    KeepUntilOverwritten(text, std::to_string(problems.size()) + " value(s) did not read, the first: " + problems[0]);
   }
 }
 

@@ -7,7 +7,6 @@
 // class is left out, each logged ("Load Data Exception ..."); a document that is not JSON at all
 // (truncated, invalid UTF-8) is discarded and the records in memory stay as they were. Either way
 // the text as found is kept in the store's quarantine before the next save first overwrites it.
-#include <future>
 #include <map>
 #include <memory>
 #include <optional>
@@ -22,30 +21,11 @@ class PersistentDataStorage {
  public:
   using DataMap = std::map<std::string, std::shared_ptr<AbstractPersistentData>>;
 
-  // What reading a stored document found.
-  struct Reading {
-    bool stored = false;  // the store holds the document
-    std::string text;     // kept only while it may go aside: when it did not read cleanly
-    DataMap records;
-    PersistentFields::Problems problems;
-    std::optional<std::string> error;  // why the document did not read at all
-  };
-  struct ReadLater {};
-
   // Reads the document stored under `path`.
   explicit PersistentDataStorage(std::string path);
-  // Reads nothing yet: the owner reads it with ReadOnWorker and Adopt.
-  PersistentDataStorage(std::string path, ReadLater) : path(std::move(path)) {}
   virtual ~PersistentDataStorage() = default;
 
   void Reload();
-  // Takes the stored text now and reads it into records on a worker thread, which touches
-  // nothing but the text: a large document reads while the game goes on building its screen.
-  std::future<Reading> ReadOnWorker() const;
-  // Takes what a reading found, as Reload does: logs what did not read and keeps that text aside.
-  void Adopt(Reading reading);
-  // Reads a stored text; safe on any thread.
-  static Reading Read(bool stored, std::string text);
   // Writes the document (not flushed: the full save flushes), serialising only the records set
   // since the last save; an unchanged document is not written again. Throws when the records
   // cannot be written; the stored text is then left as it was.

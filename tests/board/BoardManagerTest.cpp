@@ -254,9 +254,8 @@ TEST_F(BoardManagerTest, AFloorRecordRefusedHalfWayLeavesTheWholeFloorAtItsStart
           .dump());
   LogCapture log;
   BoardManager& board = Board();
-  // The records are read while the screen is built: the floors are made at their first use.
-  EXPECT_FALSE(board.BoardItems()[2]->UnLocked());
   EXPECT_TRUE(log.Contains("Board record 2 refused"));
+  EXPECT_FALSE(board.BoardItems()[2]->UnLocked());
   EXPECT_TRUE(board.BoardItems()[2]->Slots()[0].Looked());
 }
 
