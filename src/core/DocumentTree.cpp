@@ -57,8 +57,8 @@ class Parser {
   void Value(int depth) {
     if (AtEnd()) Fail("unexpected end of the text");
     switch (text[pos]) {
-      case '{': Object(depth + 1); return;
-      case '[': Array(depth + 1); return;
+      case '{': Container(depth + 1, Kind::Object); return;
+      case '[': Container(depth + 1, Kind::Array); return;
       case '"': {
         ++pos;
         const std::string_view value = String();
@@ -82,62 +82,43 @@ class Parser {
     Close(node);
   }
 
-  void Object(int depth) {
+  // An object or an array: members, each with its name, or elements, up to the closing mark.
+  void Container(int depth, Kind kind) {
     if (depth > JsonDepth::Limit) Fail("nested too deeply");
-    const uint32_t self = AddNode(Kind::Object);
+    const bool object = kind == Kind::Object;
+    const char closing = object ? '}' : ']';
+    const uint32_t self = AddNode(kind);
     ++pos;
     SkipSpace();
-    if (Peek() == '}' && !AtEnd()) {
+    if (Peek() == closing && !AtEnd()) {
       ++pos;
       Close(self);
       return;
     }
     for (;;) {
       SkipSpace();
-      Expect('"', "expected a member name");
-      const std::string_view key = String();
-      SkipSpace();
-      Expect(':', "expected ':'");
-      SkipSpace();
-      const auto member = static_cast<uint32_t>(nodes.size());
+      std::string_view key;
+      if (object) {
+        Expect('"', "expected a member name");
+        key = String();
+        SkipSpace();
+        Expect(':', "expected ':'");
+        SkipSpace();
+      }
+      const auto child = static_cast<uint32_t>(nodes.size());
       Value(depth);
-      nodes[member].key = key;
+      nodes[child].key = key;
       SkipSpace();
       if (AtEnd()) Fail("unexpected end of the text");
       if (text[pos] == ',') {
         ++pos;
         continue;
       }
-      Expect('}', "expected ',' or '}'");
+      Expect(closing, object ? "expected ',' or '}'" : "expected ',' or ']'");
       break;
     }
     Close(self);
-    ShadowRepeatedNames(self);
-  }
-
-  void Array(int depth) {
-    if (depth > JsonDepth::Limit) Fail("nested too deeply");
-    const uint32_t self = AddNode(Kind::Array);
-    ++pos;
-    SkipSpace();
-    if (Peek() == ']' && !AtEnd()) {
-      ++pos;
-      Close(self);
-      return;
-    }
-    for (;;) {
-      SkipSpace();
-      Value(depth);
-      SkipSpace();
-      if (AtEnd()) Fail("unexpected end of the text");
-      if (text[pos] == ',') {
-        ++pos;
-        continue;
-      }
-      Expect(']', "expected ',' or ']'");
-      break;
-    }
-    Close(self);
+    if (object) ShadowRepeatedNames(self);
   }
 
   // Of a name given twice, the last member counts, as in the JSON library.

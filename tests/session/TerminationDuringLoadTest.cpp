@@ -7,6 +7,7 @@
 #include <sqlite3.h>
 #include <sys/wait.h>
 
+#include <algorithm>
 #include <chrono>
 #include <filesystem>
 #include <fstream>
@@ -17,12 +18,8 @@
 #include <tuple>
 #include <vector>
 
-#include "board/BoardItem.h"
-#include "board/BoardItemSlot.h"
-#include "board/BoardManager.h"
-#include "board/PlantTree.h"
-#include "economy/Tree.h"
-#include "economy/TreeManager.h"
+#include "../../bench/FullBoard.h"
+#include "core/SectionSettings.h"
 #include "platform/automation/ScriptCommands.h"
 #include "platform/automation/StateDump.h"
 #include "platform/input/EventSystem.h"
@@ -72,18 +69,7 @@ void WriteBigSave(const fs::path& data, int floors) {
   Preferences::SetInstance(std::move(held));
   TutorialManager::MarkFinishedInStore();
   GameScene::Build();
-  BoardManager* board = BoardManager::Instance();
-  while (board->CurrentBoardCount() < floors) board->CreateNewBoardItem();
-  const std::vector<Tree*>& types = TreeManager::Instance()->Trees();
-  for (Tree* type : types) type->Plant();
-  size_t n = 0;
-  for (const auto& floor : board->BoardItems()) {
-    floor->UnLocked(true);
-    for (BoardItemSlot& slot : floor->Slots()) {
-      Tree* type = types[n++ % types.size()];
-      slot.AddTree(std::make_shared<PlantTree>(type, type->Seed()));
-    }
-  }
+  FullBoard::Fill(floors);
   Bootstrap::Instance()->SaveGame();
   ASSERT_TRUE(store->Commit());
   Engine::Instance().Reset();
@@ -133,7 +119,10 @@ TEST(TerminationDuringLoadTest, ASigtermWhileABigSaveLoadsEndsTheGameAndLeavesTh
   fs::create_directories(data);
   WriteBigSave(data, 1500);
   const Rows before = StoredRows(data / SqlitePreferences::FileName);
-  ASSERT_GT(before.size(), 10u);
+  const auto board = std::find_if(before.begin(), before.end(),
+                                  [](const auto& row) { return std::get<0>(row) == SectionSettings::KEY_BoardData; });
+  ASSERT_NE(board, before.end());
+  ASSERT_GT(std::get<2>(*board).size(), 500'000u) << "not a big save";
 
   const fs::path script = folder / "play.script";
   std::ofstream(script) << "wait 30\n";
