@@ -26,7 +26,8 @@ class Parser {
     SkipSpace();
     Value(0);
     SkipSpace();
-    if (pos != text.size()) Fail("unexpected text after the document");
+    // As in the JSON library, a NUL byte after the document ends the text.
+    if (pos != text.size() && text[pos] != '\0') Fail("unexpected text after the document");
   }
 
  private:

@@ -58,6 +58,7 @@ TEST(DocumentTreeTest, ReadsAndRefusesWhatTheJsonLibraryDoes) {
       R"(["\"\\\/\b\f\n\r\t","\u00e9\u20ac\ud83d\ude00","\u0000"])",
       "[\"\xC3\xA9\xE2\x82\xAC\xF0\x9F\x98\x80\"]",
       R"({"k":1,"k":2,"j":3})",
+      std::string("{\"a\":1}\0 trailing", 17),
       // Refused.
       "",
       "   ",
@@ -90,6 +91,7 @@ TEST(DocumentTreeTest, ReadsAndRefusesWhatTheJsonLibraryDoes) {
       "[\"\x80\"]",
       "[\"\xFF\"]",
       "\"abc",
+      std::string("[1,\0 2]", 7),
   };
   for (const std::string& text : texts) {
     SCOPED_TRACE(text);
