@@ -72,6 +72,7 @@ App::~App() {
   }
   if (manualClock) Clock::SetInstance(nullptr);
   Log::Close();
+  TerminationSignals::Uninstall();
 }
 
 int App::Start(std::string& error) {

@@ -11,6 +11,9 @@ namespace {
 std::atomic<bool> loading{false};
 std::atomic<bool> quitRequested{false};
 int framesUntilLoaded = 0;  // main thread only; 0 while no end of the load is set
+bool installed = false;
+struct sigaction previousTerm {};
+struct sigaction previousInt {};
 
 void OnSignal(int) {
   // Only what is safe in a signal handler: a flag, a write and the exit without clean-up.
@@ -33,8 +36,18 @@ void TerminationSignals::Install() {
   action.sa_handler = &OnSignal;
   sigemptyset(&action.sa_mask);
   action.sa_flags = SA_RESTART;
-  sigaction(SIGTERM, &action, nullptr);
-  sigaction(SIGINT, &action, nullptr);
+  sigaction(SIGTERM, &action, installed ? nullptr : &previousTerm);
+  sigaction(SIGINT, &action, installed ? nullptr : &previousInt);
+  installed = true;
+}
+
+void TerminationSignals::Uninstall() {
+  if (!installed) return;
+  sigaction(SIGTERM, &previousTerm, nullptr);
+  sigaction(SIGINT, &previousInt, nullptr);
+  installed = false;
+  loading.store(false);
+  quitRequested.store(false);
 }
 
 void TerminationSignals::EndLoadAfterFrames(int frames) {

@@ -9,6 +9,8 @@ class TerminationSignals {
  public:
   // Takes both signals over from SDL (call before SDL starts) and begins the load.
   static void Install();
+  // Gives both signals back as they were before Install (the app is gone).
+  static void Uninstall();
   // The load ends after `frames` more frames are done (the one under way counts).
   static void EndLoadAfterFrames(int frames);
   // The app calls this after each frame it draws.
