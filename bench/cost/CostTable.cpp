@@ -503,12 +503,16 @@ int main(int argc, char** argv) {
                Number("%.0f ms", f.quitMs - f.quitSaveMs) + ")";
       }),
       "within 1.5x");
-  row("memory at the first frame / after a minute, against an empty save", each([&](const Figures& f) {
-        return Ratio(f.residentFirstFrameMb, empty.residentFirstFrameMb) + " / " +
-               Ratio(f.residentAfterMinuteMb, empty.residentAfterMinuteMb) + " (" +
+  // The bound is 1.2 times an empty save's memory plus the save's own size: what is left after
+  // taking the save's size off is held against the empty save's (each less its own save).
+  auto withoutSave = [](double residentMb, const Figures& f) { return residentMb - f.saveMb; };
+  row("memory at the first frame / after a minute, less the save's own size, against an empty save",
+      each([&](const Figures& f) {
+        return Ratio(withoutSave(f.residentFirstFrameMb, f), withoutSave(empty.residentFirstFrameMb, empty)) + " / " +
+               Ratio(withoutSave(f.residentAfterMinuteMb, f), withoutSave(empty.residentAfterMinuteMb, empty)) + " (" +
                Number("%.0f MB", f.residentAfterMinuteMb) + ", save " + Number("%.1f MB", f.saveMb) + ")";
       }),
-      "within 1.2x plus the save's own size");
+      "within 1.2x");
   row("worst frame of a scroll from the bottom to the top, against the median", each([&](const Figures& f) {
         return Number("%.2f ms", f.scrollWorstMs) + " first, " + Number("%.2f ms", f.rescrollWorstMs) +
                " again (median " + Number("%.2f ms", f.scrollMedianMs) + ")";

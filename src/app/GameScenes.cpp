@@ -6,6 +6,7 @@
 #include <cmath>
 
 #include "app/GameScreen.h"
+#include "platform/app/TerminationSignals.h"
 #include "platform/automation/ScriptCommands.h"
 #include "platform/prefs/SaveTransfer.h"
 #include "platform/scene/SceneManager.h"
@@ -44,6 +45,8 @@ void RegisterGameScenes(GameSession::Seams seams) {
     SaveTransfer::ApplyQueued();  // an imported save, once the game it replaces has gone
     GameScene::Build(seams);
     GameScreen::Build();
+    // The load ends when the board's model has loaded in the next frame and that frame is drawn.
+    TerminationSignals::EndLoadAfterFrames(2);
   });
 
   // Export and import of the save ("dev export", "dev import") and the dump's "saves".

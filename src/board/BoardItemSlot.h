@@ -22,7 +22,8 @@ class BoardItemSlot {
     std::vector<std::string> plantTreeOrder;
     void Fields(PersistentFields& f) override {
       f("plantTree", plantTree);
-      if (f.IsReading()) plantTreeOrder = f.MemberOrder("plantTree");
+      // Only a slot holding several tree records needs their order.
+      if (f.IsReading() && plantTree.size() > 1) plantTreeOrder = f.MemberOrder("plantTree");
     }
   };
 

@@ -58,13 +58,12 @@ void BoardManager::Load() {
     auto floor = std::make_unique<BoardItem>(i, this);
     if (!boardData->Board_First_Init) {
       if (auto record = (*storage)[floor->Key()]) {
-        // Bound on a copy: a record refused half-way leaves the whole floor at its starting state.
-        auto bound = std::make_unique<BoardItem>(i, this);
         try {
-          bound->BindPersistentData(record);
-          floor = std::move(bound);
+          floor->BindPersistentData(record);
         } catch (const std::exception& error) {
           Log::Error("Board record {} refused: {}", i, error.what());
+          // A record refused half-way leaves the whole floor at its starting state.
+          floor = std::make_unique<BoardItem>(i, this);
         }
       }
     }

@@ -14,7 +14,10 @@ PersistentDataStorage::PersistentDataStorage(std::string path) : path(std::move(
 void PersistentDataStorage::Reload() {
   // Read again or not, the records in memory are no longer known to match the stored text.
   documentText.MarkAllChanged();
-  const std::string text = Preferences::Instance().GetString(path, "");
+  Preferences& store = Preferences::Instance();
+  // No document yet is a first start, not a fault: nothing to read and nothing to report.
+  if (!store.HasKey(path)) return;
+  const std::string text = store.GetString(path, "");
   PersistentFields::Problems problems;
   try {
     data = ReadDocument(text, &problems);
@@ -82,11 +85,12 @@ void PersistentDataStorage::Put(IDataPersistent& object) { Set(object.Key(), obj
 PersistentDataStorage::DataMap PersistentDataStorage::ReadDocument(const std::string& text,
                                                                    PersistentFields::Problems* problems) {
   // Throws on malformed or truncated text, invalid UTF-8 and "", and past the nesting limit.
-  auto document = PersistentFields::ParseDocument(text);
-  if (document.is_null()) return {};
-  if (!document.is_object())
-    throw PersistentDataError(std::string("expected an object of records, got ") + document.type_name());
-  return PersistentFields::ReadRecordMap(document, "$", problems);
+  const DocumentTree document(text);
+  const DocumentTree::Node& root = document.Root();
+  if (root.kind == DocumentTree::Kind::Null) return {};
+  if (root.kind != DocumentTree::Kind::Object)
+    throw PersistentDataError(std::string("expected an object of records, got ") + root.TypeName());
+  return PersistentFields::ReadRecordMap(document, root, PersistentFields::Place{nullptr, "$"}, problems);
 }
 
 std::string PersistentDataStorage::WriteDocument(DataMap& records) {

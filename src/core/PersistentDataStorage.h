@@ -2,6 +2,7 @@
 // Keeps the records of one category in memory, keyed by text, and stores them as one JSON
 // document under one preferences key:
 //   { "<key>": { "$type": "Owner+Record", "<field>": ..., ... }, ... }
+// An absent document is a first start: the store begins empty, and nothing is logged.
 // A document is read member by member: a bad member keeps its default and a record of an unknown
 // class is left out, each logged ("Load Data Exception ..."); a document that is not JSON at all
 // (truncated, invalid UTF-8) is discarded and the records in memory stay as they were. Either way

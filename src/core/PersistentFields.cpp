@@ -3,54 +3,52 @@
 #include <cmath>
 #include <limits>
 
-#include "core/PersistentDataError.h"
 #include "core/PersistentDataFactory.h"
-#include "platform/resources/JsonDepth.h"
 
 namespace {
-std::string Got(const PersistentFields::Json& value) { return value.type_name(); }
+using Node = DocumentTree::Node;
+using Kind = DocumentTree::Kind;
+
+std::string Got(const Node& value) { return value.TypeName(); }
 
 template <class Int>
-std::optional<Int> ReadInteger(const PersistentFields::Json& value, std::string* problem) {
-  if (value.is_number_integer()) {
-    if (value.is_number_unsigned()) {
-      auto number = value.get<uint64_t>();
-      if (number <= static_cast<uint64_t>(std::numeric_limits<Int>::max())) return static_cast<Int>(number);
-    } else {
-      auto number = value.get<int64_t>();
-      if (number >= std::numeric_limits<Int>::min() && number <= std::numeric_limits<Int>::max())
-        return static_cast<Int>(number);
-    }
+std::optional<Int> ReadInteger(const Node& value, std::string* problem) {
+  if (value.kind == Kind::Unsigned) {
+    if (value.unsignedInteger <= static_cast<uint64_t>(std::numeric_limits<Int>::max()))
+      return static_cast<Int>(value.unsignedInteger);
     *problem = "integer out of range";
     return std::nullopt;
   }
-  if (value.is_number_float()) {
-    double number = value.get<double>();
+  if (value.kind == Kind::Integer) {
+    if (value.integer >= std::numeric_limits<Int>::min() && value.integer <= std::numeric_limits<Int>::max())
+      return static_cast<Int>(value.integer);
+    *problem = "integer out of range";
+    return std::nullopt;
+  }
+  if (value.kind == Kind::Float) {
+    double number = value.number;
     // 3.0 is an integer written by another serializer; 3.5 is not.
     if (std::isfinite(number) && number == std::trunc(number) &&
         number >= static_cast<double>(std::numeric_limits<Int>::min()) &&
         number < -static_cast<double>(std::numeric_limits<Int>::min()))
       return static_cast<Int>(number);
   }
-  *problem = "expected an integer, got " + (value.is_number_float() ? value.dump() : Got(value));
+  *problem = "expected an integer, got " +
+             (value.kind == Kind::Float ? PersistentFields::Json(value.number).dump() : Got(value));
   return std::nullopt;
+}
+
+double NumberOf(const Node& value) {
+  switch (value.kind) {
+    case Kind::Integer: return static_cast<double>(value.integer);
+    case Kind::Unsigned: return static_cast<double>(value.unsignedInteger);
+    default: return value.number;
+  }
 }
 }  // namespace
 
-void PersistentFields::Problem(const std::string& at, const std::string& what) const {
-  std::string text = "Error reading '" + at + "': " + what;
-  if (problems) problems->push_back(text);
-}
-
-PersistentFields::Json PersistentFields::ParseDocument(const std::string& text) {
-  if (!JsonDepth::WithinLimit(text))
-    throw PersistentDataError("the document nests deeper than " + std::to_string(JsonDepth::Limit) + " levels");
-  return Json::parse(text);
-}
-
-const PersistentFields::Json* PersistentFields::Member(const char* name) const {
-  auto found = reading->find(name);
-  return found == reading->end() ? nullptr : &*found;
+void PersistentFields::Problem(const Place& at, const std::string& what) const {
+  if (problems) problems->push_back("Error reading '" + at.Text() + "': " + what);
 }
 
 void PersistentFields::operator()(const char* name, int32_t& value) {
@@ -60,7 +58,7 @@ void PersistentFields::operator()(const char* name, int32_t& value) {
   } else if (auto* member = Member(name)) {
     std::string problem;
     if (auto number = ReadInteger<int32_t>(*member, &problem)) value = *number;
-    else Problem(At(name), problem);
+    else Problem(name, problem);
   }
 }
 
@@ -71,7 +69,7 @@ void PersistentFields::operator()(const char* name, int64_t& value) {
   } else if (auto* member = Member(name)) {
     std::string problem;
     if (auto number = ReadInteger<int64_t>(*member, &problem)) value = *number;
-    else Problem(At(name), problem);
+    else Problem(name, problem);
   }
 }
 
@@ -80,8 +78,8 @@ void PersistentFields::operator()(const char* name, bool& value) {
     writing->Member(name);
     writing->Bool(value);
   } else if (auto* member = Member(name)) {
-    if (member->is_boolean()) value = member->get<bool>();
-    else Problem(At(name), "expected a boolean, got " + Got(*member));
+    if (member->kind == Kind::Boolean) value = member->boolean;
+    else Problem(name, "expected a boolean, got " + Got(*member));
   }
 }
 
@@ -90,15 +88,20 @@ void PersistentFields::operator()(const char* name, double& value) {
     writing->Member(name);
     writing->Double(value);
   } else if (auto* member = Member(name)) {
-    if (member->is_number()) value = member->get<double>();
-    else Problem(At(name), "expected a number, got " + Got(*member));
+    if (member->IsNumber()) value = NumberOf(*member);
+    else Problem(name, "expected a number, got " + Got(*member));
   }
 }
 
 void PersistentFields::operator()(const char* name, std::string& value) {
-  std::optional<std::string> text = value;
-  (*this)(name, text);
-  if (!writing) value = text.value_or("");
+  if (writing) {
+    writing->Member(name);
+    writing->String(value);
+  } else if (auto* member = Member(name)) {
+    if (member->kind == Kind::Null) value.clear();
+    else if (member->kind == Kind::String) value.assign(member->text);
+    else Problem(name, "expected a text, got " + Got(*member));
+  }
 }
 
 void PersistentFields::operator()(const char* name, std::optional<std::string>& value) {
@@ -107,12 +110,12 @@ void PersistentFields::operator()(const char* name, std::optional<std::string>& 
     if (value) writing->String(*value);
     else writing->Null();
   } else if (auto* member = Member(name)) {
-    if (member->is_null()) {
+    if (member->kind == Kind::Null) {
       value.reset();
-    } else if (member->is_string()) {
-      value = member->get<std::string>();
+    } else if (member->kind == Kind::String) {
+      value.emplace(member->text);
     } else {
-      Problem(At(name), "expected a text, got " + Got(*member));
+      Problem(name, "expected a text, got " + Got(*member));
     }
   }
 }
@@ -122,7 +125,7 @@ void PersistentFields::operator()(const char* name, std::shared_ptr<AbstractPers
     writing->Member(name);
     WriteRecord(value.get(), *writing);
   } else if (auto* member = Member(name)) {
-    value = ReadRecord(*member, At(name), problems);
+    value = ReadRecord(*tree, *member, Place{where, name}, problems);
   }
 }
 
@@ -131,16 +134,16 @@ void PersistentFields::operator()(const char* name, RecordMap& value) {
     writing->Member(name);
     WriteRecordMap(value, *writing);
   } else if (auto* member = Member(name)) {
-    value = ReadRecordMap(*member, At(name), problems);
+    value = ReadRecordMap(*tree, *member, Place{where, name}, problems);
   }
 }
 
 std::vector<std::string> PersistentFields::MemberOrder(const char* name) const {
   std::vector<std::string> order;
   if (writing) return order;
-  const Json* member = Member(name);
-  if (!member || !member->is_object()) return order;
-  for (const auto& [key, value] : member->items()) order.push_back(key);
+  const Node* member = Member(name);
+  if (!member || member->kind != Kind::Object) return order;
+  tree->ForEachChild(*member, [&](const Node& child) { order.emplace_back(child.key); });
   return order;
 }
 
@@ -152,7 +155,8 @@ void PersistentFields::WriteRecord(AbstractPersistentData* record, RecordTextWri
   out.BeginObject();
   out.Member(TypeMember);
   out.String(record->TypeName());
-  PersistentFields writer(nullptr, &out, std::string(), nullptr);
+  const Place where{nullptr, record->TypeName()};
+  PersistentFields writer(nullptr, nullptr, &out, &where, nullptr);
   record->Fields(writer);
   out.EndObject();
 }
@@ -164,26 +168,25 @@ PersistentFields::Json PersistentFields::WriteRecord(AbstractPersistentData* rec
   return Json::parse(text);
 }
 
-std::shared_ptr<AbstractPersistentData> PersistentFields::ReadRecord(const Json& object, const std::string& where,
-                                                                     Problems* problems) {
-  PersistentFields context(nullptr, nullptr, where, problems);
-  if (object.is_null()) return nullptr;
-  if (!object.is_object()) {
+std::shared_ptr<AbstractPersistentData> PersistentFields::ReadRecord(const DocumentTree& tree, const Node& object,
+                                                                     const Place& where, Problems* problems) {
+  PersistentFields context(&tree, nullptr, nullptr, &where, problems);
+  if (object.kind == Kind::Null) return nullptr;
+  if (object.kind != Kind::Object) {
     context.Problem(where, "expected a record object, got " + Got(object));
     return nullptr;
   }
-  auto type = object.find(TypeMember);
-  if (type == object.end() || !type->is_string()) {
+  const Node* type = tree.Find(object, TypeMember);
+  if (!type || type->kind != Kind::String) {
     context.Problem(where, "the record names no \"$type\"");
     return nullptr;
   }
-  const auto& typeName = type->get_ref<const std::string&>();
-  auto record = PersistentDataFactory::Create(typeName);
+  auto record = PersistentDataFactory::Create(type->text);
   if (!record) {
-    context.Problem(where, "no record class is named \"" + typeName + "\"");
+    context.Problem(where, "no record class is named \"" + std::string(type->text) + "\"");
     return nullptr;
   }
-  PersistentFields reader(&object, nullptr, where, problems);
+  PersistentFields reader(&tree, &object, nullptr, &where, problems);
   record->Fields(reader);
   return record;
 }
@@ -197,18 +200,20 @@ void PersistentFields::WriteRecordMap(RecordMap& records, RecordTextWriter& out)
   out.EndObject();
 }
 
-PersistentFields::RecordMap PersistentFields::ReadRecordMap(const Json& object, const std::string& where,
-                                                            Problems* problems) {
+PersistentFields::RecordMap PersistentFields::ReadRecordMap(const DocumentTree& tree, const Node& object,
+                                                            const Place& where, Problems* problems) {
   RecordMap records;
-  if (object.is_null()) return records;
-  if (!object.is_object()) {
-    PersistentFields(nullptr, nullptr, where, problems)
+  if (object.kind == Kind::Null) return records;
+  if (object.kind != Kind::Object) {
+    PersistentFields(&tree, nullptr, nullptr, &where, problems)
         .Problem(where, "expected an object of records, got " + Got(object));
     return records;
   }
-  for (const auto& [key, value] : object.items()) {
-    auto record = ReadRecord(value, where + "." + key, problems);
-    if (record) records[key] = std::move(record);
-  }
+  // Members come in the document's order, which a saved document keeps sorted: each goes in at
+  // the end of the map without a search.
+  tree.ForEachChild(object, [&](const Node& member) {
+    auto record = ReadRecord(tree, member, Place{&where, member.key}, problems);
+    if (record) records.insert_or_assign(records.end(), std::string(member.key), std::move(record));
+  });
   return records;
 }

@@ -14,6 +14,7 @@
 #include <nlohmann/json.hpp>
 
 #include "core/AbstractPersistentData.h"
+#include "core/DocumentTree.h"
 #include "core/RecordTextWriter.h"
 
 class PersistentFields {
@@ -24,9 +25,6 @@ class PersistentFields {
   using Problems = std::vector<std::string>;
 
   static constexpr const char* TypeMember = "$type";
-
-  // Parses the text of a document; throws on malformed text and on nesting past JsonDepth::Limit.
-  static Json ParseDocument(const std::string& text);
 
   bool IsReading() const { return reading != nullptr; }
 
@@ -47,23 +45,34 @@ class PersistentFields {
   static void WriteRecord(AbstractPersistentData* record, RecordTextWriter& out);
   // The same record as a JSON value, for tools and tests.
   static Json WriteRecord(AbstractPersistentData* record);
+  // Where a value stands in its document ("$.tree1.plantting"), made into text only for a problem.
+  struct Place {
+    const Place* parent = nullptr;
+    std::string_view name;
+    std::string Text() const { return parent ? parent->Text() + "." + std::string(name) : std::string(name); }
+  };
+
   // The record named by "$type", filled from the object; JSON null gives null, and so does an
   // object that is not a record of a known class (listed in *problems when given).
-  static std::shared_ptr<AbstractPersistentData> ReadRecord(const Json& object, const std::string& where,
-                                                            Problems* problems = nullptr);
+  static std::shared_ptr<AbstractPersistentData> ReadRecord(const DocumentTree& tree, const DocumentTree::Node& object,
+                                                            const Place& where, Problems* problems = nullptr);
   // An object of the records in key order.
   static void WriteRecordMap(RecordMap& records, RecordTextWriter& out);
-  static RecordMap ReadRecordMap(const Json& object, const std::string& where, Problems* problems = nullptr);
+  static RecordMap ReadRecordMap(const DocumentTree& tree, const DocumentTree::Node& object, const Place& where,
+                                 Problems* problems = nullptr);
 
  private:
-  PersistentFields(const Json* reading, RecordTextWriter* writing, std::string where, Problems* problems)
-      : reading(reading), writing(writing), where(std::move(where)), problems(problems) {}
-  void Problem(const std::string& at, const std::string& what) const;
-  const Json* Member(const char* name) const;  // reading: the member, or null when absent
-  std::string At(const char* name) const { return where + "." + name; }
+  PersistentFields(const DocumentTree* tree, const DocumentTree::Node* reading, RecordTextWriter* writing,
+                   const Place* where, Problems* problems)
+      : tree(tree), reading(reading), writing(writing), where(where), problems(problems) {}
+  void Problem(const Place& at, const std::string& what) const;
+  void Problem(const char* name, const std::string& what) const { Problem(Place{where, name}, what); }
+  // Reading: the member, or null when absent.
+  const DocumentTree::Node* Member(const char* name) const { return tree->Find(*reading, name); }
 
-  const Json* reading;
+  const DocumentTree* tree;
+  const DocumentTree::Node* reading;
   RecordTextWriter* writing;
-  std::string where;
+  const Place* where;
   Problems* problems;
 };

@@ -68,11 +68,15 @@ class PersistentDataStorageTest : public ::testing::Test {
 };
 }  // namespace
 
-TEST_F(PersistentDataStorageTest, FirstRunIsEmptyAndLogsOnce) {
+TEST_F(PersistentDataStorageTest, FirstRunIsEmptyAndLogsNothing) {
   LogCapture log;
   TreeStorage store;
   EXPECT_TRUE(store.Data().empty());
   EXPECT_EQ(store.Path(), "KEY_TreeData");
+  EXPECT_EQ(log.CountStartingWith("Load Data Exception "), 0);
+  // A document that is there but empty did not read: that is reported.
+  Prefs().SetString("KEY_TreeData", "");
+  store.Reload();
   EXPECT_EQ(log.CountStartingWith("Load Data Exception "), 1);
 }
 

@@ -8,6 +8,7 @@
 #include <memory>
 #include <string>
 
+#include "core/DocumentTree.h"
 #include "core/PersistentDataError.h"
 #include "core/PersistentFields.h"
 #include "core/PersistentRecord.h"
@@ -105,7 +106,8 @@ TEST(RecordTextWriterTest, TheTextIsTheCompactDumpAndReadsBackTheSameRecord) {
     const auto parsed = PersistentFields::Json::parse(text);
     EXPECT_EQ(parsed.dump(), text);
     PersistentFields::Problems problems;
-    auto read = PersistentFields::ReadRecord(parsed, "$", &problems);
+    const DocumentTree tree(text);
+    auto read = PersistentFields::ReadRecord(tree, tree.Root(), PersistentFields::Place{nullptr, "$"}, &problems);
     ASSERT_NE(read, nullptr);
     // A value that is not finite reads back as the default, and is listed.
     EXPECT_EQ(problems.size(), std::isfinite(c.number) ? 0u : 1u);
@@ -145,8 +147,9 @@ TEST(RecordTextWriterTest, TextsThatAreNotUtf8AreRefusedAndNothingIsWritten) {
     std::string out = "{";
     EXPECT_THROW(RecordTextWriter(out).String(text), PersistentDataError) << text;
     EXPECT_EQ(out, "{");
-    // The parser agrees: such a text could never have been read from a document.
-    EXPECT_ANY_THROW(PersistentFields::ParseDocument(std::string("\"") + text + "\""));
+    // The reader agrees: such a text could never have been read from a document.
+    const std::string quoted = std::string("\"") + text + "\"";
+    EXPECT_THROW(DocumentTree{quoted}, PersistentDataError);
   }
   std::string out;
   EXPECT_NO_THROW(RecordTextWriter(out).String("\xf4\x8f\xbf\xbf \xef\xbf\xbf \xed\x9f\xbf"));

@@ -31,7 +31,7 @@ class TreeManagerTest : public EconomyTestWorld {
 TEST_F(TreeManagerTest, FirstRunStartsEveryTypeLocked) {
   LogCapture log;
   TreeManager& trees = Catalogue();
-  EXPECT_TRUE(log.Contains("Load Data Exception")) << "no tree document yet";
+  EXPECT_FALSE(log.Contains("Load Data Exception")) << "no tree document yet is a first start, not a fault";
   ASSERT_EQ(trees.Trees().size(), 24u);
   for (const Tree* tree : trees.Trees()) {
     EXPECT_FALSE(tree->Unlocked());

@@ -10,6 +10,7 @@
 
 #include "platform/app/DataDirectory.h"
 #include "platform/app/PlatformEvents.h"
+#include "platform/app/TerminationSignals.h"
 #include "platform/automation/InputReplay.h"
 #include "platform/automation/ScriptCommands.h"
 #include "platform/automation/ScriptRunner.h"
@@ -71,9 +72,12 @@ App::~App() {
   }
   if (manualClock) Clock::SetInstance(nullptr);
   Log::Close();
+  TerminationSignals::Uninstall();
 }
 
 int App::Start(std::string& error) {
+  // From here to the game's first frames, a SIGTERM ends the process without saving anything.
+  TerminationSignals::Install();
   if (!config.scriptPath.empty()) {
     ScriptError scriptError;
     script = Script::Load(config.scriptPath, scriptError);
@@ -445,6 +449,7 @@ void App::Frame(double seconds) {
   Preferences::Instance().MarkPrepared();
   renderer->EndFrame();
   if (recorder) recorder->FrameDone();
+  TerminationSignals::FrameDone();
 }
 
 void App::RunFrames(int count) {
@@ -463,7 +468,9 @@ void App::AdvanceClock(double seconds) {
 
 bool App::SaveScreenshot(const std::string& path) { return renderer && renderer->SavePng(path); }
 
-bool App::QuitRequested() const { return quitEvent || Engine::Instance().QuitRequested(); }
+bool App::QuitRequested() const {
+  return quitEvent || Engine::Instance().QuitRequested() || TerminationSignals::QuitRequested();
+}
 
 int App::Run() {
   const int exitCode = script ? RunScript() : RunInteractive();

@@ -1,0 +1,54 @@
+#pragma once
+// A JSON text read into one flat array of nodes, for reading record documents at load: no node
+// is a heap object of its own and texts without escapes point into the text read, so a board of
+// thousands of floors reads in one pass with a handful of allocations. It accepts what the JSON
+// library accepts (RFC 8259, strict UTF-8, an optional byte-order mark) and throws
+// PersistentDataError on anything else: malformed or truncated text, invalid UTF-8, "", nesting
+// past JsonDepth::Limit. Of a member named twice, the last one counts.
+//
+// The text must outlive the tree.
+#include <cstdint>
+#include <string>
+#include <string_view>
+#include <vector>
+
+class DocumentTree {
+ public:
+  enum class Kind : uint8_t { Null, Boolean, Integer, Unsigned, Float, String, Array, Object };
+
+  struct Node {
+    Kind kind = Kind::Null;
+    bool boolean = false;
+    bool shadowed = false;  // a member named again later in its object
+    uint32_t end = 0;       // the index just past this node's subtree: its next sibling
+    std::string_view key;   // a member's name
+    std::string_view text;  // a string's value
+    union {
+      int64_t integer;
+      uint64_t unsignedInteger;
+      double number = 0;
+    };
+
+    bool IsNumber() const { return kind == Kind::Integer || kind == Kind::Unsigned || kind == Kind::Float; }
+    // The JSON library's names: "null", "boolean", "number", "string", "array", "object".
+    const char* TypeName() const;
+  };
+
+  explicit DocumentTree(std::string_view text);
+
+  const Node& Root() const { return nodes[0]; }
+  // The member `key` of an object node, or null.
+  const Node* Find(const Node& object, std::string_view key) const;
+  // Calls visit(member) for each member of an object (or element of an array) in document order.
+  template <class Visit>
+  void ForEachChild(const Node& parent, Visit&& visit) const {
+    for (uint32_t i = Index(parent) + 1; i < parent.end; i = nodes[i].end)
+      if (!nodes[i].shadowed) visit(nodes[i]);
+  }
+
+ private:
+  uint32_t Index(const Node& node) const { return static_cast<uint32_t>(&node - nodes.data()); }
+
+  std::vector<Node> nodes;
+  std::string decoded;  // texts with escapes, decoded; reserved once, so views into it stay valid
+};

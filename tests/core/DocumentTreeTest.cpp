@@ -1,0 +1,137 @@
+#include "core/DocumentTree.h"
+
+#include <gtest/gtest.h>
+#include <nlohmann/json.hpp>
+
+#include <string>
+
+#include "core/PersistentDataError.h"
+
+namespace {
+
+using Kind = DocumentTree::Kind;
+
+// What the tree reads back as JSON, to hold it against the JSON library's own reading.
+nlohmann::ordered_json AsJson(const DocumentTree& tree, const DocumentTree::Node& node) {
+  switch (node.kind) {
+    case Kind::Null: return nullptr;
+    case Kind::Boolean: return node.boolean;
+    case Kind::Integer: return node.integer;
+    case Kind::Unsigned: return node.unsignedInteger;
+    case Kind::Float: return node.number;
+    case Kind::String: return std::string(node.text);
+    case Kind::Array: {
+      auto array = nlohmann::ordered_json::array();
+      tree.ForEachChild(node, [&](const DocumentTree::Node& child) { array.push_back(AsJson(tree, child)); });
+      return array;
+    }
+    case Kind::Object: {
+      auto object = nlohmann::ordered_json::object();
+      tree.ForEachChild(node,
+                        [&](const DocumentTree::Node& child) { object[std::string(child.key)] = AsJson(tree, child); });
+      return object;
+    }
+  }
+  return nullptr;
+}
+
+bool LibraryReads(const std::string& text) {
+  try {
+    const auto parsed = nlohmann::ordered_json::parse(text);
+    return !parsed.is_discarded();
+  } catch (const std::exception&) {
+    return false;
+  }
+}
+
+}  // namespace
+
+TEST(DocumentTreeTest, ReadsAndRefusesWhatTheJsonLibraryDoes) {
+  const std::string texts[] = {
+      // Read.
+      R"({"a":1,"b":[true,false,null],"c":{"d":"e"}})",
+      " \t\r\n{ \"a\" : [ ] , \"b\" : { } } \n",
+      "\xEF\xBB\xBF{\"bom\":1}",
+      "null",
+      "[0,-0,1.5,-2.5e3,1E+2,18446744073709551615,18446744073709551616,-9223372036854775808,-9223372036854775809]",
+      "[1e-400,0.0000]",
+      R"(["\"\\\/\b\f\n\r\t","\u00e9\u20ac\ud83d\ude00","\u0000"])",
+      "[\"\xC3\xA9\xE2\x82\xAC\xF0\x9F\x98\x80\"]",
+      R"({"k":1,"k":2,"j":3})",
+      std::string("{\"a\":1}\0 trailing", 17),
+      // Refused.
+      "",
+      "   ",
+      "{",
+      R"({"a":1)",
+      R"({"a":1,})",
+      "[1,]",
+      R"({"a" 1})",
+      "{a:1}",
+      "[01]",
+      "[1.]",
+      "[.5]",
+      "[1e]",
+      "[+1]",
+      "[1e400]",
+      "[-]",
+      "[tru]",
+      "[nul]",
+      "{} {}",
+      "[\"\t\"]",
+      R"(["\x"])",
+      R"(["\u12"])",
+      R"(["\ud800"])",
+      R"(["\ud800\u0041"])",
+      R"(["\udc00"])",
+      "[\"\xC0\xAF\"]",
+      "[\"\xED\xA0\x80\"]",
+      "[\"\xF4\x90\x80\x80\"]",
+      "[\"\xE2\x82\"]",
+      "[\"\x80\"]",
+      "[\"\xFF\"]",
+      "\"abc",
+      std::string("[1,\0 2]", 7),
+  };
+  for (const std::string& text : texts) {
+    SCOPED_TRACE(text);
+    const bool expected = LibraryReads(text);
+    try {
+      const DocumentTree tree(text);
+      EXPECT_TRUE(expected) << "read what the JSON library refuses";
+      if (expected) {
+        EXPECT_EQ(AsJson(tree, tree.Root()), nlohmann::ordered_json::parse(text));
+      }
+    } catch (const PersistentDataError&) {
+      EXPECT_FALSE(expected) << "refused what the JSON library reads";
+    }
+  }
+}
+
+TEST(DocumentTreeTest, NumbersKeepTheirKindAndTheLastOfARepeatedNameCounts) {
+  const std::string text = R"({"n":-3,"u":3,"f":3.0,"k":"first","k":"last"})";
+  const DocumentTree tree(text);
+  const auto& root = tree.Root();
+  EXPECT_EQ(tree.Find(root, "n")->kind, Kind::Integer);
+  EXPECT_EQ(tree.Find(root, "u")->kind, Kind::Unsigned);
+  EXPECT_EQ(tree.Find(root, "f")->kind, Kind::Float);
+  EXPECT_EQ(tree.Find(root, "k")->text, "last");
+  EXPECT_EQ(tree.Find(root, "absent"), nullptr);
+  int members = 0;
+  tree.ForEachChild(root, [&](const DocumentTree::Node&) { ++members; });
+  EXPECT_EQ(members, 4);
+
+  // Nesting stops at the limit the game's documents keep to.
+  EXPECT_NO_THROW(DocumentTree(std::string(64, '[') + std::string(64, ']')));
+  EXPECT_THROW(DocumentTree(std::string(65, '[') + std::string(65, ']')), PersistentDataError);
+
+  // An object of many members finds its repeated names too.
+  std::string many = "{";
+  for (int i = 0; i < 40; ++i) many += "\"" + std::to_string(i) + "\":" + std::to_string(i) + ",";
+  many += "\"7\":\"again\"}";
+  const DocumentTree large(many);
+  EXPECT_EQ(large.Find(large.Root(), "7")->text, "again");
+  members = 0;
+  large.ForEachChild(large.Root(), [&](const DocumentTree::Node&) { ++members; });
+  EXPECT_EQ(members, 40);
+}
