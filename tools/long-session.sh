@@ -74,19 +74,30 @@ export ASAN_OPTIONS="${ASAN_OPTIONS:-quarantine_size_mb=8:detect_leaks=0}"
 "$build/oxygrove" --headless --data-dir "$work/data" --script "$work/session.script" > "$work/log.txt" 2>&1 &
 game=$!
 
+# The game's resident size in KiB, or the last one read once the game has gone (it quits right
+# after its last dump).
+rss=0
+sample() {
+  local now
+  now=$(awk '/^VmRSS/ {print $2}' "/proc/$game/status" 2>/dev/null || true)
+  if [ -n "$now" ]; then rss=$now; fi
+}
+
 warm=""
 highest=0
 started=$SECONDS
 for ((minute = 1; minute <= minutes; ++minute)); do
   while [ ! -s "$work/minute-$minute.json" ]; do
     if ! kill -0 "$game" 2>/dev/null; then
+      [ -s "$work/minute-$minute.json" ] && break
       tail -n 20 "$work/log.txt"
       echo "long session: the game ended before minute $minute" >&2
       exit 1
     fi
+    sample
     sleep 0.2
   done
-  rss=$(awk '/^VmRSS/ {print $2}' "/proc/$game/status")
+  sample
   echo "minute $minute: resident $((rss / 1024)) MB ($((SECONDS - started)) s)"
   # The dumps of a large board are large: only the newest is kept.
   rm -f "$work/minute-$((minute - 1)).json"

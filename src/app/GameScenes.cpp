@@ -62,6 +62,6 @@ void RegisterGameScenes(GameSession::Seams seams) {
     return "";
   });
 
-  // "dev board FLOORS": the board of a long game, for long sessions and checks of a large board.
+  // "dev board": the board of a long game, for long sessions and checks of a large board.
   BoardFillCommand::RegisterForTheWholeRun();
 }
