@@ -14,12 +14,21 @@
 #include "board/BoardItemSlot.h"
 #include "board/BoardManager.h"
 #include "board/PlantTree.h"
+#include "board/view/BoardView.h"
+#include "core/SectionSettings.h"
 #include "economy/Tree.h"
 #include "economy/TreeManager.h"
+#include "platform/prefs/MemoryPreferences.h"
+#include "platform/prefs/Preferences.h"
 #include "platform/render/Renderer.h"
 #include "platform/resources/Resources.h"
 #include "platform/scene/Engine.h"
+#include "platform/scene/GameObject.h"
 #include "platform/time/Clock.h"
+#include "platform/tween/TweenManager.h"
+#include "platform/ui/Canvas.h"
+#include "session/GameSession.h"
+#include "session/SessionTicker.h"
 
 namespace FullBoard {
 
@@ -73,6 +82,50 @@ class HeadlessWindow {
   SDL_Window* window = nullptr;
   SDL_Renderer* native = nullptr;
   std::unique_ptr<Renderer> renderer;
+};
+
+// A full board of `floors` drawn by the game's board view in a headless window, with a session
+// and its ticker, gold rain's auto-tap loop on: what the drawing benchmark and the allocation test
+// measure.
+class GoldRainBoard {
+ public:
+  GoldRainBoard(int floors, const char* title) {
+    Engine::Instance().Reset();
+    TweenManager::Clear();
+    Preferences::SetInstance(std::make_unique<MemoryPreferences>());
+    Clock::SetInstance(std::make_unique<ManualClock>(DateTime::FromUnixSeconds(1'700'000'000)));
+    window = std::make_unique<HeadlessWindow>(title);
+    session = std::make_unique<GameSession>();
+    GameObject::Create("Excute")->AddComponent<SessionTicker>()->Host(session.get());
+    session->CreateTreeCatalogue();
+    Fill(floors);
+    GameObject* canvas = GameObject::Create("Canvas");
+    canvas->AddComponent<Canvas>();
+    BoardView::Create(canvas);
+    Frames(2);
+    SectionSettings::goldRainActivate = true;
+    BoardView::Instance()->StartAutoTapOptimize();
+  }
+  ~GoldRainBoard() {
+    SectionSettings::goldRainActivate = false;
+    Engine::Instance().Reset();
+    TweenManager::Clear();
+    session.reset();
+    window.reset();
+    Clock::SetInstance(nullptr);
+    Preferences::SetInstance(nullptr);
+  }
+  GoldRainBoard(const GoldRainBoard&) = delete;
+  GoldRainBoard& operator=(const GoldRainBoard&) = delete;
+
+  Renderer& Output() { return window->Output(); }
+  void Frames(int count) {
+    for (int i = 0; i < count; ++i) window->Frame(1.0f / 60);
+  }
+
+ private:
+  std::unique_ptr<HeadlessWindow> window;
+  std::unique_ptr<GameSession> session;
 };
 
 }  // namespace FullBoard

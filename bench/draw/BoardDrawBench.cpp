@@ -17,18 +17,9 @@
 
 #include "../FullBoard.h"
 #include "board/view/BoardView.h"
-#include "core/SectionSettings.h"
-#include "platform/prefs/MemoryPreferences.h"
-#include "platform/prefs/Preferences.h"
 #include "platform/render/Renderer.h"
-#include "platform/scene/Engine.h"
 #include "platform/scene/GameObject.h"
-#include "platform/time/Clock.h"
-#include "platform/tween/TweenManager.h"
-#include "platform/ui/Canvas.h"
 #include "platform/ui/UiRenderer.h"
-#include "session/GameSession.h"
-#include "session/SessionTicker.h"
 #include "support/AllocationCounter.h"
 
 namespace {
@@ -45,44 +36,18 @@ double ThreadSeconds() {
 
 struct Figures {
   double frameMs = 0, drawMs = 0;
-  double rebuildDrawMs = 0;  // the drawing alone when the hierarchy changed before it
+  double rebuildDrawMs = 0;  // the drawing alone when the scene's shape changed before it
   double frameAllocations = 0, drawAllocations = 0;
   int drawn = 0, culled = 0, batches = 0;
-  int changedFrames = 0;  // frames in which the hierarchy changed (the drawing lists are made again)
+  int changedFrames = 0;  // frames in which the scene's shape changed (the drawing lists are made again)
 };
 
 class DrawnBoard {
  public:
-  explicit DrawnBoard(int floors) {
-    Engine::Instance().Reset();
-    TweenManager::Clear();
-    Preferences::SetInstance(std::make_unique<MemoryPreferences>());
-    Clock::SetInstance(std::make_unique<ManualClock>(DateTime::FromUnixSeconds(1'700'000'000)));
-    window = std::make_unique<FullBoard::HeadlessWindow>("board draw");
-    renderer = &window->Output();
-    session = std::make_unique<GameSession>();
-    GameObject::Create("Excute")->AddComponent<SessionTicker>()->Host(session.get());
-    session->CreateTreeCatalogue();
-    FullBoard::Fill(floors);
-    GameObject* canvas = GameObject::Create("Canvas");
-    canvas->AddComponent<Canvas>();
-    BoardView::Create(canvas);
-    Frames(2);
-    SectionSettings::goldRainActivate = true;
-    BoardView::Instance()->StartAutoTapOptimize();
-  }
-  ~DrawnBoard() {
-    Engine::Instance().Reset();
-    TweenManager::Clear();
-    session.reset();
-    window.reset();
-    Clock::SetInstance(nullptr);
-  }
+  explicit DrawnBoard(int floors) : board(floors, "board draw"), renderer(&board.Output()) {}
 
-  void Frame() { window->Frame(FrameSeconds); }
-  void Frames(int count) {
-    for (int i = 0; i < count; ++i) Frame();
-  }
+  void Frame() { board.Frames(1); }
+  void Frames(int count) { board.Frames(count); }
   void DrawOnly() {
     renderer->BeginFrame();
     renderer->Clear(Color::FromHex("#87C5E8"));
@@ -96,9 +61,9 @@ class DrawnBoard {
     AllocationScope frameAllocations;
     double start = ThreadSeconds();
     for (int i = 0; i < MeasuredFrames; ++i) {
-      const uint64_t version = GameObject::HierarchyVersion();
+      const uint64_t version = GameObject::StructureVersion();
       Frame();
-      figures.changedFrames += GameObject::HierarchyVersion() != version ? 1 : 0;
+      figures.changedFrames += GameObject::StructureVersion() != version ? 1 : 0;
     }
     figures.frameMs = (ThreadSeconds() - start) * 1000 / MeasuredFrames;
     figures.frameAllocations = static_cast<double>(frameAllocations.Count()) / MeasuredFrames;
@@ -124,9 +89,8 @@ class DrawnBoard {
   }
 
  private:
-  std::unique_ptr<FullBoard::HeadlessWindow> window;
+  FullBoard::GoldRainBoard board;
   Renderer* renderer = nullptr;
-  std::unique_ptr<GameSession> session;
 };
 
 }  // namespace
@@ -142,7 +106,7 @@ int main(int argc, char** argv) {
   if (sizes.empty()) sizes = {10, 300, 3000};
   std::printf(
       "| floors | frame ms | draw ms | draw ms, lists made again | allocations/frame | allocations/draw | drawn | "
-      "culled | SDL calls | frames changing the hierarchy |\n");
+      "culled | SDL calls | frames making the lists again |\n");
   std::printf("|---|---|---|---|---|---|---|---|---|---|\n");
   for (int floors : sizes) {
     const double buildStart = ThreadSeconds();

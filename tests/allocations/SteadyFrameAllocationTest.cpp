@@ -25,13 +25,14 @@
 #include "platform/ui/UiRenderer.h"
 #include "platform/ui/UiTestSupport.h"
 #include "support/AllocationCounter.h"
+#include "support/BareReplay.h"
 
 namespace {
 
 constexpr int GridSprites = 600;
 constexpr int Rows = 400;
 constexpr int WarmUpFrames = 120;
-constexpr int CountedFrames = 120;  // with the replay's own warm-up, within Renderer::CacheFrames
+constexpr int CountedFrames = 120;
 
 class SteadyFrameAllocationTest : public UiWindowTest {
  protected:
@@ -108,28 +109,7 @@ TEST_F(SteadyFrameAllocationTest, ASteadyFrameAllocatesNoMoreThanTheBareRenderer
   }
   renderer->RecordBatches(nullptr);
   ASSERT_FALSE(frames.back().empty());
-  auto bareFrame = [&](const std::vector<Renderer::Batch>& batches) {
-    renderer->BeginFrame();
-    renderer->Clear(Color::Black());
-    for (const Renderer::Batch& batch : batches) {
-      SDL_RenderSetClipRect(native, &batch.clip);
-      if (batch.texture) {
-        SDL_SetTextureBlendMode(batch.texture, SDL_BLENDMODE_BLEND);
-        SDL_SetTextureColorMod(batch.texture, 255, 255, 255);
-        SDL_SetTextureAlphaMod(batch.texture, 255);
-      } else {
-        SDL_SetRenderDrawBlendMode(native, SDL_BLENDMODE_BLEND);
-      }
-      SDL_RenderGeometry(native, batch.texture, batch.vertices.data(), static_cast<int>(batch.vertices.size()),
-                         batch.indices.data(), static_cast<int>(batch.indices.size()));
-    }
-    renderer->EndFrame();
-  };
-  // Short, so that the replay ends before the renderer frees textures it saw no draw of.
-  for (int i = 0; i < 10; ++i) bareFrame(frames[i]);
-  AllocationScope bare;
-  for (const auto& batches : frames) bareFrame(batches);
-  const uint64_t bareAllocations = bare.Count();
+  const uint64_t bareAllocations = BareReplayAllocations(*renderer, frames, Color::Black());
 
   RecordProperty("scene_allocations", static_cast<int>(sceneAllocations));
   RecordProperty("bare_allocations", static_cast<int>(bareAllocations));

@@ -171,6 +171,10 @@ void BoardView::Start() {
   });
   if (mScrollRect) mScrollRect->SetVerticalNormalizedPosition(0);
   UpdateFloorViews();
+  if (BoardItemView* floor = bound.empty() ? nullptr : floorViews[static_cast<size_t>(bound.front())]) {
+    artWarmer.Plan(*BoardManager::Instance(), floor->Owner(), {fakeItemTop, fakeItemBottom});
+    warmingArt = true;
+  }
   GameEvents::AddListener(EventName::On_Coin_Changed, Callback<double>(this, &BoardView::OnCoinChanged));
   GameEvents::AddListener(EventName::On_Level_Changed, Callback<int>(this, &BoardView::OnLevelChanged));
   GameEvents::AddListener(EventName::On_Upgrade_Tree, Callback<PlantTreeData>(this, &BoardView::OnUpgradeTree));
@@ -180,6 +184,7 @@ void BoardView::Start() {
 
 void BoardView::Update() {
   UpdateFloorViews();
+  if (warmingArt) warmingArt = artWarmer.Step();
   GameSession* session = GameSession::Current();
   if (session && BoardManager::HasInstance())
     session->Productions().CreditBoard(*BoardManager::Instance(), Time::TotalTime(), this);

@@ -9,6 +9,7 @@
 #include <string>
 #include <vector>
 #include "board/Production.h"
+#include "board/view/BoardArtWarmer.h"
 #include "economy/PlantTreeData.h"
 #include "economy/SpecialNumber.h"
 #include "platform/math/Vec2.h"
@@ -138,6 +139,8 @@ class BoardView : public Component, public SessionInstance<BoardView>, public Pr
   void UnregisterAutomation();
 
   std::vector<BoardItemView*> freeViews;
+  BoardArtWarmer artWarmer;  // the board's art, rasterised a picture a frame after the start
+  bool warmingArt = false;
   // Floors that have views, in no order.
   std::vector<int> bound;
   int visibleFirst = 0, visibleLast = -1;

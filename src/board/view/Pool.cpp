@@ -33,13 +33,13 @@ void Pool::OnDestroy() {
 
 const std::string& Pool::Name() const { return Owner().Name(); }
 
-PoolOptions* Pool::Entry(const std::string& templateName) {
+PoolOptions* Pool::Entry(std::string_view templateName) {
   for (PoolOptions& entry : _PoolOptions)
     if (entry.templateName == templateName) return &entry;
   return nullptr;
 }
 
-GameObject* Pool::Spawn(const std::string& templateName, Vec2 position, float rotation) {
+GameObject* Pool::Spawn(std::string_view templateName, Vec2 position, float rotation) {
   PoolOptions* entry = Entry(templateName);
   if (!entry) {
     Log::Error("Gameobject does not exist in list Pool!");
@@ -48,7 +48,7 @@ GameObject* Pool::Spawn(const std::string& templateName, Vec2 position, float ro
   return entry->Active(position, rotation);
 }
 
-GameObject* Pool::SpawnLocal(const std::string& templateName, Vec2 localPosition, float localRotation,
+GameObject* Pool::SpawnLocal(std::string_view templateName, Vec2 localPosition, float localRotation,
                              GameObject* parent) {
   PoolOptions* entry = Entry(templateName);
   if (!entry) {

@@ -2,6 +2,7 @@
 // A named pool of effect instances; its object's name is the pool's name. Instances are made in
 // advance when the pool is created and reused; a pool asked while empty grows by one.
 #include <string>
+#include <string_view>
 #include <vector>
 #include "board/view/PoolOptions.h"
 #include "platform/math/Vec2.h"
@@ -14,8 +15,8 @@ class Pool : public Component {
   // The object of the pool is named `name`; entries are filled in before the pool wakes.
   static Pool* Create(GameObject* parent, const std::string& name, std::vector<PoolOptions> options);
 
-  GameObject* Spawn(const std::string& templateName, Vec2 position, float rotation = 0);
-  GameObject* SpawnLocal(const std::string& templateName, Vec2 localPosition, float localRotation, GameObject* parent);
+  GameObject* Spawn(std::string_view templateName, Vec2 position, float rotation = 0);
+  GameObject* SpawnLocal(std::string_view templateName, Vec2 localPosition, float localRotation, GameObject* parent);
   void DeSpawn(GameObject* object);
   void DeActiveAll();
 
@@ -31,5 +32,5 @@ class Pool : public Component {
   void OnDestroy() override;
 
  private:
-  PoolOptions* Entry(const std::string& templateName);
+  PoolOptions* Entry(std::string_view templateName);
 };

@@ -57,6 +57,8 @@ SDL_Surface* RasteriseSvg(const std::string& path, int widthPx, int heightPx) {
   return widthShort ? LoadSvg(path, widthPx, 0) : LoadSvg(path, 0, heightPx);
 }
 
+size_t TextureBytes(int width, int height) { return static_cast<size_t>(width) * static_cast<size_t>(height) * 4; }
+
 SDL_Rect Intersect(const SDL_Rect& a, const SDL_Rect& b) {
   SDL_Rect result{};
   if (!SDL_IntersectRect(&a, &b, &result)) result = {a.x, a.y, 0, 0};
@@ -72,6 +74,8 @@ Renderer::Renderer(SDL_Renderer* nativeRenderer, std::string assets)
   } else {
     Log::Error("Renderer: the font library did not start: {}", TTF_GetError());
   }
+  glyphs = std::make_unique<GlyphAtlas>(
+      native, [](void* self) { static_cast<Renderer*>(self)->Flush(); }, this);
   BeginFrame();
 }
 
@@ -80,8 +84,10 @@ Renderer::~Renderer() {
   if (current == this) current = nullptr;
   for (auto& [key, entry] : sprites) SDL_DestroyTexture(entry.texture);
   for (auto& [key, entry] : texts) SDL_DestroyTexture(entry.texture);
-  for (auto& [key, font] : fonts)
-    if (font) TTF_CloseFont(font);
+  glyphs.reset();
+  for (auto& [name, sizes] : fonts)
+    for (auto& [size, font] : sizes)
+      if (font) TTF_CloseFont(font);
   if (placeholder) SDL_DestroyTexture(placeholder);
   if (target) SDL_DestroyTexture(target);
   if (ttfStarted) TTF_Quit();
@@ -156,8 +162,7 @@ void Renderer::EndFrame() {
     SDL_RenderCopy(native, target, nullptr, nullptr);
   }
   SDL_RenderPresent(native);
-  EvictUnused(sprites);
-  EvictUnused(texts);
+  EvictOverBudget();
 }
 
 void Renderer::DropCachedTextures() {
@@ -166,6 +171,7 @@ void Renderer::DropCachedTextures() {
   sprites.clear();
   for (auto& [key, entry] : texts) SDL_DestroyTexture(entry.texture);
   texts.clear();
+  cachedBytes = 0;
 }
 
 size_t Renderer::TextKeyHash::operator()(const TextKeyView& key) const {
@@ -174,14 +180,28 @@ size_t Renderer::TextKeyHash::operator()(const TextKeyView& key) const {
 }
 
 template <class Cache>
-void Renderer::EvictUnused(Cache& cache) {
-  for (auto it = cache.begin(); it != cache.end();) {
-    if (frame - it->second.lastUsedFrame > CacheFrames) {
+void Renderer::EvictIdle(Cache& cache, int64_t idleFrames) {
+  for (auto it = cache.begin(); it != cache.end() && cachedBytes > cacheBudget;) {
+    if (frame - it->second.lastUsedFrame > idleFrames) {
       SDL_DestroyTexture(it->second.texture);
+      cachedBytes -= TextureBytes(it->second.width, it->second.height);
       it = cache.erase(it);
     } else {
       ++it;
     }
+  }
+}
+
+// Oldest first, roughly: each pass frees what was idle longer than half the previous bound, down
+// to everything not drawn in this frame. Only a cache over its budget is walked at all.
+void Renderer::EvictOverBudget() {
+  for (int64_t idle = 1024; idle > 0 && cachedBytes > cacheBudget; idle /= 2) {
+    EvictIdle(texts, idle);
+    EvictIdle(sprites, idle);
+  }
+  if (cachedBytes > cacheBudget) {
+    EvictIdle(texts, 0);
+    EvictIdle(sprites, 0);
   }
 }
 
@@ -221,7 +241,15 @@ void Renderer::Flush() const {
   batchIndices.clear();
 }
 
+bool Renderer::OutsideClip(float x0, float y0, float x1, float y1) const {
+  const SDL_Rect& clip = clips.back();
+  return x1 <= static_cast<float>(clip.x) || y1 <= static_cast<float>(clip.y) ||
+         x0 >= static_cast<float>(clip.x + clip.w) || y0 >= static_cast<float>(clip.y + clip.h);
+}
+
 void Renderer::AddQuad(SDL_Texture* texture, const SDL_FRect& r, float u0, float v0, float u1, float v1, Color tint) {
+  // What the clip hides whole is not sent at all.
+  if (OutsideClip(r.x, r.y, r.x + r.w, r.y + r.h)) return;
   if (!batchOpen || batchTexture != texture) StartBatch(texture);
   const SDL_Color c{tint.R8(), tint.G8(), tint.B8(), tint.A8()};
   const int first = static_cast<int>(batchVertices.size());
@@ -236,6 +264,12 @@ void Renderer::AddQuad(SDL_Texture* texture, const SDL_FRect& r, float u0, float
 void Renderer::DrawGeometry(SDL_Texture* texture, const SDL_Vertex* vertices, int vertexCount, const int* indices,
                             int indexCount) {
   if (vertexCount <= 0 || indexCount <= 0) return;
+  float x0 = vertices[0].position.x, x1 = x0, y0 = vertices[0].position.y, y1 = y0;
+  for (int i = 1; i < vertexCount; ++i) {
+    x0 = std::min(x0, vertices[i].position.x), x1 = std::max(x1, vertices[i].position.x);
+    y0 = std::min(y0, vertices[i].position.y), y1 = std::max(y1, vertices[i].position.y);
+  }
+  if (OutsideClip(x0, y0, x1, y1)) return;
   if (!batchOpen || batchTexture != texture) StartBatch(texture);
   const int first = static_cast<int>(batchVertices.size());
   batchVertices.insert(batchVertices.end(), vertices, vertices + vertexCount);
@@ -323,8 +357,13 @@ SDL_Texture* Renderer::Sprite(uint32_t spriteId, int widthPx, int heightPx) {
   }
   const std::string& name = SpriteName(spriteId);
   SDL_Texture* texture = LoadSprite(name, widthPx, heightPx);
+  ++spritesMade;
   if (!texture) return Placeholder();
-  sprites[key] = {texture, widthPx, heightPx, frame};
+  // The art may be rasterised larger than asked (it covers the box): count what it holds.
+  int width = widthPx, height = heightPx;
+  SDL_QueryTexture(texture, nullptr, nullptr, &width, &height);
+  sprites[key] = {texture, width, height, frame};
+  cachedBytes += TextureBytes(width, height);
   return texture;
 }
 
@@ -358,16 +397,17 @@ SDL_Texture* Renderer::Placeholder() {
   return placeholder;
 }
 
-TTF_Font* Renderer::Font(const std::string& name, int pixelSize) {
+TTF_Font* Renderer::Font(std::string_view name, int pixelSize) {
   pixelSize = std::max(pixelSize, 1);
-  const auto key = std::make_pair(name, pixelSize);
-  auto found = fonts.find(key);
-  if (found != fonts.end()) return found->second;
-  const std::string path = FontFile(name);
+  auto named = fonts.find(name);
+  if (named != fonts.end())
+    if (auto sized = named->second.find(pixelSize); sized != named->second.end()) return sized->second;
+  const std::string path = FontFile(std::string(name));
   TTF_Font* font = ttfStarted ? TTF_OpenFont(path.c_str(), pixelSize) : nullptr;
   if (!font && reportedMissing.insert("font-open:" + path).second)
     Log::Error("Renderer: font {} could not be opened: {}", path, TTF_GetError());
-  fonts[key] = font;
+  if (named == fonts.end()) named = fonts.emplace(std::string(name), std::map<int, TTF_Font*>{}).first;
+  named->second[pixelSize] = font;
   return font;
 }
 
@@ -394,7 +434,7 @@ SDL_Texture* Renderer::TextTexture(std::string_view text, std::string_view fontN
     heightPx = found->second.height;
     return found->second.texture;
   }
-  TTF_Font* font = Font(std::string(fontName), pixelSize);
+  TTF_Font* font = Font(fontName, pixelSize);
   if (!font) return nullptr;
   // Rendered white so one texture serves every colour (tinted when drawn).
   const std::string owned(text);
@@ -409,6 +449,7 @@ SDL_Texture* Renderer::TextTexture(std::string_view text, std::string_view fontN
   SDL_FreeSurface(surface);
   if (!texture) return nullptr;
   texts.emplace(TextKey{std::string(fontName), pixelSize, owned}, CachedTexture{texture, widthPx, heightPx, frame});
+  cachedBytes += TextureBytes(widthPx, heightPx);
   return texture;
 }
 

@@ -1,16 +1,19 @@
 #pragma once
 // Draws into the window's SDL_Renderer (a software one when headless). Frames are drawn into an
 // off-screen target that is copied to the window on present, so a screenshot reads back exactly
-// the last frame. Sprites and text are cached as textures; entries not drawn for a while are freed.
+// the last frame. Sprites and text are cached as textures within a memory budget: art in steady use
+// stays, and only when the cache outgrows the budget are the entries undrawn the longest freed.
 // Quads are batched: consecutive draws of one texture (or of plain colour) go to SDL as one
 // geometry call, flushed when the texture or the clip changes, before anything drawn another way,
-// and at the end of the frame, so the drawing order stays as issued. Looking a cached texture up
-// allocates nothing: sprite names are interned once (SpriteId) and text is found by its views.
+// and at the end of the frame, so the drawing order stays as issued; a quad the clip hides whole
+// is not sent. Looking a cached texture up allocates nothing: sprite names are interned once
+// (SpriteId) and text is found by its views; labels draw from the shared glyph texture.
 #include <SDL.h>
 #include <SDL_ttf.h>
 
 #include <cstdint>
 #include <map>
+#include <memory>
 #include <string>
 #include <string_view>
 #include <unordered_map>
@@ -19,6 +22,7 @@
 
 #include "platform/render/CanvasFit.h"
 #include "platform/render/Color.h"
+#include "platform/render/GlyphAtlas.h"
 
 class Renderer {
  public:
@@ -53,7 +57,7 @@ class Renderer {
   SDL_FPoint CanvasToWindowPoint(float canvasX, float canvasY) const;
 
   // The frame: BeginFrame fits the canvas to the current output size and clips to it;
-  // EndFrame shows the frame and frees what was not drawn for a while.
+  // EndFrame shows the frame and, over the cache's budget, frees what was not drawn the longest.
   void BeginFrame();
   void EndFrame();
 
@@ -92,9 +96,11 @@ class Renderer {
   static uint32_t SpriteId(std::string_view name);
   static const std::string& SpriteName(uint32_t spriteId);
   bool HasSprite(const std::string& name) const;
-  // <assets>/fonts/<name>.ttf at this pixel size, cached; the system's font of that name, else
-  // DejaVu Sans, when the file is absent.
-  TTF_Font* Font(const std::string& name, int pixelSize);
+  // <assets>/fonts/<name>.ttf at this pixel size, cached (a look-up allocates nothing); the
+  // system's font of that name, else DejaVu Sans, when the file is absent.
+  TTF_Font* Font(std::string_view name, int pixelSize);
+  // The glyphs labels are measured and drawn with, of every font, in one texture.
+  GlyphAtlas& Glyphs() { return *glyphs; }
 
   // A line (or lines split at '\n') of text in `box`, vertically centred, aligned as asked.
   void DrawText(const std::string& text, const std::string& fontName, int pixelSize, Color color, const SDL_FRect& box,
@@ -109,9 +115,16 @@ class Renderer {
   // again when it is next drawn. Between frames only: a frame's draws hold its textures.
   void DropCachedTextures();
   size_t CachedTextureCount() const { return sprites.size() + texts.size(); }
+  // Sprites rasterised so far (a look-up that found one cached does not count).
+  size_t SpritesMade() const { return spritesMade; }
+  // Pixel bytes of every cached sprite and text texture.
+  size_t CachedTextureBytes() const { return cachedBytes; }
 
-  // Frames a cached texture may go undrawn before it is freed.
-  static constexpr int64_t CacheFrames = 180;
+  // Bytes the cached textures may hold before the least recently drawn are freed; art drawn in the
+  // current frame is always kept.
+  void SetCacheBudget(size_t bytes) { cacheBudget = bytes; }
+  size_t CacheBudget() const { return cacheBudget; }
+  static constexpr size_t DefaultCacheBudget = size_t{24} << 20;
 
  private:
   struct CachedTexture {
@@ -152,10 +165,15 @@ class Renderer {
   std::string FontFile(const std::string& name);
   void EnsureTarget();
   void ApplyClip();
+  // Frees what was undrawn for more than `idleFrames`, while the cache is over its budget.
   template <class Cache>
-  void EvictUnused(Cache& cache);
+  void EvictIdle(Cache& cache, int64_t idleFrames);
+  void EvictOverBudget();
+
   void AddQuad(SDL_Texture* texture, const SDL_FRect& target, float u0, float v0, float u1, float v1, Color tint);
   void StartBatch(SDL_Texture* texture) const;
+  // True when the pixel box lies wholly outside the current clip.
+  bool OutsideClip(float x0, float y0, float x1, float y1) const;
 
   SDL_Renderer* native;
   std::string assetsRoot;
@@ -174,9 +192,13 @@ class Renderer {
   mutable int frameBatches = 0;
   std::vector<Batch>* recording = nullptr;
   int frameQuads = 0;
-  std::map<std::pair<std::string, int>, TTF_Font*> fonts;
+  std::map<std::string, std::map<int, TTF_Font*>, std::less<>> fonts;  // by name, then pixel size
+  std::unique_ptr<GlyphAtlas> glyphs;
   std::unordered_set<std::string> reportedMissing;
   SDL_Texture* placeholder = nullptr;
   int64_t frame = 0;
+  size_t cachedBytes = 0;
+  size_t spritesMade = 0;
+  size_t cacheBudget = DefaultCacheBudget;
   bool ttfStarted = false;
 };

@@ -17,7 +17,8 @@ RectTransform& Component::Transform() const { return owner->Transform(); }
 void Component::SetEnabled(bool value) {
   if (enabled == value) return;
   enabled = value;
-  GameObject::HierarchyChanged();
+  GameObject::ActivityChanged();
+  EnabledChanged();
   if (owner && awoken) Scene::RefreshComponent(*this);
 }
 

@@ -43,6 +43,9 @@ class Component : public Object {
   virtual void OnDestroy() {}
   virtual void OnApplicationPause(bool /*paused*/) {}
   virtual void OnApplicationQuit() {}
+  // After SetEnabled changed the flag (whatever the object's activity), for components whose flag
+  // shapes what the scene keeps.
+  virtual void EnabledChanged() {}
 
  private:
   friend class GameObject;

@@ -80,7 +80,7 @@ void GameObject::SetActive(bool active) {
   if (activeSelf == active) return;
   const bool wasActive = ActiveInHierarchy();
   activeSelf = active;
-  HierarchyChanged();
+  ActivityChanged();
   if (wasActive != ActiveInHierarchy()) Scene::RefreshActivity(*this);
 }
 

@@ -87,10 +87,18 @@ class GameObject final : public Object {
   bool PathEndsWith(std::string_view pathSuffix) const;
 
   // Changes whenever an object is made, moved, reordered, activated, deactivated or destroyed, or
-  // a component is added, enabled, disabled or removed: what is kept about the shape of the scene
-  // (activity, drawing lists) is worked out again when it differs.
+  // a component is added, enabled, disabled or removed: what is kept about activity is worked out
+  // again when it differs.
   static uint64_t HierarchyVersion() { return hierarchyVersion; }
-  static void HierarchyChanged() { ++hierarchyVersion; }
+  static void HierarchyChanged() {
+    ++hierarchyVersion;
+    ++structureVersion;
+  }
+  // Changes like HierarchyVersion, except when only an object's activity or a component's enabled
+  // flag changed: what is kept of the scene's shape (drawing lists, which check activity as they
+  // are walked) stays valid when pooled objects are shown and hidden.
+  static uint64_t StructureVersion() { return structureVersion; }
+  static void ActivityChanged() { ++hierarchyVersion; }
 
  private:
   friend class Scene;
@@ -111,6 +119,7 @@ class GameObject final : public Object {
   mutable bool activeInHierarchy = false;
 
   static inline uint64_t hierarchyVersion = 1;
+  static inline uint64_t structureVersion = 1;
 };
 
 template <class T>

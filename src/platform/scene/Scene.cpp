@@ -85,7 +85,11 @@ void Scene::ApplyQueuedUpdateListChanges() {
 void Scene::StartPending() {
   // Components enabled while starting wait for the next frame. One that was disabled again
   // before its turn is queued anew when it is next enabled.
+  // The queue's buffers are passed back and forth, so that pooled objects shown before their
+  // first Start allocate nothing.
   std::vector<Handle<Component>> batch;
+  batch.swap(spareStartBatch);
+  batch.clear();
   batch.swap(pendingStart);
   for (auto& handle : batch) {
     Component* component = handle.Get();
@@ -93,6 +97,7 @@ void Scene::StartPending() {
     component->started = true;
     Guarded("Start", [component] { component->Start(); });
   }
+  if (batch.capacity() > spareStartBatch.capacity()) batch.swap(spareStartBatch);
 }
 
 void Scene::UpdateAll() {
@@ -131,21 +136,31 @@ void Scene::CollectComponents(GameObject& root, std::vector<Handle<Component>>& 
 }
 
 void Scene::RefreshActivity(GameObject& root) {
+  // One kept buffer per depth (OnEnable and OnDisable may show or hide more): showing and hiding
+  // pooled objects allocates nothing once the buffers have grown.
+  static std::vector<std::vector<Handle<Component>>> buffers;
+  static size_t depth = 0;
+  if (depth == buffers.size()) buffers.emplace_back();
   std::vector<Handle<Component>> components;
+  components.swap(buffers[depth]);
+  components.clear();
   CollectComponents(root, components);
+  ++depth;
   for (auto& handle : components)
     if (Component* component = handle.Get()) RefreshComponent(*component);
+  --depth;
+  components.swap(buffers[depth]);
 }
 
 void Scene::RefreshComponent(Component& component) {
   const bool shouldBeEnabled = component.awoken && component.IsActiveAndEnabled();
   if (shouldBeEnabled && !component.enabledCalled) {
-    GameObject::HierarchyChanged();
+    GameObject::ActivityChanged();
     component.enabledCalled = true;
     if (!component.started) Current().pendingStart.emplace_back(&component);
     Guarded("OnEnable", [&component] { component.OnEnable(); });
   } else if (!shouldBeEnabled && component.enabledCalled) {
-    GameObject::HierarchyChanged();
+    GameObject::ActivityChanged();
     component.enabledCalled = false;
     component.StopAllRoutines();
     Guarded("OnDisable", [&component] { component.OnDisable(); });

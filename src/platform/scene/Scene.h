@@ -77,6 +77,7 @@ class Scene {
   bool walkingUpdateList = false;
   bool updateListHasHoles = false;
   std::vector<Handle<Component>> pendingStart;
+  std::vector<Handle<Component>> spareStartBatch;  // the buffer StartPending worked through last
   std::vector<Handle<GameObject>> pendingObjectDestruction;
   std::vector<Handle<Component>> pendingComponentDestruction;
 };

@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "platform/tween/Tween.h"
+#include "platform/tween/TweenPool.h"
 
 class Sequence final : public Tween {
  public:
@@ -40,6 +41,6 @@ class Sequence final : public Tween {
   void Add(float start, TweenPtr tween);
   void Extend(float end);
 
-  std::vector<Item> items;
+  std::vector<Item, TweenAllocator<Item>> items;  // from the tweens' pool: a sequence per tap allocates nothing
   float lastStart = 0;
 };

@@ -23,6 +23,8 @@ void Canvas::SpanScreen() {
 }
 
 // The drawing order is kept between frames: a change of sorting asks for it again.
+void Canvas::EnabledChanged() { GameObject::HierarchyChanged(); }
+
 void Canvas::SetLayer(SortingLayer value) {
   layer = value;
   GameObject::HierarchyChanged();

@@ -33,6 +33,8 @@ class Canvas : public Component {
  protected:
   void Awake() override;
   void Update() override;
+  // Whether a canvas is enabled decides which canvases sort on their own.
+  void EnabledChanged() override;
 
  private:
   void SpanScreen();

@@ -69,16 +69,10 @@ void Image::Draw(UiDrawContext& context) {
   }
 }
 
-void Image::DrawSimple(UiDrawContext& context, const Color& color) {
-  Renderer& renderer = context.renderer;
-  const RectTransform& t = Owner().Transform();
-  Rect rect = t.GetRect();
-  if (sprite.empty()) {
-    UiPainter::FillRect(renderer, t, rect, color);
-    return;
-  }
+Rect Image::SimpleRect(Renderer& renderer, const std::string& name) const {
+  Rect rect = Owner().Transform().GetRect();
   if (preserveAspect) {
-    const Vec2 natural = NaturalSize(renderer, sprite);
+    const Vec2 natural = NaturalSize(renderer, name);
     const float aspect = natural.x / std::max(1.0f, natural.y);
     if (rect.width / std::max(1e-6f, rect.height) > aspect) {
       const float width = rect.height * aspect;
@@ -90,9 +84,28 @@ void Image::DrawSimple(UiDrawContext& context, const Color& color) {
       rect.height = height;
     }
   }
+  return rect;
+}
+
+void Image::DrawSimple(UiDrawContext& context, const Color& color) {
+  Renderer& renderer = context.renderer;
+  const RectTransform& t = Owner().Transform();
+  if (sprite.empty()) {
+    UiPainter::FillRect(renderer, t, t.GetRect(), color);
+    return;
+  }
+  const Rect rect = SimpleRect(renderer, sprite);
   const float scale = renderer.CanvasScale();
   SDL_Texture* texture = renderer.Sprite(spriteId, PixelsFor(rect.width, scale), PixelsFor(rect.height, scale));
   UiPainter::DrawTexture(renderer, t, rect, texture, nullptr, color);
+}
+
+void Image::Prepare(const std::string& name) const {
+  Renderer* renderer = Renderer::Current();
+  if (!renderer || name.empty() || type != Type::Simple) return;
+  const Rect rect = SimpleRect(*renderer, name);
+  const float scale = renderer->CanvasScale();
+  renderer->Sprite(Renderer::SpriteId(name), PixelsFor(rect.width, scale), PixelsFor(rect.height, scale));
 }
 
 void Image::DrawSliced(UiDrawContext& context, const Color& color) {

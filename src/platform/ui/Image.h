@@ -10,6 +10,8 @@
 #include "platform/math/Vec2.h"
 #include "platform/ui/Graphic.h"
 
+class Renderer;
+
 class Image : public Graphic {
  public:
   enum class Type { Simple, Sliced, Filled };
@@ -49,12 +51,17 @@ class Image : public Graphic {
   void SetFilled(FillMethod method, int origin = 0, float amount = 1);
 
   void Draw(UiDrawContext& context) override;
+  // Rasterises `name` at the size this image would draw it now, ahead of the frame that first
+  // shows it (a simple image only; others are made as they draw).
+  void Prepare(const std::string& name) const;
 
   // The polygon of a radial fill: points in 0..1 of the rectangle, centre first (empty for 0).
   static std::vector<Vec2> RadialFan(float amount, int origin, bool clockwise);
   static void RadialFan(float amount, int origin, bool clockwise, std::vector<Vec2>& points);
 
  private:
+  // Where a simple image draws `name`: its rectangle, narrowed to the sprite's shape if it keeps it.
+  Rect SimpleRect(Renderer& renderer, const std::string& name) const;
   void DrawSimple(UiDrawContext& context, const Color& color);
   void DrawSliced(UiDrawContext& context, const Color& color);
   void DrawFilled(UiDrawContext& context, const Color& color);

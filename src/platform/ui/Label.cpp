@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "platform/render/GlyphAtlas.h"
 #include "platform/render/Renderer.h"
 #include "platform/scene/GameObject.h"
 #include "platform/ui/RichText.h"
@@ -55,10 +56,9 @@ std::string Label::PlainText() const { return richText ? RichText::PlainText(tex
 
 namespace {
 
-int TextWidth(TTF_Font* font, const std::string& text) {
-  int width = 0, height = 0;
-  if (text.empty() || TTF_SizeUTF8(font, text.c_str(), &width, &height) != 0) return 0;
-  return width;
+std::string_view TrimmedRight(std::string_view s) {
+  while (!s.empty() && s.back() == ' ') s.remove_suffix(1);
+  return s;
 }
 
 // "word   " pieces: the word and the spaces after it.
@@ -87,13 +87,19 @@ void Label::BuildLayout(Renderer& renderer, int pixelSize, float wrapWidth) {
   layoutValid = true;
   layoutPixelSize = pixelSize;
   layoutWrapWidth = wrapWidth;
-  pieces.clear();
   blockWidth = blockHeight = 0;
   lineCount = 0;
   TTF_Font* ttf = renderer.Font(font, pixelSize);
-  if (!ttf || text.empty()) return;
+  if (!ttf || text.empty()) {
+    ClearPieces();
+    return;
+  }
   const float lineHeight = static_cast<float>(TTF_FontHeight(ttf));
   const float lineSkip = static_cast<float>(std::max(TTF_FontLineSkip(ttf), TTF_FontHeight(ttf)));
+  GlyphAtlas& glyphs = renderer.Glyphs();
+  auto textWidth = [&glyphs](TTF_Font* f, std::string_view s) { return s.empty() ? 0 : glyphs.Measure(f, s); };
+  if (LayOutOneLine(ttf, glyphs, lineHeight, wrapWidth)) return;
+  ClearPieces();
 
   std::vector<RichText::Span> spans;
   if (richText) {
@@ -118,12 +124,12 @@ void Label::BuildLayout(Renderer& renderer, int pixelSize, float wrapWidth) {
   // Text runs of one colour on one line merge into one piece (one texture).
   auto place = [&](Piece piece, const std::string& visibleText) {
     const bool canWrap = wrap && wrapWidth > 0 && !lines.back().empty();
-    const float visibleWidth = visibleText.empty() ? piece.width : static_cast<float>(TextWidth(ttf, visibleText));
+    const float visibleWidth = visibleText.empty() ? piece.width : static_cast<float>(textWidth(ttf, visibleText));
     if (canWrap && x + visibleWidth > wrapWidth) newLine();
     auto& line = lines.back();
     if (!piece.text.empty() && !line.empty() && !line.back().text.empty() && line.back().color == piece.color) {
       line.back().text += piece.text;
-      line.back().width = static_cast<float>(TextWidth(ttf, line.back().text));
+      line.back().width = static_cast<float>(textWidth(ttf, line.back().text));
       x = line.back().x + line.back().width;
       return;
     }
@@ -147,7 +153,7 @@ void Label::BuildLayout(Renderer& renderer, int pixelSize, float wrapWidth) {
         for (auto& word : SplitWords(span.text)) {
           Piece piece;
           piece.color = span.color;
-          piece.width = static_cast<float>(TextWidth(ttf, word));
+          piece.width = static_cast<float>(textWidth(ttf, word));
           piece.height = lineHeight;
           piece.text = word;
           place(std::move(piece), TrimRight(word));
@@ -157,10 +163,10 @@ void Label::BuildLayout(Renderer& renderer, int pixelSize, float wrapWidth) {
   }
 
   lineCount = static_cast<int>(lines.size());
-  auto lineWidth = [ttf](const std::vector<Piece>& line) {
+  auto lineWidth = [ttf, &textWidth](const std::vector<Piece>& line) {
     float width = 0;
     for (const auto& piece : line) {
-      const float w = piece.text.empty() ? piece.width : static_cast<float>(TextWidth(ttf, TrimRight(piece.text)));
+      const float w = piece.text.empty() ? piece.width : static_cast<float>(textWidth(ttf, TrimRight(piece.text)));
       width = std::max(width, piece.x + w);
     }
     return width;
@@ -181,6 +187,37 @@ void Label::BuildLayout(Renderer& renderer, int pixelSize, float wrapWidth) {
     y += lineSkip;
   }
   blockHeight = y - lineSkip + lineHeight;
+}
+
+// Text with no tag and no line break that fits its width takes one piece: laid out again into the
+// piece kept from before, which keeps its buffer, so text that changes every frame (a counter, a
+// floating number) allocates nothing. Anything else takes the general layout.
+bool Label::LayOutOneLine(TTF_Font* ttf, GlyphAtlas& glyphs, float lineHeight, float wrapWidth) {
+  if (text.find('\n') != std::string::npos || (richText && text.find('<') != std::string::npos)) return false;
+  const float width = static_cast<float>(glyphs.Measure(ttf, TrimmedRight(text)));
+  if (wrap && wrapWidth > 0 && width > wrapWidth && text.find(' ') != std::string::npos) return false;
+  if (pieces.empty()) {
+    pieces.emplace_back();
+    pieces.front().text.swap(spareText);
+  }
+  pieces.resize(1);
+  Piece& piece = pieces.front();
+  piece.text.assign(text);
+  piece.sprite.clear();
+  piece.color.reset();
+  piece.x = piece.y = 0;
+  piece.width = static_cast<float>(glyphs.Measure(ttf, text));
+  piece.height = lineHeight;
+  lineCount = 1;
+  blockWidth = width;
+  blockHeight = lineHeight;
+  return true;
+}
+
+void Label::ClearPieces() {
+  // The one-line layout's buffer is kept for the next text.
+  if (!pieces.empty() && pieces.front().text.capacity() > spareText.capacity()) spareText.swap(pieces.front().text);
+  pieces.clear();
 }
 
 void Label::EnsureLayout(Renderer& renderer) {
@@ -236,8 +273,9 @@ void Label::Draw(UiDrawContext& context) {
   const Rect rect = t.GetRect();
   const float scale = renderer.CanvasScale();
   EnsureLayout(renderer);
-  const int pixelSize = layoutPixelSize;
   if (pieces.empty()) return;
+  TTF_Font* ttf = renderer.Font(font, layoutPixelSize);
+  if (!ttf) return;
 
   const Color base = DrawColor(context);
   if (base.a <= 0) return;
@@ -252,20 +290,56 @@ void Label::Draw(UiDrawContext& context) {
   for (const auto& piece : pieces) {
     Color tint = base;
     if (piece.color) tint = {piece.color->r, piece.color->g, piece.color->b, piece.color->a * base.a};
-    int w = 0, h = 0;
-    SDL_Texture* texture = nullptr;
     if (!piece.text.empty()) {
-      texture = renderer.TextTexture(piece.text, font, pixelSize, w, h);
-    } else {
-      w = static_cast<int>(piece.width);
-      h = static_cast<int>(piece.height);
-      texture = renderer.Sprite(piece.sprite, w, h);
-      if (!piece.color) tint = Color::White().WithAlpha(base.a);  // icons keep their own colours
+      DrawRun(renderer, ttf, piece, left, top, tint);
+      continue;
     }
+    const int w = static_cast<int>(piece.width), h = static_cast<int>(piece.height);
+    SDL_Texture* texture = renderer.Sprite(piece.sprite, w, h);
+    if (!piece.color) tint = Color::White().WithAlpha(base.a);  // icons keep their own colours
     if (!texture) continue;
     const float pw = static_cast<float>(w) / scale, ph = static_cast<float>(h) / scale;
     const Rect local{left + piece.x / scale, top - piece.y / scale - ph, pw, ph};
     UiPainter::DrawTexture(renderer, t, local, texture, nullptr, tint);
+  }
+}
+
+void Label::DrawRun(Renderer& renderer, TTF_Font* ttf, const Piece& piece, float left, float top, Color tint) {
+  GlyphAtlas& glyphs = renderer.Glyphs();
+  const float scale = renderer.CanvasScale();
+  const RectTransform& t = Owner().Transform();
+  const std::string_view run = piece.text;
+  // The pen starts where the run's leftmost pixel lies at the piece's left edge, as a whole run
+  // rasterised at once would place it.
+  int pen = 0, leftmost = 0;
+  uint32_t previous = 0;
+  for (size_t at = 0; at < run.size();) {
+    const uint32_t codepoint = GlyphAtlas::NextCodepoint(run, at);
+    const int kerning = glyphs.Kerning(ttf, previous, codepoint);  // before the glyph, which it may move
+    if (const GlyphAtlas::Glyph* glyph = glyphs.Find(ttf, codepoint)) {
+      pen += kerning;
+      leftmost = std::min(leftmost, pen + glyph->offsetX);
+      pen += glyph->advance;
+      previous = codepoint;
+    }
+  }
+  pen = -leftmost;
+  previous = 0;
+  for (size_t at = 0; at < run.size();) {
+    const uint32_t codepoint = GlyphAtlas::NextCodepoint(run, at);
+    const int kerning = glyphs.Kerning(ttf, previous, codepoint);
+    const GlyphAtlas::Glyph* glyph = glyphs.Find(ttf, codepoint);
+    if (!glyph) continue;
+    pen += kerning;
+    previous = codepoint;
+    if (glyph->source.w > 0) {
+      const float x = left + (piece.x + static_cast<float>(pen + glyph->offsetX)) / scale;
+      const float w = static_cast<float>(glyph->source.w) / scale, h = static_cast<float>(glyph->source.h) / scale;
+      const Rect local{x, top - piece.y / scale - h, w, h};
+      // Asked each time: finding a glyph may have made the texture anew.
+      UiPainter::DrawTexture(renderer, t, local, glyphs.Texture(), &glyph->source, tint);
+    }
+    pen += glyph->advance;
   }
 }
 

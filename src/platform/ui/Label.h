@@ -1,8 +1,8 @@
 #pragma once
 // Text in its rectangle: font, size (canvas units), colour, alignment, wrapping, shrinking to fit
 // and the rich-text subset of RichText. The layout is worked out again only when the text, font,
-// size or rectangle changes; rendered runs are cached by the renderer, so an unchanged label costs
-// only its draws.
+// size or rectangle changes. Text is measured and drawn glyph by glyph from the renderer's glyph
+// texture, so labels batch together and changing text costs no new texture.
 #include <optional>
 #include <string>
 #include <string_view>
@@ -10,7 +10,9 @@
 
 #include "platform/ui/Graphic.h"
 
+class GlyphAtlas;
 class Renderer;
+struct _TTF_Font;
 
 class Label : public Graphic {
  public:
@@ -62,6 +64,10 @@ class Label : public Graphic {
   };
   void Invalidate() { layoutValid = false; }
   void BuildLayout(Renderer& renderer, int pixelSize, float wrapWidthPixels);
+  bool LayOutOneLine(_TTF_Font* font, GlyphAtlas& glyphs, float lineHeight, float wrapWidthPixels);
+  void ClearPieces();
+  // One piece's text, glyph by glyph from the renderer's glyph texture.
+  void DrawRun(Renderer& renderer, _TTF_Font* font, const Piece& piece, float left, float top, Color tint);
   // Lays the text out smaller until the block fits `box` (pixels), or the smallest size is reached.
   void ShrinkInto(Renderer& renderer, int pixelSize, float wrapWidthPixels, Vec2 box);
   // Lays the text out again if anything it depends on changed.
@@ -82,6 +88,7 @@ class Label : public Graphic {
   float layoutWrapWidth = 0;
   Vec2 layoutFitBox;
   std::vector<Piece> pieces;
+  std::string spareText;                  // a one-line piece's buffer while the label has no pieces
   float blockWidth = 0, blockHeight = 0;  // pixels
   int layoutCount = 0;
   int lineCount = 0;

@@ -61,8 +61,10 @@ SortingCanvas& NextCanvas(DrawLists& lists, Canvas* canvas) {
 void FlattenCanvas(GameObject* object, bool isRoot, std::vector<Step>& steps, DrawLists& lists);
 
 // Canvases found outside any canvas sort on their own; so do those below one that override sorting.
+// Inactive objects and disabled components are listed too and skipped as the list is walked, so
+// showing and hiding one (pooled effects) keeps the list.
 void CollectCanvases(GameObject* object, DrawLists& lists) {
-  if (!object->ActiveSelf() || object->IsDestroying()) return;
+  if (object->IsDestroying()) return;
   if (Canvas* canvas = EnabledCanvas(object)) {
     // The entry may move while the canvas is flattened (nested canvases add entries).
     const size_t index = lists.used;
@@ -77,7 +79,7 @@ void CollectCanvases(GameObject* object, DrawLists& lists) {
 }
 
 void FlattenCanvas(GameObject* object, bool isRoot, std::vector<Step>& steps, DrawLists& lists) {
-  if (!object->ActiveSelf() || object->IsDestroying()) return;
+  if (object->IsDestroying()) return;
   // One pass sorts the components out (one cast for a graphic, the most common kind).
   Canvas* canvas = nullptr;
   Component* mask = nullptr;
@@ -89,13 +91,10 @@ void FlattenCanvas(GameObject* object, bool isRoot, std::vector<Step>& steps, Dr
     Component* component = object->ComponentAt(i);
     if (component->IsDestroying()) continue;
     if (dynamic_cast<Graphic*>(component)) {
-      if (!component->Enabled()) continue;
       if (graphicCount < std::size(graphics)) graphics[graphicCount++] = component;
       else moreGraphics.push_back(component);
     } else if (auto* found = canvas ? nullptr : dynamic_cast<Canvas*>(component)) {
       canvas = found;  // the first, enabled or not, as GetComponent finds it
-    } else if (!component->Enabled()) {
-      continue;
     } else if (dynamic_cast<CanvasGroup*>(component)) {
       if (groupCount < std::size(groups)) groups[groupCount++] = component;
       else moreGroups.push_back(component);
@@ -121,7 +120,7 @@ void FlattenCanvas(GameObject* object, bool isRoot, std::vector<Step>& steps, Dr
 
 void Refresh() {
   DrawLists& lists = Lists();
-  if (lists.version == GameObject::HierarchyVersion()) return;
+  if (lists.version == GameObject::StructureVersion()) return;
   lists.used = 0;
   for (GameObject* root : SceneManager::Roots()) CollectCanvases(root, lists);
   std::stable_sort(lists.canvases.begin(), lists.canvases.begin() + static_cast<std::ptrdiff_t>(lists.used),
@@ -129,7 +128,7 @@ void Refresh() {
                      if (a.canvas->Layer() != b.canvas->Layer()) return a.canvas->Layer() < b.canvas->Layer();
                      return a.canvas->Order() < b.canvas->Order();
                    });
-  lists.version = GameObject::HierarchyVersion();
+  lists.version = GameObject::StructureVersion();
 }
 
 // The state a subtree inherits: opacity, whether it takes touches, and the clip of masks above.
@@ -180,6 +179,10 @@ void WalkCanvas(const std::vector<Step>& steps, float alpha, bool raycastsAllowe
     switch (step.kind) {
       case Step::Kind::Object: {
         const Frame& parent = frames.back();
+        if (!step.object->ActiveSelf()) {
+          i = step.end - 1;
+          break;
+        }
         if (parent.hasClip && SubtreeOutside(*step.object, parent.clip)) {
           culledCount += 1;
           i = step.end - 1;
@@ -193,12 +196,14 @@ void WalkCanvas(const std::vector<Step>& steps, float alpha, bool raycastsAllowe
       }
       case Step::Kind::Group: {
         auto* group = static_cast<CanvasGroup*>(step.component);
+        if (!group->Enabled()) break;
         frames.back().alpha *= group->Alpha();
         frames.back().raycastsAllowed = frames.back().raycastsAllowed && group->BlocksRaycasts();
         break;
       }
       case Step::Kind::Graphic: {
         auto& graphic = *static_cast<Graphic*>(step.component);
+        if (!graphic.Enabled()) break;
         const Frame& frame = frames.back();
         if (frame.hasClip && GraphicOutside(graphic, frame.clip)) {
           culledCount += 1;
@@ -208,6 +213,7 @@ void WalkCanvas(const std::vector<Step>& steps, float alpha, bool raycastsAllowe
         break;
       }
       case Step::Kind::Mask: {
+        if (!step.component->Enabled()) break;
         Frame& frame = frames.back();
         const Rect rect = static_cast<Mask*>(step.component)->ClipRect();
         frame.clip = frame.hasClip ? Rect::Intersect(frame.clip, rect) : rect;
@@ -228,6 +234,9 @@ bool RaycastsAllowedAbove(const GameObject* object) {
   return !object->Parent() || CanvasGroup::AllowsRaycasts(object->Parent());
 }
 
+// A listed canvas draws while its object is active and it is enabled.
+bool Shown(const SortingCanvas& entry) { return entry.canvas->Enabled() && entry.canvas->Owner().ActiveInHierarchy(); }
+
 SDL_Rect ClipPixels(Renderer& renderer, const Rect& canvasRect) {
   const SDL_FPoint a = renderer.CanvasToPixels(canvasRect.x, canvasRect.y + canvasRect.height);
   const SDL_FPoint b = renderer.CanvasToPixels(canvasRect.x + canvasRect.width, canvasRect.y);
@@ -243,7 +252,8 @@ std::vector<Canvas*> UiRenderer::SortedCanvases() {
   const DrawLists& lists = Lists();
   std::vector<Canvas*> canvases;
   canvases.reserve(lists.used);
-  for (size_t i = 0; i < lists.used; ++i) canvases.push_back(lists.canvases[i].canvas);
+  for (size_t i = 0; i < lists.used; ++i)
+    if (Shown(lists.canvases[i])) canvases.push_back(lists.canvases[i].canvas);
   return canvases;
 }
 
@@ -265,6 +275,7 @@ void UiRenderer::Draw(Renderer& renderer) {
   const DrawLists& lists = Lists();
   for (size_t i = 0; i < lists.used; ++i) {
     const SortingCanvas& entry = lists.canvases[i];
+    if (!Shown(entry)) continue;
     GameObject& root = entry.canvas->Owner();
     const float alpha = root.Parent() ? CanvasGroup::InheritedAlpha(root.Parent()) : 1.0f;
     WalkCanvas(entry.steps, alpha, true, visit, enterMask, leaveMask);
@@ -277,6 +288,7 @@ std::vector<RaycastResult> UiRenderer::RaycastAll(Vec2 point) {
   const DrawLists& lists = Lists();
   for (size_t i = 0; i < lists.used; ++i) {
     const SortingCanvas& entry = lists.canvases[i];
+    if (!Shown(entry)) continue;
     Canvas* canvas = entry.canvas;
     GameObject& root = canvas->Owner();
     // A canvas sorting on its own inside another takes touches only with a raycaster of its own:

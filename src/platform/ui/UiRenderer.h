@@ -5,7 +5,9 @@
 // fade theirs. Raycasts walk the same order front to back over raycast-target graphics; a canvas
 // that sorts on its own inside another is hit only when its object has a GraphicRaycaster.
 // The canvases and their drawing lists are kept between frames and worked out again only when the
-// hierarchy changes (GameObject::HierarchyVersion). Under a mask, a graphic whose bounds miss the
+// scene's shape changes (GameObject::StructureVersion); inactive objects and disabled components
+// stay listed and are skipped as the list is walked, so showing or hiding one keeps the lists.
+// Under a mask, a graphic whose bounds miss the
 // clip is not drawn, and an object whose rectangle, grown by its own size on every side, misses
 // the clip is skipped with everything below it.
 #include <vector>

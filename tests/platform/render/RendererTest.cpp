@@ -117,4 +117,73 @@ TEST_F(RendererTest, WindowPointsMapToTheCanvas) {
   renderer->EndFrame();
 }
 
+TEST_F(RendererTest, OverItsBudgetTheCacheFreesWhatWentUndrawnLongestAndKeepsWhatIsDrawn) {
+  // Each 64 x 64 sprite holds 16 KB; the budget holds three of them.
+  renderer->SetCacheBudget(3 * 64 * 64 * 4);
+  auto frame = [&](std::initializer_list<int> sizes) {
+    renderer->BeginFrame();
+    for (int size : sizes) renderer->Sprite("square", 64, size);
+    renderer->EndFrame();
+  };
+  frame({64});
+  SDL_Texture* steady = renderer->Sprite("square", 64, 64);
+  frame({64, 63});
+  frame({64, 62});
+  for (int i = 0; i < 300; ++i) frame({64});  // under the budget nothing goes, however long undrawn
+  EXPECT_EQ(renderer->CachedTextureCount(), 3u);
+  frame({64, 61, 60});  // over it: the sprites idle longest go, the ones drawn this frame stay
+  EXPECT_LE(renderer->CachedTextureBytes(), renderer->CacheBudget());
+  EXPECT_EQ(renderer->CachedTextureCount(), 3u);
+  const size_t made = renderer->SpritesMade();
+  EXPECT_EQ(renderer->Sprite("square", 64, 64), steady);
+  renderer->Sprite("square", 64, 61);
+  renderer->Sprite("square", 64, 60);
+  EXPECT_EQ(renderer->SpritesMade(), made) << "drawn in the last frame, kept";
+  renderer->Sprite("square", 64, 63);
+  EXPECT_EQ(renderer->SpritesMade(), made + 1) << "idle longest, freed";
+}
+
+TEST_F(RendererTest, QuadsTheClipHidesWholeAreNotSent) {
+  SDL_Texture* square = renderer->Sprite("square", 10, 10);
+  renderer->BeginFrame();
+  renderer->PushClip({0, 0, 100, 100});
+  renderer->DrawTexture(square, nullptr, {150, 10, 10, 10}, Color::White());  // beside the clip
+  renderer->DrawTexture(square, nullptr, {95, 95, 10, 10}, Color::White());   // reaching into it
+  renderer->FillRect({10, 120, 10, 10}, Color::White());                      // below it
+  renderer->PopClip();
+  renderer->Flush();
+  EXPECT_EQ(renderer->FrameQuadCount(), 1);
+  renderer->EndFrame();
+}
+
+TEST_F(RendererTest, GlyphsMeasureLikeTheFontLibraryAndAFullTextureStartsAgain) {
+  TTF_Font* font = renderer->Font("NoSuchFont-Regular", 24);
+  ASSERT_TRUE(font);
+  GlyphAtlas& glyphs = renderer->Glyphs();
+  for (const char* text : {"Oxygrove", "1,234.5K", "+12 coins", "AVATAR Wave", "é ü ñ"}) {
+    int width = 0, height = 0;
+    ASSERT_EQ(TTF_SizeUTF8(font, text, &width, &height), 0);
+    EXPECT_NEAR(glyphs.Measure(font, text), width, 2) << text;
+  }
+  EXPECT_EQ(glyphs.Measure(font, ""), 0);
+  EXPECT_GT(glyphs.Measure(font, "\xff broken"), 0) << "a broken sequence draws as a mark";
+
+  // Large glyphs of many sizes outgrow the texture: it grows once, then empties, and the glyphs
+  // come back.
+  EXPECT_EQ(glyphs.TextureSize(), GlyphAtlas::StartSize);
+  const GlyphAtlas::Glyph* first = nullptr;
+  for (int size = 120; size < 400 && glyphs.Resets() < 2; size += 8) {
+    TTF_Font* large = renderer->Font("NoSuchFont-Regular", size);
+    for (char c = 'A'; c <= 'Z'; ++c) first = glyphs.Find(large, static_cast<uint32_t>(c));
+  }
+  EXPECT_EQ(glyphs.Resets(), 2);
+  EXPECT_EQ(glyphs.TextureSize(), GlyphAtlas::MaxSize);
+  ASSERT_TRUE(first);
+  EXPECT_GT(first->source.w, 0);
+  const GlyphAtlas::Glyph* again = glyphs.Find(font, 'O');
+  ASSERT_TRUE(again);
+  EXPECT_GT(again->source.w, 0);
+  EXPECT_EQ(glyphs.Find(font, ' ')->source.w, 0) << "a space has no picture";
+}
+
 }  // namespace
