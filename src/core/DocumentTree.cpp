@@ -6,6 +6,7 @@
 #include <utility>
 
 #include "core/PersistentDataError.h"
+#include "core/Utf8.h"
 #include "platform/resources/JsonDepth.h"
 
 namespace {
@@ -242,32 +243,12 @@ class Parser {
     }
   }
 
-  // One multi-byte UTF-8 character, checked as RFC 3629 has it (no overlong forms, no
-  // surrogates, nothing past U+10FFFF); copied to `out` when given.
+  // One multi-byte UTF-8 character, checked as the writer checks it; copied to `out` when given.
   void Utf8Sequence(std::string* out) {
-    const auto lead = static_cast<unsigned char>(text[pos]);
-    int follow = 0;
-    unsigned char low = 0x80, high = 0xBF;  // the range of the second byte
-    if (lead >= 0xC2 && lead <= 0xDF) {
-      follow = 1;
-    } else if (lead >= 0xE0 && lead <= 0xEF) {
-      follow = 2;
-      if (lead == 0xE0) low = 0xA0;
-      if (lead == 0xED) high = 0x9F;
-    } else if (lead >= 0xF0 && lead <= 0xF4) {
-      follow = 3;
-      if (lead == 0xF0) low = 0x90;
-      if (lead == 0xF4) high = 0x8F;
-    } else {
-      Fail("invalid UTF-8");
-    }
-    if (pos + follow >= text.size()) Fail("invalid UTF-8");
-    for (int i = 1; i <= follow; ++i) {
-      const auto c = static_cast<unsigned char>(text[pos + i]);
-      if (c < (i == 1 ? low : 0x80) || c > (i == 1 ? high : 0xBF)) Fail("invalid UTF-8");
-    }
-    if (out) out->append(text, pos, follow + 1);
-    pos += follow + 1;
+    const size_t length = Utf8::SequenceLength(text, pos);
+    if (length == 0) Fail("invalid UTF-8");
+    if (out) out->append(text, pos, length);
+    pos += length;
   }
 
   static bool Digit(char c) { return c >= '0' && c <= '9'; }
