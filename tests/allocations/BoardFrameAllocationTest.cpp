@@ -52,8 +52,9 @@ TEST(BoardFrameAllocationTest, AFullBoardUnderGoldRainAllocatesNoMoreThanTheBare
   RecordProperty("game_allocations", static_cast<int>(gameAllocations));
   RecordProperty("bare_allocations", static_cast<int>(bareAllocations));
   // SDL pools its queued commands and allocates a few more or fewer as the calls around the draws
-  // differ (clip changes, targets): a slack below one allocation in ten frames, which any
-  // allocation of the game's own per frame or per tap exceeds.
-  EXPECT_LE(gameAllocations, bareAllocations + CountedFrames / 10)
+  // differ (clip changes, targets; up to 17 over 120 frames on a loaded machine): a slack of one
+  // allocation in four frames, which any allocation of the game's own per frame or per tap (gold
+  // rain taps many trees a second) exceeds.
+  EXPECT_LE(gameAllocations, bareAllocations + CountedFrames / 4)
       << "over " << CountedFrames << " frames of " << UiRenderer::LastDrawCount() << " graphics";
 }
