@@ -10,7 +10,6 @@
 #include "platform/ui/Canvas.h"
 #include "platform/ui/Image.h"
 #include "platform/ui/Label.h"
-#include "platform/ui/Mask.h"
 #include "platform/ui/RichText.h"
 #include "platform/ui/SafeAreaFrame.h"
 #include "platform/ui/ScrollRect.h"
@@ -25,10 +24,10 @@
 #include "ui/MoneyView.h"
 #include "ui/NotificationCenter.h"
 #include "ui/OfflineEarningPrompt.h"
-#include "ui/PlayerToolsScreenLink.h"
 #include "ui/OfflineGoldPopUp.h"
 #include "ui/Palette.h"
 #include "ui/PanelBuild.h"
+#include "ui/PlayerToolsScreenLink.h"
 #include "ui/PopupBuild.h"
 #include "ui/SettingsScreenLink.h"
 #include "ui/ShopPage.h"
@@ -217,18 +216,9 @@ void BuildTreePanel(GameObject* panel) {
   typeButton->currentUpgradeTypeText = UiBuild::Caption(toggle, "X1", 60);
 
   // The list: a masked viewport with a content column of rows.
-  GameObject* viewport = GameObject::Create("treeList", panel);
-  viewport->Transform().SetAnchors({0, 0}, {1, 1});
-  viewport->Transform().SetSizeDelta({-40, -190});
-  viewport->Transform().SetAnchoredPosition({0, -75});
-  UiBuild::Solid(viewport, Color::White().WithAlpha(0.01f));
-  viewport->AddComponent<Mask>();
-  auto* scroll = viewport->AddComponent<ScrollRect>();
-  scroll->SetHorizontal(false);
-  scroll->SetVertical(true);
-  scroll->SetMovementType(ScrollRect::MovementType::Elastic);
-  GameObject* content = UiBuild::Place("content", viewport, {0.5f, 1}, {0.5f, 1}, {0, 0}, {CanvasWidth - 40, 0});
-  scroll->SetContent(content);
+  ScrollRect* scroll = UiBuild::ScrollColumn("treeList", panel, {-40, -190}, {0, -75}, CanvasWidth - 40);
+  GameObject* viewport = &scroll->Owner();
+  GameObject* content = scroll->Content();
 
   auto* manager = panel->AddComponent<TreeViewManager>();
   manager->content = content;
