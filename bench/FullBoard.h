@@ -18,8 +18,12 @@
 #include "core/SectionSettings.h"
 #include "economy/Tree.h"
 #include "economy/TreeManager.h"
+#include "platform/automation/ScriptCommands.h"
+#include "platform/automation/StateDump.h"
+#include "platform/input/EventSystem.h"
 #include "platform/prefs/MemoryPreferences.h"
 #include "platform/prefs/Preferences.h"
+#include "platform/prefs/SqlitePreferences.h"
 #include "platform/render/Renderer.h"
 #include "platform/resources/Resources.h"
 #include "platform/scene/Engine.h"
@@ -27,8 +31,11 @@
 #include "platform/time/Clock.h"
 #include "platform/tween/TweenManager.h"
 #include "platform/ui/Canvas.h"
+#include "session/Bootstrap.h"
+#include "session/GameScene.h"
 #include "session/GameSession.h"
 #include "session/SessionTicker.h"
+#include "tutorial/TutorialManager.h"
 
 namespace FullBoard {
 
@@ -45,6 +52,23 @@ inline std::string AssetsRoot() {
 // Grows the running session's board to `floors` floors, unlocks them and plants every slot
 // (generation 1 at level 1: grown, producing).
 inline void Fill(int floors) { BoardFill::Fill(*BoardManager::Instance(), TreeManager::Instance()->Trees(), floors); }
+
+// A save of a grown board written by the game's own classes, as a player's would be: the tutorial
+// behind them, `floors` floors all open, every slot planted, saved by the game's own save into
+// prefs.sqlite3 in `dataDir`, and the engine left empty again. Zero floors writes a new game's save.
+inline void WriteSave(const std::string& dataDir, int floors) {
+  Preferences::SetInstance(SqlitePreferences::Open(dataDir));
+  TutorialManager::MarkFinishedInStore();
+  GameScene::Build();
+  if (floors > 0) Fill(floors);
+  Bootstrap::Instance()->SaveGame();
+  Engine::Instance().Reset();
+  TweenManager::Clear();
+  EventSystem::Reset();
+  StateDump::Clear();
+  ScriptCommands::Clear();
+  Preferences::SetInstance(nullptr);
+}
 
 // The window and renderer, current while it lives.
 class HeadlessWindow {

@@ -3,9 +3,9 @@
 # player can reach (level 3000: every floor the level opens unlocked, every slot planted with a
 # grown tree) for MINUTES minutes of the game's clock (default 60). Every minute the three timed
 # boosters are made ready by the reload video and fired, and the script checks that they really
-# fired: each is active and recharging (with its sound loop playing, the first time), gold rain's
-# auto-tap runs, and the statistics count three firings more than the minute before (a failed
-# check ends the run, and the session fails).
+# fired: each is active and recharging with its sound loop playing, gold rain's auto-tap runs, and
+# the statistics count three firings more than the minute before (a failed check ends the run, and
+# the session fails).
 #
 # Each minute runs ACTIVE seconds of frames after the firings (default 4, most of gold rain's active
 # period) and moves the clock over the rest with advance-clock, so the hour fits in minutes under the
@@ -55,13 +55,10 @@ jump=$(awk -v f="$framed" 'BEGIN { print 60 - f }')
     echo "expect boardView.autoTap == true"
     echo "expect statistics.boostersFired == $((3 * minute))"
     echo "wait $active"
-    # Each booster's loop plays. Later minutes fire while the last minute's loops fade out, when
-    # the fade the three share lets only one of them start again.
-    if (( minute == 1 )); then
-      for loop in rainBoosterAudioSource ghostFarmerBoosterAudioSource criticalBoosterAudioSource; do
-        echo "expect music.boosterLoops contains $loop"
-      done
-    fi
+    # Each booster's loop plays, also in the minutes that fire while the last minute's loops fade out.
+    for loop in rainBoosterAudioSource ghostFarmerBoosterAudioSource criticalBoosterAudioSource; do
+      echo "expect music.boosterLoops contains $loop"
+    done
     echo "dump $work/minute-$minute.json"
     echo "advance-clock $jump"
   done

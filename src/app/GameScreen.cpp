@@ -10,7 +10,6 @@
 #include "platform/ui/Canvas.h"
 #include "platform/ui/Image.h"
 #include "platform/ui/Label.h"
-#include "platform/ui/Mask.h"
 #include "platform/ui/RichText.h"
 #include "platform/ui/SafeAreaFrame.h"
 #include "platform/ui/ScrollRect.h"
@@ -25,9 +24,11 @@
 #include "ui/MoneyView.h"
 #include "ui/NotificationCenter.h"
 #include "ui/OfflineEarningPrompt.h"
-#include "ui/PlayerToolsScreenLink.h"
 #include "ui/OfflineGoldPopUp.h"
 #include "ui/Palette.h"
+#include "ui/PanelBuild.h"
+#include "ui/PlayerToolsScreenLink.h"
+#include "ui/PopupBuild.h"
 #include "ui/SettingsScreenLink.h"
 #include "ui/ShopPage.h"
 #include "ui/Tab.h"
@@ -49,20 +50,6 @@ constexpr float RowWidth = 1020;
 
 using V = Vec2;
 
-// A button that runs its action after the press animation.
-Button* PressButton(GameObject* object, const std::string& sprite, std::function<void()> action) {
-  Button* button = UiBuild::MakeButton(object, sprite, nullptr);
-  object->AddComponent<BaseButton>()->completedAnimCallback = std::move(action);
-  return button;
-}
-
-Label* LeftText(GameObject* object, const std::string& text, float size, Color color = Palette::BodyText) {
-  Label* label = UiBuild::Text(object, text, size, color);
-  label->SetAlignment(Label::HorizontalAlign::Left);
-  label->SetWrap(false);
-  return label;
-}
-
 // ---- HUD ----------------------------------------------------------------------------------
 
 void BuildCounter(GameObject* hud, Menu* menu, bool relics) {
@@ -76,7 +63,7 @@ void BuildCounter(GameObject* hud, Menu* menu, bool relics) {
   UiBuild::Art(icon, relics ? "icons/relic" : "icons/coin", true)->SetRaycastTarget(false);
   GameObject* text =
       UiBuild::Place(relics ? "relicsText" : "coinText", pill, {0, 0.5f}, {0, 0.5f}, {118, 0}, {width - 140, 100});
-  Label* label = LeftText(text, "0", relics ? 56 : 64, Color::White());
+  Label* label = PanelBuild::LeftText(text, "0", relics ? 56 : 64, Color::White());
   auto* view = pill->AddComponent<MoneyView>();
   view->coinText = label;
   view->showRelics = relics;
@@ -105,14 +92,15 @@ void BuildLevelView(GameObject* hud) {
   fillImage->SetRaycastTarget(false);
   GameObject* bubble = UiBuild::Place("oxygenIcon", meter, {0, 1}, {0, 1}, {0, -2}, {126, 126});
   UiBuild::Art(bubble, "icons/oxygen", true)->SetRaycastTarget(false);
-  LeftText(UiBuild::Place("caption", meter, {0, 0}, {0, 0}, {130, 4}, {130, 60}), "Level", 42, Color::White());
+  PanelBuild::LeftText(UiBuild::Place("caption", meter, {0, 0}, {0, 0}, {130, 4}, {130, 60}), "Level", 42,
+                       Color::White());
 
   GameObject* levelText = UiBuild::Place("levelText", root, {0, 0}, {0, 0}, {262, 4}, {180, 60});
-  view->levelText = LeftText(levelText, "1", 46, Palette::HudLevelNumber);
+  view->levelText = PanelBuild::LeftText(levelText, "1", 46, Palette::HudLevelNumber);
 
   GameObject* levelUp = UiBuild::Place("levelUpButton", root, {0.5f, 0.5f}, {0.5f, 0.5f}, {0, 0}, {430, 140});
   Handle<LevelView> self(view);
-  PressButton(levelUp, "ui/button_green", [self] {
+  PopupBuild::PressButton(levelUp, "ui/button_green", [self] {
     if (self) self->OnLevelUpButtonClick();
   });
   GameObject* icon = UiBuild::Place("icon", levelUp, {0, 0.5f}, {0, 0.5f}, {24, 6}, {96, 96});
@@ -132,7 +120,7 @@ void BuildHud(GameObject* root, Menu* menu) {
   BuildCounter(hud, menu, true);
   BuildLevelView(hud);
   GameObject* settings = UiBuild::Place("settingButton", hud, {1, 1}, {1, 1}, {-24, -30}, {136, 136});
-  menu->settingButton = PressButton(settings, "icons/settings", [] {
+  menu->settingButton = PopupBuild::PressButton(settings, "icons/settings", [] {
     if (Menu::Instance()) Menu::Instance()->OnSettingButtonClick();
   });
   // The press animation runs the action; the menu does not listen to the button itself.
@@ -142,7 +130,7 @@ void BuildHud(GameObject* root, Menu* menu) {
 
 Button* RowButton(GameObject* row, const std::string& name, const std::string& sprite, std::function<void()> action) {
   GameObject* object = UiBuild::Place(name, row, {1, 0.5f}, {1, 0.5f}, {-24, -4}, {330, 170});
-  return PressButton(object, sprite, std::move(action));
+  return PopupBuild::PressButton(object, sprite, std::move(action));
 }
 
 GameObject* BuildTreeRow(GameObject* parent) {
@@ -158,12 +146,13 @@ GameObject* BuildTreeRow(GameObject* parent) {
   item->icon = UiBuild::Art(iconFrame, "", true);
   item->icon->SetRaycastTarget(false);
 
-  item->nameText = LeftText(UiBuild::Place("nameText", row, {0, 1}, {0, 1}, {232, -18}, {420, 64}), "", 50);
-  item->levelText = LeftText(UiBuild::Place("levelText", row, {0, 1}, {0, 1}, {232, -86}, {210, 56}), "", 42);
-  item->seedText =
-      LeftText(UiBuild::Place("seedText", row, {0, 1}, {0, 1}, {450, -86}, {200, 56}), "", 38, Palette::TreeSeedText);
-  item->dpsText = LeftText(UiBuild::Place("dpsText", row, {0, 1}, {0, 1}, {232, -148}, {420, 56}), "", 42,
-                           Palette::TreeProductionText);
+  item->nameText = PanelBuild::LeftText(UiBuild::Place("nameText", row, {0, 1}, {0, 1}, {232, -18}, {420, 64}), "", 50);
+  item->levelText =
+      PanelBuild::LeftText(UiBuild::Place("levelText", row, {0, 1}, {0, 1}, {232, -86}, {210, 56}), "", 42);
+  item->seedText = PanelBuild::LeftText(UiBuild::Place("seedText", row, {0, 1}, {0, 1}, {450, -86}, {200, 56}), "", 38,
+                                        Palette::TreeSeedText);
+  item->dpsText = PanelBuild::LeftText(UiBuild::Place("dpsText", row, {0, 1}, {0, 1}, {232, -148}, {420, 56}), "", 42,
+                                       Palette::TreeProductionText);
 
   Button* upgrade = RowButton(row, "upgradeButton", "ui/button_green", [self] {
     if (self) self->OnUpgrade();
@@ -217,28 +206,19 @@ GameObject* BuildTreeRow(GameObject* parent) {
 
 void BuildTreePanel(GameObject* panel) {
   GameObject* header = UiBuild::Place("header", panel, {0.5f, 1}, {0.5f, 1}, {0, -20}, {CanvasWidth - 40, 130});
-  LeftText(UiBuild::Place("title", header, {0, 0.5f}, {0, 0.5f}, {30, 0}, {500, 100}), "Tree shop", 64,
-           Palette::PanelTitle);
+  PanelBuild::LeftText(UiBuild::Place("title", header, {0, 0.5f}, {0, 0.5f}, {30, 0}, {500, 100}), "Tree shop", 64,
+                       Palette::PanelTitle);
   GameObject* toggle = UiBuild::Place("upgradeTypeButton", header, {1, 0.5f}, {1, 0.5f}, {-180, 0}, {220, 124});
   auto* typeButton = toggle->AddComponent<TreeUpgradeTypeButton>();
-  PressButton(toggle, "ui/button_orange", [] {
+  PopupBuild::PressButton(toggle, "ui/button_orange", [] {
     if (TreeUpgradeTypeButton::Instance()) TreeUpgradeTypeButton::Instance()->OnUpgradeTypeButtonClick();
   });
   typeButton->currentUpgradeTypeText = UiBuild::Caption(toggle, "X1", 60);
 
   // The list: a masked viewport with a content column of rows.
-  GameObject* viewport = GameObject::Create("treeList", panel);
-  viewport->Transform().SetAnchors({0, 0}, {1, 1});
-  viewport->Transform().SetSizeDelta({-40, -190});
-  viewport->Transform().SetAnchoredPosition({0, -75});
-  UiBuild::Solid(viewport, Color::White().WithAlpha(0.01f));
-  viewport->AddComponent<Mask>();
-  auto* scroll = viewport->AddComponent<ScrollRect>();
-  scroll->SetHorizontal(false);
-  scroll->SetVertical(true);
-  scroll->SetMovementType(ScrollRect::MovementType::Elastic);
-  GameObject* content = UiBuild::Place("content", viewport, {0.5f, 1}, {0.5f, 1}, {0, 0}, {CanvasWidth - 40, 0});
-  scroll->SetContent(content);
+  ScrollRect* scroll = UiBuild::ScrollColumn("treeList", panel, {-40, -190}, {0, -75}, CanvasWidth - 40);
+  GameObject* viewport = &scroll->Owner();
+  GameObject* content = scroll->Content();
 
   auto* manager = panel->AddComponent<TreeViewManager>();
   manager->content = content;
@@ -287,7 +267,7 @@ void BuildTabBar(GameObject* root, Menu* menu) {
 
   GameObject* close = UiBuild::Place("closeButton", container, {1, 1}, {1, 0.5f}, {-20, 0}, {130, 130});
   Handle<Tab> tabHandle(tab);
-  PressButton(close, "icons/close", [tabHandle] {
+  PopupBuild::PressButton(close, "icons/close", [tabHandle] {
     if (tabHandle) tabHandle->OnCloseButtonClick();
   });
   close->SetActive(false);
@@ -341,7 +321,7 @@ void BuildTabBar(GameObject* root, Menu* menu) {
 void BuildDoneButton(GameObject* root, Menu* menu) {
   // Rests below the screen edge; move mode lifts it by 146 units.
   GameObject* done = UiBuild::Place("doneButton", root, {0.5f, 0}, {0.5f, 0}, {0, -136}, {420, 132});
-  PressButton(done, "ui/button_green", [] {
+  PopupBuild::PressButton(done, "ui/button_green", [] {
     if (Menu::Instance()) Menu::Instance()->OnDoneButtonClick();
   });
   GameObject* icon = UiBuild::Place("icon", done, {0, 0.5f}, {0, 0.5f}, {30, 6}, {90, 90});

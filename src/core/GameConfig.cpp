@@ -26,20 +26,9 @@ GameConfig GameConfig::Load() {
 void GameConfig::ReadAsset(const nlohmann::json& asset) {
   if (!asset.is_object()) throw std::invalid_argument("the configuration asset is not a JSON object");
   GameConfig read = *this;  // all or nothing
-  ConfigJson::Read(asset, "gameBalancingUpgradesPricesMultiplayerForBoard",
-                   read.gameBalancingUpgradesPricesMultiplayerForBoard);
-  ConfigJson::Read(asset, "gameBalancingUpgradesPricesMultiplayer", read.gameBalancingUpgradesPricesMultiplayer);
-  ConfigJson::Read(asset, "gameBalancingUpgradesTimeMultiplayer", read.gameBalancingUpgradesTimeMultiplayer);
-  ConfigJson::Read(asset, "percentShowRatePopup", read.percentShowRatePopup);
-  ConfigJson::Read(asset, "stepRate", read.stepRate);
-  ConfigJson::Read(asset, "levelAllowShowPopupRate", read.levelAllowShowPopupRate);
-  ConfigJson::Read(asset, "levelAds", read.levelAds);
-  ConfigJson::Read(asset, "dayToSendNotification", read.dayToSendNotification);
-  ConfigJson::Read(asset, "dailyNotiValidTime", read.dailyNotiValidTime);
-  ConfigJson::Read(asset, "quitGameNotiValidTime", read.quitGameNotiValidTime);
+  RemoteValueConfig::ReadOverridable(asset, read);
   ConfigJson::Read(asset, "baseCriticalChance", read.baseCriticalChance);
   ConfigJson::Read(asset, "baseCriticalDamageChance", read.baseCriticalDamageChance);
-  ConfigJson::Read(asset, "delayTimeForShowInterstitial", read.delayTimeForShowInterstitial);
   ConfigJson::Read(asset, "timeOfflineEarning", read.timeOfflineEarning);
   ConfigJson::Read(asset, "exChangeCoinToRelics", read.exChangeCoinToRelics);
   ConfigJson::Read(asset, "storeListingUrl", read.storeListingUrl);

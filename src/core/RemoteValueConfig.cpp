@@ -4,7 +4,6 @@
 #include <stdexcept>
 #include <utility>
 
-#include "core/ConfigJson.h"
 #include "platform/resources/JsonDepth.h"
 
 std::optional<RemoteValueConfig> RemoteValueConfig::FromJson(const std::string& text) {
@@ -24,18 +23,7 @@ std::optional<RemoteValueConfig> RemoteValueConfig::FromJson(const std::string& 
   if (document.is_null()) return std::nullopt;
   if (!document.is_object()) throw std::invalid_argument("the remote configuration is not a JSON object");
   RemoteValueConfig config = current;
-  ConfigJson::Read(document, "gameBalancingUpgradesPricesMultiplayerForBoard",
-                   config.gameBalancingUpgradesPricesMultiplayerForBoard);
-  ConfigJson::Read(document, "gameBalancingUpgradesPricesMultiplayer", config.gameBalancingUpgradesPricesMultiplayer);
-  ConfigJson::Read(document, "gameBalancingUpgradesTimeMultiplayer", config.gameBalancingUpgradesTimeMultiplayer);
-  ConfigJson::Read(document, "percentShowRatePopup", config.percentShowRatePopup);
-  ConfigJson::Read(document, "stepRate", config.stepRate);
-  ConfigJson::Read(document, "levelAllowShowPopupRate", config.levelAllowShowPopupRate);
-  ConfigJson::Read(document, "levelAds", config.levelAds);
-  ConfigJson::Read(document, "dayToSendNotification", config.dayToSendNotification);
-  ConfigJson::Read(document, "dailyNotiValidTime", config.dailyNotiValidTime);
-  ConfigJson::Read(document, "quitGameNotiValidTime", config.quitGameNotiValidTime);
-  ConfigJson::Read(document, "delayTimeForShowInterstitial", config.delayTimeForShowInterstitial);
+  ReadOverridable(document, config);
   return config;
 }
 

@@ -7,6 +7,8 @@
 
 #include <nlohmann/json.hpp>
 
+#include "core/ConfigJson.h"
+
 class RemoteValueConfig {
  public:
   double gameBalancingUpgradesPricesMultiplayerForBoard = 0;
@@ -32,4 +34,23 @@ class RemoteValueConfig {
   std::string Refusal() const;
   // Compact JSON, members in field order; absent texts are null.
   std::string ToJson() const;
+
+  // Reads the eleven overridable members found in `document` into `record`: this record, or the
+  // shipped GameConfig, whose texts are plain strings. A wrongly typed member throws
+  // std::invalid_argument.
+  template <class Record>
+  static void ReadOverridable(const nlohmann::json& document, Record& record) {
+    ConfigJson::Read(document, "gameBalancingUpgradesPricesMultiplayerForBoard",
+                     record.gameBalancingUpgradesPricesMultiplayerForBoard);
+    ConfigJson::Read(document, "gameBalancingUpgradesPricesMultiplayer", record.gameBalancingUpgradesPricesMultiplayer);
+    ConfigJson::Read(document, "gameBalancingUpgradesTimeMultiplayer", record.gameBalancingUpgradesTimeMultiplayer);
+    ConfigJson::Read(document, "percentShowRatePopup", record.percentShowRatePopup);
+    ConfigJson::Read(document, "stepRate", record.stepRate);
+    ConfigJson::Read(document, "levelAllowShowPopupRate", record.levelAllowShowPopupRate);
+    ConfigJson::Read(document, "levelAds", record.levelAds);
+    ConfigJson::Read(document, "dayToSendNotification", record.dayToSendNotification);
+    ConfigJson::Read(document, "dailyNotiValidTime", record.dailyNotiValidTime);
+    ConfigJson::Read(document, "quitGameNotiValidTime", record.quitGameNotiValidTime);
+    ConfigJson::Read(document, "delayTimeForShowInterstitial", record.delayTimeForShowInterstitial);
+  }
 };

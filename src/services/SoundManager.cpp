@@ -188,9 +188,26 @@ void SoundManager::StopAndClear(AudioSource& channel) {
   channel.SetClip(nullptr);
 }
 
-void SoundManager::FadeOutAndStop(AudioSource& channel) {
+void SoundManager::StartBoosterLoop(AudioSource& channel, const std::shared_ptr<AudioClip>& clip, LoopFade& fade) {
+  if (!musicEnable) return;
+  // A stop still fading this channel out would silence the start at its midpoint.
+  fade.routine.Stop();
+  fade.stopping = false;
+  if (!channel.Clip()) channel.SetVolume(volSound);  // the stopped fade may have left it low
+  StartLoop(channel, clip, fade.routine);
+}
+
+void SoundManager::StopBoosterLoop(AudioSource& channel, LoopFade& fade) {
+  // Already on its way to silence: a fade-out started again would only delay the end.
+  if (fade.stopping && fade.routine.IsRunning()) return;
+  fade.routine.Stop();
+  fade.stopping = true;
   AudioSource* target = &channel;
-  StartRoutine(IEFadeInSound(target, 2, [target] { StopAndClear(*target); }));
+  LoopFade* stopped = &fade;
+  fade.routine = StartRoutine(IEFadeInSound(target, 2, [target, stopped] {
+    StopAndClear(*target);
+    stopped->stopping = false;
+  }));
 }
 
 void SoundManager::PlayBackgroundSoundDay() { StartLoop(backGroundSound, music_Background_Day, coFadeBackgroundSound); }
@@ -202,21 +219,23 @@ void SoundManager::StopMusicSound() {
   StopBoosterSound();
 }
 
-void SoundManager::PlayGoldRainSound() { StartLoop(rainBoosterAudioSource, booster_Rain_Active, coFadeBoosterSound); }
+void SoundManager::PlayGoldRainSound() { StartBoosterLoop(rainBoosterAudioSource, booster_Rain_Active, rainFade); }
 void SoundManager::PlayCriticalBoosterSound() {
-  StartLoop(criticalBoosterAudioSource, booster_Critical_Active, coFadeBoosterSound);
+  StartBoosterLoop(criticalBoosterAudioSource, booster_Critical_Active, criticalFade);
 }
 void SoundManager::PlayGhostFarmerSound() {
-  StartLoop(ghostFarmerBoosterAudioSource, booster_Ghost_Farmer_Active, coFadeBoosterSound);
+  StartBoosterLoop(ghostFarmerBoosterAudioSource, booster_Ghost_Farmer_Active, ghostFarmerFade);
 }
 
-void SoundManager::StopRainBooster() { FadeOutAndStop(rainBoosterAudioSource); }
-void SoundManager::StopGhostFarmerBooster() { FadeOutAndStop(ghostFarmerBoosterAudioSource); }
-void SoundManager::StopCriticalBooster() { FadeOutAndStop(criticalBoosterAudioSource); }
+void SoundManager::StopRainBooster() { StopBoosterLoop(rainBoosterAudioSource, rainFade); }
+void SoundManager::StopGhostFarmerBooster() { StopBoosterLoop(ghostFarmerBoosterAudioSource, ghostFarmerFade); }
+void SoundManager::StopCriticalBooster() { StopBoosterLoop(criticalBoosterAudioSource, criticalFade); }
 
 void SoundManager::StopBoosterSound() {
-  coFadeBoosterSound.Stop();
-  coFadeBoosterSound = RoutineHandle();
+  for (LoopFade* fade : {&rainFade, &ghostFarmerFade, &criticalFade}) {
+    fade->routine.Stop();
+    fade->stopping = false;
+  }
   StopAndClear(rainBoosterAudioSource);
   StopAndClear(ghostFarmerBoosterAudioSource);
   StopAndClear(criticalBoosterAudioSource);

@@ -2,7 +2,9 @@
 // The one owner of the game's audio: effect cues on one channel, the music loop and one loop per
 // booster on channels of their own. "SoundEnable" silences the cues, "MusicEnable" the music and
 // the booster loops. Restarts and stops go through a two-second fade that swaps or stops the clip
-// at its silent midpoint.
+// at its silent midpoint. Each booster channel has one fade at a time: a start or stop replaces
+// the fade still running on that channel (a stop leaves a stop already under way alone), so a
+// booster that fires while its last loop fades out plays, and no other channel's start cancels it.
 #include <functional>
 #include <memory>
 #include <string>
@@ -89,8 +91,14 @@ class SoundManager : public Component {
 
  private:
   Routine IELockTime(float time);
+  // A booster channel's one fade, and whether it is a stop that has not reached silence yet.
+  struct LoopFade {
+    RoutineHandle routine;
+    bool stopping = false;
+  };
   void StartLoop(AudioSource& channel, const std::shared_ptr<AudioClip>& clip, RoutineHandle& fade);
-  void FadeOutAndStop(AudioSource& channel);
+  void StartBoosterLoop(AudioSource& channel, const std::shared_ptr<AudioClip>& clip, LoopFade& fade);
+  void StopBoosterLoop(AudioSource& channel, LoopFade& fade);
   static void StopAndClear(AudioSource& channel);
   void LoadClips();
 
@@ -100,6 +108,6 @@ class SoundManager : public Component {
   bool timeLock = false;
   std::shared_ptr<AudioClip> currentAudioClick;
   RoutineHandle coFadeBackgroundSound;
-  RoutineHandle coFadeBoosterSound;
+  LoopFade rainFade, ghostFarmerFade, criticalFade;
   bool isInstance = false;
 };

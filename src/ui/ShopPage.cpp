@@ -2,7 +2,6 @@
 
 #include "platform/scene/GameObject.h"
 #include "platform/ui/Label.h"
-#include "platform/ui/Mask.h"
 #include "platform/ui/ScrollRect.h"
 #include "ui/Palette.h"
 #include "ui/UiBuild.h"
@@ -18,18 +17,9 @@ ShopPage* ShopPage::Build(GameObject* container) {
   title->SetAlignment(Label::HorizontalAlign::Left);
 
   // A masked viewport under the title with a content column that the sections extend.
-  GameObject* viewport = GameObject::Create("shopList", panel);
-  viewport->Transform().SetAnchors({0, 0}, {1, 1});
-  viewport->Transform().SetSizeDelta({-40, -(TitleBand + 20)});
-  viewport->Transform().SetAnchoredPosition({0, -(TitleBand - 20) / 2});
-  UiBuild::Solid(viewport, Color::White().WithAlpha(0.01f));
-  viewport->AddComponent<Mask>();
-  auto* scroll = viewport->AddComponent<ScrollRect>();
-  scroll->SetHorizontal(false);
-  scroll->SetVertical(true);
-  scroll->SetMovementType(ScrollRect::MovementType::Elastic);
-  GameObject* content = UiBuild::Place("content", viewport, {0.5f, 1}, {0.5f, 1}, {0, 0}, {SectionWidth, 0});
-  scroll->SetContent(content);
+  ScrollRect* scroll =
+      UiBuild::ScrollColumn("shopList", panel, {-40, -(TitleBand + 20)}, {0, -(TitleBand - 20) / 2}, SectionWidth);
+  GameObject* content = scroll->Content();
 
   auto* page = panel->AddComponent<ShopPage>();
   page->content = content;

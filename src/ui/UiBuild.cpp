@@ -11,6 +11,8 @@
 #include "platform/ui/Button.h"
 #include "platform/ui/Image.h"
 #include "platform/ui/Label.h"
+#include "platform/ui/Mask.h"
+#include "platform/ui/ScrollRect.h"
 
 namespace {
 struct Slice {
@@ -103,4 +105,20 @@ Button* UiBuild::MakeButton(GameObject* object, const std::string& sprite, std::
 Label* UiBuild::Caption(GameObject* object, const std::string& text, float size, Color color) {
   GameObject* caption = Fill("label", object);
   return Text(caption, text, size, color);
+}
+
+ScrollRect* UiBuild::ScrollColumn(const std::string& name, GameObject* parent, Vec2 sizeDelta, Vec2 position,
+                                  float contentWidth) {
+  GameObject* viewport = GameObject::Create(name, parent);
+  viewport->Transform().SetAnchors({0, 0}, {1, 1});
+  viewport->Transform().SetSizeDelta(sizeDelta);
+  viewport->Transform().SetAnchoredPosition(position);
+  Solid(viewport, Color::White().WithAlpha(0.01f));  // drags between the rows reach the scroll view
+  viewport->AddComponent<Mask>();
+  auto* scroll = viewport->AddComponent<ScrollRect>();
+  scroll->SetHorizontal(false);
+  scroll->SetVertical(true);
+  scroll->SetMovementType(ScrollRect::MovementType::Elastic);
+  scroll->SetContent(Place("content", viewport, {0.5f, 1}, {0.5f, 1}, {0, 0}, {contentWidth, 0}));
+  return scroll;
 }

@@ -12,6 +12,7 @@ class Button;
 class GameObject;
 class Image;
 class Label;
+class ScrollRect;
 
 class UiBuild {
  public:
@@ -31,4 +32,9 @@ class UiBuild {
   static Button* MakeButton(GameObject* object, const std::string& sprite, std::function<void()> onClick);
   // A label child filling the object.
   static Label* Caption(GameObject* object, const std::string& text, float size, Color color = Color::White());
+  // A masked viewport stretched over the parent less `sizeDelta`, moved by `position`, that scrolls
+  // its content column (`contentWidth` wide, hung from its top, named "content") up and down with
+  // elastic edges. The viewport is the scroll view's object.
+  static ScrollRect* ScrollColumn(const std::string& name, GameObject* parent, Vec2 sizeDelta, Vec2 position,
+                                  float contentWidth);
 };

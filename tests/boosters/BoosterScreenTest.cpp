@@ -252,6 +252,25 @@ TEST_F(BoosterLoopTest, AnEndStopsOnlyTheLoopsOfBoostersNoLongerActive) {
   EXPECT_TRUE(sound->ghostFarmerBoosterAudioSource.IsPlaying());
 }
 
+TEST_F(BoosterLoopTest, BoostersFiredAgainRightAfterTimeAwayAllHaveTheirLoops) {
+  const char* buttons[] = {"GoldRain/thisButton", "GhostFarmer/thisButton", "CriticalBoost/thisButton"};
+  for (const char* button : buttons) Press(button);
+  Play(1);
+  // Away past every period and recharge: all three end in one frame, their loops fade out.
+  Wall().Advance(600);
+  Frames(2);
+  for (const char* button : buttons) Press(button);
+  Play(2.5);
+  EXPECT_TRUE(sound->rainBoosterAudioSource.IsPlaying());
+  EXPECT_TRUE(sound->ghostFarmerBoosterAudioSource.IsPlaying());
+  EXPECT_TRUE(sound->criticalBoosterAudioSource.IsPlaying());
+  // Each loop fades out when its booster ends (ten seconds at level 1 for the longest).
+  Play(10);
+  EXPECT_FALSE(sound->rainBoosterAudioSource.IsPlaying());
+  EXPECT_FALSE(sound->ghostFarmerBoosterAudioSource.IsPlaying());
+  EXPECT_FALSE(sound->criticalBoosterAudioSource.IsPlaying());
+}
+
 TEST_F(BoosterLoopTest, WithMusicOffNoLoopStartsAndSwitchingItOnBringsBackTheActiveOnes) {
   sound->SetMusicEnable(false);
   Press("GhostFarmer/thisButton");

@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <vector>
 
 #include "core/SectionSettings.h"
 #include "platform/audio/AudioClip.h"
@@ -33,6 +34,7 @@ class SoundManagerTest : public ::testing::Test {
     sound->music_Background_Day = AudioClip::Make("music_Background_Day", 60);
     sound->booster_Rain_Active = AudioClip::Make("booster_Rain_Active", 10);
     sound->booster_Critical_Active = AudioClip::Make("booster_Critical_Active", 10);
+    sound->booster_Ghost_Farmer_Active = AudioClip::Make("booster_Ghost_Farmer_Active", 10);
     Frames(1);  // Start reads the switches
     return *sound;
   }
@@ -140,6 +142,67 @@ TEST_F(SoundManagerTest, MusicOffStopsBoosterLoopsAtOnceSoTheyRestartWithoutFade
   sound.PlayGoldRainSound();
   EXPECT_TRUE(sound.rainBoosterAudioSource.IsPlaying());  // at once, no fade
   EXPECT_EQ(sound.rainBoosterAudioSource.Volume(), 1.0f);
+}
+
+// Starts and stops of the booster loops, each after some frames, and what plays once the fades are
+// done: a loop plays exactly while its booster runs, whatever fade its channel was in.
+struct LoopCall {
+  int framesBefore;
+  void (SoundManager::*call)();
+};
+struct LoopCase {
+  const char* what;
+  std::vector<LoopCall> calls;
+  int framesAfter;
+  bool rainPlays, ghostFarmerPlays;
+};
+
+TEST_F(SoundManagerTest, EachBoosterLoopPlaysExactlyWhileItsBoosterRuns) {
+  const LoopCase cases[] = {
+      {"a start while the stop of a silent channel still fades",
+       {{0, &SoundManager::StopGhostFarmerBooster}, {30, &SoundManager::PlayGhostFarmerSound}},
+       130,
+       false,
+       true},
+      {"two loops started again while their stops fade out",
+       {{0, &SoundManager::PlayGoldRainSound},
+        {0, &SoundManager::PlayGhostFarmerSound},
+        {0, &SoundManager::StopRainBooster},
+        {0, &SoundManager::StopGhostFarmerBooster},
+        {20, &SoundManager::PlayGoldRainSound},
+        {0, &SoundManager::PlayGhostFarmerSound}},
+       130,
+       true,
+       true},
+      {"a stop during a restart's fade",
+       {{0, &SoundManager::PlayGoldRainSound},
+        {0, &SoundManager::PlayGoldRainSound},
+        {10, &SoundManager::StopRainBooster}},
+       130,
+       false,
+       false},
+      {"a second stop does not put off the end of the first",
+       {{0, &SoundManager::PlayGoldRainSound},
+        {0, &SoundManager::StopRainBooster},
+        {31, &SoundManager::StopRainBooster}},
+       31,
+       false,
+       false},
+  };
+  for (const LoopCase& loopCase : cases) {
+    SCOPED_TRACE(loopCase.what);
+    Engine::Instance().Reset();
+    SoundManager& sound = Make();
+    for (const LoopCall& step : loopCase.calls) {
+      Frames(step.framesBefore);
+      (sound.*step.call)();
+    }
+    Frames(loopCase.framesAfter);
+    EXPECT_EQ(sound.rainBoosterAudioSource.IsPlaying(), loopCase.rainPlays);
+    EXPECT_EQ(sound.ghostFarmerBoosterAudioSource.IsPlaying(), loopCase.ghostFarmerPlays);
+    for (const AudioSource* loop : {&sound.rainBoosterAudioSource, &sound.ghostFarmerBoosterAudioSource})
+      if (loop->IsPlaying()) EXPECT_EQ(loop->Volume(), 1.0f) << loop->Name();
+  }
 }
 
 TEST_F(SoundManagerTest, SecondManagerRemovesItselfAndCuesAreDumped) {

@@ -11,7 +11,6 @@
 #include <chrono>
 #include <filesystem>
 #include <fstream>
-#include <memory>
 #include <sstream>
 #include <string>
 #include <thread>
@@ -20,65 +19,13 @@
 
 #include "../../bench/FullBoard.h"
 #include "core/SectionSettings.h"
-#include "platform/automation/ScriptCommands.h"
-#include "platform/automation/StateDump.h"
-#include "platform/input/EventSystem.h"
 #include "platform/prefs/SqlitePreferences.h"
-#include "platform/scene/Engine.h"
-#include "platform/tween/TweenManager.h"
-#include "session/Bootstrap.h"
-#include "session/GameScene.h"
-#include "tutorial/TutorialManager.h"
 
 extern char** environ;
 
 namespace {
 
 namespace fs = std::filesystem;
-
-// The store on disk with its commits held back until Commit: building a large board one floor
-// at a time commits at every floor, which on a real disk would take the test minutes.
-class HeldCommits : public Preferences {
- public:
-  explicit HeldCommits(std::unique_ptr<SqlitePreferences> store) : store(std::move(store)) {}
-  std::string GetString(const std::string& key, const std::string& fallback = "") const override {
-    return store->GetString(key, fallback);
-  }
-  int32_t GetInt(const std::string& key, int32_t fallback = 0) const override { return store->GetInt(key, fallback); }
-  float GetFloat(const std::string& key, float fallback = 0.0f) const override {
-    return store->GetFloat(key, fallback);
-  }
-  void SetString(const std::string& key, const std::string& value) override { store->SetString(key, value); }
-  void SetInt(const std::string& key, int32_t value) override { store->SetInt(key, value); }
-  void SetFloat(const std::string& key, float value) override { store->SetFloat(key, value); }
-  bool HasKey(const std::string& key) const override { return store->HasKey(key); }
-  void DeleteKey(const std::string& key) override { store->DeleteKey(key); }
-  void DeleteAll() override { store->DeleteAll(); }
-  bool Flush(Durability) override { return true; }
-  bool FlushPrepared(Durability) override { return true; }
-  bool Commit() { return store->Flush(Durability::Full); }
-
- private:
-  std::unique_ptr<SqlitePreferences> store;
-};
-
-// A save made by the game's own classes: the tutorial done, `floors` floors open, every slot planted.
-void WriteBigSave(const fs::path& data, int floors) {
-  auto held = std::make_unique<HeldCommits>(SqlitePreferences::Open(data.string()));
-  HeldCommits* store = held.get();
-  Preferences::SetInstance(std::move(held));
-  TutorialManager::MarkFinishedInStore();
-  GameScene::Build();
-  FullBoard::Fill(floors);
-  Bootstrap::Instance()->SaveGame();
-  ASSERT_TRUE(store->Commit());
-  Engine::Instance().Reset();
-  TweenManager::Clear();
-  EventSystem::Reset();
-  StateDump::Clear();
-  ScriptCommands::Clear();
-  Preferences::SetInstance(nullptr);
-}
 
 using Rows = std::vector<std::tuple<std::string, std::string, std::string>>;
 
@@ -117,7 +64,7 @@ TEST(TerminationDuringLoadTest, ASigtermWhileABigSaveLoadsEndsTheGameAndLeavesTh
   fs::remove_all(folder);
   const fs::path data = folder / "data";
   fs::create_directories(data);
-  WriteBigSave(data, 1500);
+  FullBoard::WriteSave(data.string(), 1500);
   const Rows before = StoredRows(data / SqlitePreferences::FileName);
   const auto board = std::find_if(before.begin(), before.end(),
                                   [](const auto& row) { return std::get<0>(row) == SectionSettings::KEY_BoardData; });

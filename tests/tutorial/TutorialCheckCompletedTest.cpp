@@ -6,6 +6,7 @@
 
 #include <functional>
 #include <memory>
+#include <ostream>
 #include <string>
 
 #include "core/SectionSettings.h"
@@ -21,6 +22,9 @@ struct StartCase {
   std::function<void(Preferences&)> save;
   bool kept;
 };
+
+// How a case reads in the test list and in failures: "DoneStoredAsZero, save cleared".
+void PrintTo(const StartCase& c, std::ostream* out) { *out << c.name << (c.kept ? ", save kept" : ", save cleared"); }
 
 void Coins(Preferences& store) { store.SetString(SectionSettings::Key_Money, "1234"); }
 void Unfinished(Preferences& store) {
@@ -43,7 +47,9 @@ TEST_P(TutorialCheckCompletedTest, KeepsOrClearsTheSave) {
   TutorialCheckCompleted::Run();
   EXPECT_EQ(store.HasKey(SectionSettings::Key_Money), GetParam().kept);
   EXPECT_FALSE(SectionSettings::TermOfServiceShow()) << "the terms flag survives either way";
-  if (GetParam().kept) EXPECT_TRUE(SectionSettings::GetBool(TutorialManager::Tutorial_Done_Key, false));
+  if (GetParam().kept) {
+    EXPECT_TRUE(SectionSettings::GetBool(TutorialManager::Tutorial_Done_Key, false));
+  }
 }
 
 INSTANTIATE_TEST_SUITE_P(

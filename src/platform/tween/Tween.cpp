@@ -68,26 +68,13 @@ void Tween::ApplyProgress(float progress) { Apply(Easing::Evaluate(ease, progres
 
 void Tween::Goto(float elapsedSeconds) {
   if (!active) return;
-  elapsed = std::max(0.0f, elapsedSeconds);
-  if (elapsed < delay && !begun) return;
-  if (!begun) {
-    begun = true;
-    Begin();
-  }
-  const float played = std::max(0.0f, elapsed - delay);
-  const bool finite = loops != Endless;
-  const bool ended = finite && played >= duration * static_cast<float>(loops);
+  const std::optional<float> played = Reach(elapsedSeconds);
+  if (!played) return;
+  const bool ended = loops != Endless && *played >= duration * static_cast<float>(loops);
+  const Position at = Locate(*played, loops);
 
-  int loop = 0;
-  float progress = 1;
-  if (ended) {
-    loop = loops - 1;
-  } else if (duration > 0) {
-    loop = static_cast<int>(std::floor(played / duration));
-    progress = (played - static_cast<float>(loop) * duration) / duration;
-  }
   // Every loop left since the last step ends at its turning point and is announced.
-  const int finishedLoops = ended ? loops : loop;
+  const int finishedLoops = ended ? loops : at.loop;
   while (completedLoops < finishedLoops) {
     const bool leavingBackwards = loopType == LoopType::Yoyo && completedLoops % 2 == 1;
     ApplyProgress(leavingBackwards ? 0.0f : 1.0f);
@@ -102,9 +89,7 @@ void Tween::Goto(float elapsedSeconds) {
     if (active) Finish(true);
     return;
   }
-  const bool backwards = loopType == LoopType::Yoyo && loop % 2 == 1;
-  ApplyProgress(backwards ? 1 - progress : progress);
-  if (onUpdate) onUpdate();
+  Show(at);
 }
 
 void Tween::Kill(bool complete) {
@@ -112,10 +97,7 @@ void Tween::Kill(bool complete) {
   if (complete && TargetAlive()) {
     if (loops == Endless) {
       // An endless tween completes at the end of the loop it is in.
-      if (!begun) {
-        begun = true;
-        Begin();
-      }
+      BeginOnce();
       ApplyProgress(loopType == LoopType::Yoyo && completedLoops % 2 == 1 ? 0.0f : 1.0f);
       Finish(true);
       return;
@@ -136,23 +118,31 @@ void Tween::Finish(bool runCallback) {
 }
 
 void Tween::Place(float elapsedSeconds) {
+  if (const std::optional<float> played = Reach(elapsedSeconds)) Show(Locate(*played, loops == Endless ? 1 : loops));
+}
+
+void Tween::BeginOnce() {
+  if (begun) return;
+  begun = true;
+  Begin();
+}
+
+std::optional<float> Tween::Reach(float elapsedSeconds) {
   elapsed = std::max(0.0f, elapsedSeconds);
-  if (elapsed < delay && !begun) return;
-  if (!begun) {
-    begun = true;
-    Begin();
-  }
-  const float played = std::max(0.0f, elapsed - delay);
-  int loop = 0;
-  float progress = 1;
-  const int count = loops == Endless ? 1 : loops;
-  if (played >= duration * static_cast<float>(count)) {
-    loop = count - 1;
-  } else if (duration > 0) {
-    loop = static_cast<int>(std::floor(played / duration));
-    progress = (played - static_cast<float>(loop) * duration) / duration;
-  }
-  const bool backwards = loopType == LoopType::Yoyo && loop % 2 == 1;
-  ApplyProgress(backwards ? 1 - progress : progress);
+  if (elapsed < delay && !begun) return std::nullopt;
+  BeginOnce();
+  return std::max(0.0f, elapsed - delay);
+}
+
+Tween::Position Tween::Locate(float played, int count) const {
+  if (count != Endless && played >= duration * static_cast<float>(count)) return {count - 1, 1};
+  if (duration <= 0) return {};
+  const int loop = static_cast<int>(std::floor(played / duration));
+  return {loop, (played - static_cast<float>(loop) * duration) / duration};
+}
+
+void Tween::Show(Position at) {
+  const bool backwards = loopType == LoopType::Yoyo && at.loop % 2 == 1;
+  ApplyProgress(backwards ? 1 - at.progress : at.progress);
   if (onUpdate) onUpdate();
 }

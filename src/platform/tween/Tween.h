@@ -8,6 +8,7 @@
 #include <functional>
 #include <limits>
 #include <memory>
+#include <optional>
 #include <string>
 
 #include "platform/scene/Handle.h"
@@ -81,9 +82,23 @@ class Tween : public std::enable_shared_from_this<Tween> {
 
  private:
   friend class Sequence;
+  // A loop and the part of it played (0..1).
+  struct Position {
+    int loop = 0;
+    float progress = 1;
+  };
+
   void Finish(bool runCallback);
   // Inside a sequence: places the tween at `elapsedSeconds` (delay included) without callbacks.
   void Place(float elapsedSeconds);
+  void BeginOnce();
+  // Moves to `elapsedSeconds` (delay included) and begins once past the first delay: the seconds
+  // played since the delay, none while still in it.
+  std::optional<float> Reach(float elapsedSeconds);
+  // Where `played` seconds fall; past `count` loops (unless Endless) the end of the last one.
+  Position Locate(float played, int count) const;
+  // Applies a position, a yo-yo's odd loops on their way back, and announces the step.
+  void Show(Position at);
   void RunCompleteCallback() {
     if (onComplete) onComplete();
   }
