@@ -66,8 +66,9 @@ jump=$(awk -v f="$framed" 'BEGIN { print 60 - f }')
 } > "$work/session.script"
 
 export SDL_VIDEODRIVER=offscreen SDL_AUDIODRIVER=dummy
-# A small quarantine: freed memory the sanitizer holds back would read as growth.
-export ASAN_OPTIONS="${ASAN_OPTIONS:-quarantine_size_mb=8:detect_leaks=0}"
+# A small quarantine, whatever else the caller set: freed memory the sanitizer holds back would
+# read as growth (the last value of an option wins).
+export ASAN_OPTIONS="${ASAN_OPTIONS:-detect_leaks=0}:quarantine_size_mb=8"
 "$build/oxygrove" --headless --data-dir "$work/data" --script "$work/session.script" > "$work/log.txt" 2>&1 &
 game=$!
 
