@@ -294,6 +294,9 @@ Finding OpenFile(const std::string& filePath, Candidate* candidate) {
   if (!hasTable) Execute(database, "PRAGMA page_size=16384");
   code = Execute(database, "PRAGMA journal_mode=WAL");
   if (code != SQLITE_OK) return FromSqliteError(database, code, "cannot switch to WAL");
+  // Pages a save frees (the old copy of a large document) are not zeroed and logged again: with
+  // secure_delete on, as some builds of SQLite have it, a save logged the document twice.
+  Execute(database, "PRAGMA secure_delete=OFF");
   found = QuarantineRows(database, badRows, UtcTime());
   if (found.verdict != Verdict::Usable) return found;
   if (!hasTable) {
