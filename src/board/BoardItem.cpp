@@ -99,6 +99,41 @@ std::shared_ptr<AbstractPersistentData> BoardItem::GetPersistentData() {
   return record;
 }
 
+void BoardItem::WriteRecordText(RecordTextWriter& out) const {
+  out.BeginObject();
+  out.Member(PersistentFields::TypeMember);
+  out.String(PersistentData::Type);
+  out.Member("key");
+  out.String(Key());
+  out.Member("unlocked");
+  out.Bool(unLocked);
+  out.Member("slots");
+  // The record's map of slots lists them in the order of their keys, the last slot of a key
+  // kept; the slots are most often in that order already.
+  out.BeginObject();
+  if (SlotKeysAscend()) {
+    for (const auto& slot : slots) {
+      out.Member(slot.Key());
+      slot.WriteRecordText(out);
+    }
+  } else {
+    std::map<std::string, const BoardItemSlot*> ordered;
+    for (const auto& slot : slots) ordered[slot.Key()] = &slot;
+    for (const auto& [key, slot] : ordered) {
+      out.Member(key);
+      slot->WriteRecordText(out);
+    }
+  }
+  out.EndObject();
+  out.EndObject();
+}
+
+bool BoardItem::SlotKeysAscend() const {
+  for (size_t i = 1; i < slots.size(); ++i)
+    if (!(slots[i - 1].Key() < slots[i].Key())) return false;
+  return true;
+}
+
 void BoardItem::BindPersistentData(std::shared_ptr<AbstractPersistentData> data) {
   auto record = AbstractPersistentData::Cast<PersistentData>(data);
   try {

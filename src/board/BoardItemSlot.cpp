@@ -22,6 +22,20 @@ std::shared_ptr<AbstractPersistentData> BoardItemSlot::GetPersistentData() const
   return record;
 }
 
+void BoardItemSlot::WriteRecordText(RecordTextWriter& out) const {
+  out.BeginObject();
+  out.Member(PersistentFields::TypeMember);
+  out.String(PersistentData::Type);
+  out.Member("plantTree");
+  out.BeginObject();
+  if (!Looked()) {
+    out.Member(plantTree->tree->idString);
+    plantTree->WriteRecordText(out);
+  }
+  out.EndObject();
+  out.EndObject();
+}
+
 bool BoardItemSlot::IsRecordOf(const AbstractPersistentData* data) const {
   const auto* record = dynamic_cast<const PersistentData*>(data);
   if (!record) return false;

@@ -158,7 +158,7 @@ void BoardManager::Save() {
     BoardItem& floor = *boardItems[i];
     BoardItem::RecordState state = floor.CurrentRecordState();
     if (RecordIsCurrent(i, state)) continue;
-    storage->Set(floor.Key(), floor.GetPersistentData());
+    StoreRecordText(floor);
     savedStates[i] = state;
   }
   storage->Save();
@@ -176,6 +176,15 @@ bool BoardManager::RecordIsCurrent(size_t index, const BoardItem::RecordState& s
   return true;
 }
 
+void BoardManager::StoreRecordText(const BoardItem& floor) {
+  // Printed straight from the floor into one reused buffer: a save of every floor makes no
+  // record objects.
+  recordText.clear();
+  RecordTextWriter out(recordText);
+  floor.WriteRecordText(out);
+  storage->SetText(floor.Key(), recordText);
+}
+
 void BoardManager::PrepareSave(size_t budget) {
   savedStates.resize(boardItems.size());
   for (size_t made = 0; made < budget && preparedUpTo < boardItems.size(); ++preparedUpTo) {
@@ -184,7 +193,11 @@ void BoardManager::PrepareSave(size_t budget) {
     const BoardItem::RecordState state = floor.CurrentRecordState();
     ++made;
     if (RecordIsCurrent(preparedUpTo, state)) continue;
-    storage->Set(floor.Key(), floor.GetPersistentData());
+    try {
+      StoreRecordText(floor);
+    } catch (const std::exception&) {
+      continue;  // a record that cannot be written fails the save itself, which reports it
+    }
     savedStates[preparedUpTo] = state;
   }
   try {

@@ -76,6 +76,8 @@ class BoardManager {
   // Whether floor `index`'s record in the store is what it would write in `state`; a floor not
   // saved this run is compared with its stored record, and noted as saved when it matches.
   bool RecordIsCurrent(size_t index, const BoardItem::RecordState& state);
+  // Hands the floor's record to the storage as text; throws when it cannot be written.
+  void StoreRecordText(const BoardItem& floor);
   void RegisterAutomation();
   void UnregisterAutomation();
 
@@ -86,6 +88,7 @@ class BoardManager {
   // with its stored record this run.
   std::vector<std::optional<BoardItem::RecordState>> savedStates;
   size_t preparedUpTo = 0;  // the floors below have a record made since the load
+  std::string recordText;   // the floor record being stored
   NewFloorHandler newFloorHandler;
   DragSettleHandler dragSettleHandler;
   GameController& wallet;

@@ -34,6 +34,17 @@ std::shared_ptr<AbstractPersistentData> PlantTree::GetPersistentData() const {
   return record;
 }
 
+void PlantTree::WriteRecordText(RecordTextWriter& out) const {
+  out.BeginObject();
+  out.Member(PersistentFields::TypeMember);
+  out.String(PersistentData::Type);
+  out.Member("seed");
+  out.Integer(seed);
+  out.Member("bug");
+  out.Bool(bug);
+  out.EndObject();
+}
+
 bool PlantTree::IsRecordOf(const AbstractPersistentData* data) const {
   const auto* record = dynamic_cast<const PersistentData*>(data);
   return record && record->seed == seed && record->bug == bug;
