@@ -100,32 +100,26 @@ std::shared_ptr<AbstractPersistentData> BoardItem::GetPersistentData() {
 }
 
 void BoardItem::WriteRecordText(RecordTextWriter& out) const {
-  out.BeginObject();
-  out.Member(PersistentFields::TypeMember);
-  out.String(PersistentData::Type);
-  out.Member("key");
+  static const std::string opening = RecordTextWriter::RecordOpening(PersistentData::Type, "key");
+  out.Raw(opening);
   out.String(Key());
-  out.Member("unlocked");
-  out.Bool(unLocked);
-  out.Member("slots");
+  out.Raw(unLocked ? ",\"unlocked\":true,\"slots\":{" : ",\"unlocked\":false,\"slots\":{");
   // The record's map of slots lists them in the order of their keys, the last slot of a key
   // kept; the slots are most often in that order already.
-  out.BeginObject();
+  auto writeSlot = [&](const std::string& key, const BoardItemSlot& slot, bool first) {
+    if (!first) out.Raw(",");
+    out.String(key);
+    out.Raw(":");
+    slot.WriteRecordText(out);
+  };
   if (SlotKeysAscend()) {
-    for (const auto& slot : slots) {
-      out.Member(slot.Key());
-      slot.WriteRecordText(out);
-    }
+    for (size_t i = 0; i < slots.size(); ++i) writeSlot(slots[i].Key(), slots[i], i == 0);
   } else {
     std::map<std::string, const BoardItemSlot*> ordered;
     for (const auto& slot : slots) ordered[slot.Key()] = &slot;
-    for (const auto& [key, slot] : ordered) {
-      out.Member(key);
-      slot->WriteRecordText(out);
-    }
+    for (const auto& [key, slot] : ordered) writeSlot(key, *slot, key == ordered.begin()->first);
   }
-  out.EndObject();
-  out.EndObject();
+  out.Raw("}}");
 }
 
 bool BoardItem::SlotKeysAscend() const {

@@ -23,17 +23,15 @@ std::shared_ptr<AbstractPersistentData> BoardItemSlot::GetPersistentData() const
 }
 
 void BoardItemSlot::WriteRecordText(RecordTextWriter& out) const {
-  out.BeginObject();
-  out.Member(PersistentFields::TypeMember);
-  out.String(PersistentData::Type);
-  out.Member("plantTree");
+  static const std::string opening = RecordTextWriter::RecordOpening(PersistentData::Type, "plantTree");
+  out.Raw(opening);
   out.BeginObject();
   if (!Looked()) {
-    out.Member(plantTree->tree->idString);
+    out.String(plantTree->tree->idString);
+    out.Raw(":");
     plantTree->WriteRecordText(out);
   }
-  out.EndObject();
-  out.EndObject();
+  out.Raw("}}");
 }
 
 bool BoardItemSlot::IsRecordOf(const AbstractPersistentData* data) const {

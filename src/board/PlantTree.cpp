@@ -35,14 +35,10 @@ std::shared_ptr<AbstractPersistentData> PlantTree::GetPersistentData() const {
 }
 
 void PlantTree::WriteRecordText(RecordTextWriter& out) const {
-  out.BeginObject();
-  out.Member(PersistentFields::TypeMember);
-  out.String(PersistentData::Type);
-  out.Member("seed");
+  static const std::string opening = RecordTextWriter::RecordOpening(PersistentData::Type, "seed");
+  out.Raw(opening);
   out.Integer(seed);
-  out.Member("bug");
-  out.Bool(bug);
-  out.EndObject();
+  out.Raw(bug ? ",\"bug\":true}" : ",\"bug\":false}");
 }
 
 bool PlantTree::IsRecordOf(const AbstractPersistentData* data) const {

@@ -19,7 +19,6 @@ void RecordDocumentText::MarkStored(const DataMap& records) {
   pieces.clear();
   changed.clear();
   unmade.clear();
-  textOnly.clear();
   for (const auto& entry : records) unmade.insert(unmade.end(), entry.first);
   allChanged = false;
   textChanged = false;
@@ -29,9 +28,10 @@ bool RecordDocumentText::MakePiece(const std::string& key, const DataMap& record
   auto found = records.find(key);
   if (found == records.end()) return pieces.erase(key) > 0;
   std::string text = Piece(key, found->second.get());  // throws before anything changes
-  std::string& piece = pieces[key];
-  if (piece == text) return false;
-  piece = std::move(text);
+  KeptPiece& piece = pieces[key];
+  piece.fromText = false;
+  if (piece.text == text) return false;
+  piece.text = std::move(text);
   return true;
 }
 
@@ -41,7 +41,7 @@ size_t RecordDocumentText::MakeChanged(const DataMap& records, size_t budget) {
     for (const auto& entry : records) changed.insert(changed.end(), entry.first);
     // A piece given as text has no record to make it from: it stays as it is.
     for (const auto& entry : pieces)
-      if (!textOnly.contains(entry.first)) changed.insert(entry.first);
+      if (!entry.second.fromText) changed.insert(entry.first);
     unmade.clear();
     allChanged = false;
   }
@@ -88,23 +88,23 @@ bool RecordDocumentText::SetText(const std::string& key, std::string_view record
   // A record set before its stored piece was made counts as changed either way.
   const bool stored = unmade.erase(key) > 0;
   changed.erase(key);
-  textOnly.insert(key);
-  std::string& piece = pieces[key];
-  const bool differs = piece != scratch;
-  if (differs) piece.swap(scratch);
+  KeptPiece& piece = pieces[key];
+  piece.fromText = true;
+  const bool differs = piece.text != scratch;
+  if (differs) piece.text.swap(scratch);
   textChanged |= differs || stored;
   return differs;
 }
 
 const std::string& RecordDocumentText::Text() {
   size_t length = 2;
-  for (const auto& [key, piece] : pieces) length += piece.size() + 1;
+  for (const auto& [key, piece] : pieces) length += piece.text.size() + 1;
   document.clear();
   document.reserve(length);
   document += '{';
   for (const auto& [key, piece] : pieces) {
     if (document.size() > 1) document += ',';
-    document += piece;
+    document += piece.text;
   }
   document += '}';
   return document;

@@ -17,10 +17,7 @@ class RecordDocumentText {
   using DataMap = std::map<std::string, std::shared_ptr<AbstractPersistentData>>;
 
   // The record under `key` was set or removed.
-  void MarkChanged(const std::string& key) {
-    changed.insert(key);
-    textOnly.erase(key);
-  }
+  void MarkChanged(const std::string& key) { changed.insert(key); }
   // The record under `key` is now the one whose compact text is `record` (printed by its owner,
   // byte for byte what PersistentFields prints), and no record object holds it: its piece is
   // kept as given until the key is set again. Says whether the piece changed.
@@ -55,12 +52,15 @@ class RecordDocumentText {
   size_t MakeChanged(const DataMap& records, size_t budget);
   size_t MakeStored(const DataMap& records, size_t budget);
 
-  std::map<std::string, std::string> pieces;  // key -> "\"key\":{...}"
+  struct KeptPiece {
+    std::string text;       // "\"key\":{...}"
+    bool fromText = false;  // given as text (SetText), with no record behind it
+  };
+  std::map<std::string, KeptPiece> pieces;
   std::set<std::string> changed;
-  std::set<std::string> unmade;    // records as stored whose piece is not made yet
-  std::set<std::string> textOnly;  // pieces given as text, with no record behind them
-  std::string scratch;             // the piece being set as text
-  std::string document;            // the last Text()
-  bool allChanged = true;          // nothing serialised yet
-  bool textChanged = false;        // a piece changed since the last Update
+  std::set<std::string> unmade;  // records as stored whose piece is not made yet
+  std::string scratch;           // the piece being set as text
+  std::string document;          // the last Text()
+  bool allChanged = true;        // nothing serialised yet
+  bool textChanged = false;      // a piece changed since the last Update
 };
