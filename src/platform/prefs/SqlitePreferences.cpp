@@ -446,7 +446,15 @@ float SqlitePreferences::GetFloat(const std::string& key, float defaultValue) co
   return Get<float>(key, defaultValue);
 }
 
-void SqlitePreferences::SetString(const std::string& key, const std::string& value) { Set(key, value); }
+void SqlitePreferences::SetString(const std::string& key, const std::string& value) {
+  std::lock_guard lock(stateMutex);
+  // Copied into the text held before, when there is one: a large document written again at
+  // each save reuses its memory.
+  Value& held = values[key];
+  if (auto* text = std::get_if<std::string>(&held)) text->assign(value);
+  else held = value;
+  MarkChanged(key);
+}
 void SqlitePreferences::SetInt(const std::string& key, int32_t value) { Set(key, value); }
 
 void SqlitePreferences::SetFloat(const std::string& key, float value) {
