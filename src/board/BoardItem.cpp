@@ -84,6 +84,15 @@ bool BoardItem::IsRecordOf(const AbstractPersistentData* data) const {
   const auto* record = dynamic_cast<const PersistentData*>(data);
   if (!record || record->unlocked != unLocked || record->slots.size() != slots.size() || record->key != Key())
     return false;
+  if (SlotKeysAscend()) {
+    // The record lists its slots in key order too: compared side by side, with no look-up.
+    auto member = record->slots.begin();
+    for (const auto& slot : slots) {
+      if (member->first != slot.Key() || !slot.IsRecordOf(member->second.get())) return false;
+      ++member;
+    }
+    return true;
+  }
   for (const auto& slot : slots) {
     auto found = record->slots.find(slot.Key());
     if (found == record->slots.end() || !slot.IsRecordOf(found->second.get())) return false;
