@@ -42,6 +42,12 @@ class BoardManagerTest : public EconomyTestWorld {
     return Board();
   }
   Tree& Type(int index) { return *TreeManager::Instance()->Trees()[index]; }
+  // The type, planted once (its first generation is on the board).
+  Tree& PlantedType(int index) {
+    Tree& type = Type(index);
+    type.Plant();
+    return type;
+  }
   BoardItemSlot& SlotAt(int floor, int slot) { return Board().BoardItems()[floor]->Slots()[slot]; }
   // Grown oaks in the slots given as {floor, slot}, saved.
   void PlantOaksAndSave(std::initializer_list<std::pair<int, int>> places) {
@@ -383,10 +389,8 @@ TEST_F(BoardManagerTest, SellingFallsBackToTheTreesLeftOnTheBoard) {
 // Floors save their records as text printed straight from them: byte for byte what the record
 // objects print, and a stored document reads back to the same board.
 TEST_F(BoardManagerTest, AFloorPrintsTheTextOfTheRecordItWouldMake) {
-  Tree& oak = Type(0);
-  Tree& pine = Type(2);
-  oak.Plant();
-  pine.Plant();
+  Tree& oak = PlantedType(0);
+  Tree& pine = PlantedType(2);
   struct Case {
     const char* name;
     std::function<void(BoardItem&)> shape;
@@ -430,10 +434,8 @@ TEST_F(BoardManagerTest, AFloorPrintsTheTextOfTheRecordItWouldMake) {
 // Every floor changed, saved, then the board started again: the same floors, and the stored
 // document is the one the record objects print.
 TEST_F(BoardManagerTest, ASaveOfEveryFloorChangedReadsBackTheSameBoard) {
-  Tree& oak = Type(0);
-  Tree& pine = Type(2);
-  oak.Plant();
-  pine.Plant();
+  Tree& oak = PlantedType(0);
+  Tree& pine = PlantedType(2);
   for (int i = 0; i < 2; ++i) Board().CreateNewBoardItem();  // the most floors level 0 keeps
   Board().Save();
   const auto& floors = Board().BoardItems();
@@ -463,9 +465,7 @@ TEST_F(BoardManagerTest, ASaveOfEveryFloorChangedReadsBackTheSameBoard) {
 // its record describes is not written again, one it does not is, and records under keys that
 // are not a floor's (or past the last floor) stay in the document as they were.
 TEST_F(BoardManagerTest, TheFirstSaveAfterAStartWritesOnlyTheFloorsTheirRecordsDoNotDescribe) {
-  Tree& oak = Type(0);
-  oak.Plant();
-  SlotAt(1, 2).AddTree(std::make_shared<PlantTree>(&oak, 1));
+  SlotAt(1, 2).AddTree(std::make_shared<PlantTree>(&PlantedType(0), 1));
   Board().Save();
   auto document = PersistentFields::Json::parse(prefs->GetString(SectionSettings::KEY_BoardData));
   const auto floorOne = document.at("1");
