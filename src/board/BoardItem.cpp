@@ -84,6 +84,15 @@ bool BoardItem::IsRecordOf(const AbstractPersistentData* data) const {
   const auto* record = dynamic_cast<const PersistentData*>(data);
   if (!record || record->unlocked != unLocked || record->slots.size() != slots.size() || record->key != Key())
     return false;
+  if (SlotKeysAscend()) {
+    // The record lists its slots in key order too: compared side by side, with no look-up.
+    auto member = record->slots.begin();
+    for (const auto& slot : slots) {
+      if (member->first != slot.Key() || !slot.IsRecordOf(member->second.get())) return false;
+      ++member;
+    }
+    return true;
+  }
   for (const auto& slot : slots) {
     auto found = record->slots.find(slot.Key());
     if (found == record->slots.end() || !slot.IsRecordOf(found->second.get())) return false;
@@ -97,6 +106,35 @@ std::shared_ptr<AbstractPersistentData> BoardItem::GetPersistentData() {
   record->unlocked = unLocked;
   for (const auto& slot : slots) record->slots[slot.Key()] = slot.GetPersistentData();
   return record;
+}
+
+void BoardItem::WriteRecordText(RecordTextWriter& out) const {
+  static const std::string opening = RecordTextWriter::RecordOpening(PersistentData::Type, "key");
+  out.Raw(opening);
+  out.String(Key());
+  out.Raw(unLocked ? ",\"unlocked\":true,\"slots\":{" : ",\"unlocked\":false,\"slots\":{");
+  // The record's map of slots lists them in the order of their keys, the last slot of a key
+  // kept; the slots are most often in that order already.
+  auto writeSlot = [&](const std::string& key, const BoardItemSlot& slot, bool first) {
+    if (!first) out.Raw(",");
+    out.String(key);
+    out.Raw(":");
+    slot.WriteRecordText(out);
+  };
+  if (SlotKeysAscend()) {
+    for (size_t i = 0; i < slots.size(); ++i) writeSlot(slots[i].Key(), slots[i], i == 0);
+  } else {
+    std::map<std::string, const BoardItemSlot*> ordered;
+    for (const auto& slot : slots) ordered[slot.Key()] = &slot;
+    for (const auto& [key, slot] : ordered) writeSlot(key, *slot, key == ordered.begin()->first);
+  }
+  out.Raw("}}");
+}
+
+bool BoardItem::SlotKeysAscend() const {
+  for (size_t i = 1; i < slots.size(); ++i)
+    if (!(slots[i - 1].Key() < slots[i].Key())) return false;
+  return true;
 }
 
 void BoardItem::BindPersistentData(std::shared_ptr<AbstractPersistentData> data) {

@@ -76,9 +76,16 @@ class BoardItem : public IDataPersistent {
   // Whether `record` is the record GetPersistentData would make now.
   bool IsRecordOf(const AbstractPersistentData* record) const;
   std::shared_ptr<AbstractPersistentData> GetPersistentData() override;
+  // Prints the record GetPersistentData would make, byte for byte as PersistentFields prints it,
+  // straight from the floor: a save makes no record objects. Throws PersistentDataError on a
+  // text that is not UTF-8.
+  void WriteRecordText(RecordTextWriter& out) const;
   void BindPersistentData(std::shared_ptr<AbstractPersistentData> data) override;
 
  private:
+  // Whether the slots' keys are in their text order, each once.
+  bool SlotKeysAscend() const;
+
   int index;
   bool unLocked;
   std::vector<BoardItemSlot> slots;

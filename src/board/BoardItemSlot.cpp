@@ -22,6 +22,18 @@ std::shared_ptr<AbstractPersistentData> BoardItemSlot::GetPersistentData() const
   return record;
 }
 
+void BoardItemSlot::WriteRecordText(RecordTextWriter& out) const {
+  static const std::string opening = RecordTextWriter::RecordOpening(PersistentData::Type, "plantTree");
+  out.Raw(opening);
+  out.BeginObject();
+  if (!Looked()) {
+    out.String(plantTree->tree->idString);
+    out.Raw(":");
+    plantTree->WriteRecordText(out);
+  }
+  out.Raw("}}");
+}
+
 bool BoardItemSlot::IsRecordOf(const AbstractPersistentData* data) const {
   const auto* record = dynamic_cast<const PersistentData*>(data);
   if (!record) return false;

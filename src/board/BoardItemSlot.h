@@ -42,6 +42,8 @@ class BoardItemSlot {
   void ChangedIndex(const std::string& newIndex);
 
   std::shared_ptr<AbstractPersistentData> GetPersistentData() const;
+  // Prints the record GetPersistentData would make, byte for byte, with no record made.
+  void WriteRecordText(RecordTextWriter& out) const;
   // Whether `record` is the record GetPersistentData would make now.
   bool IsRecordOf(const AbstractPersistentData* record) const;
   // The planted tree's type is looked up in `catalogue`; without one the tree has no type.

@@ -1,6 +1,8 @@
 #include "board/BoardManager.h"
 
 #include <algorithm>
+#include <charconv>
+#include <utility>
 
 #include "core/GameController.h"
 #include "core/SavePoint.h"
@@ -53,6 +55,7 @@ void BoardManager::Load() {
   boardItems.clear();
   savedStates.clear();
   preparedUpTo = 0;
+  storedRecordsCompared = false;
   int count = boardData->currentBoardCount;
   for (int i = 0; i < count; ++i) {
     auto floor = std::make_unique<BoardItem>(i, this);
@@ -154,16 +157,39 @@ void BoardManager::SettleDraggedTree() const {
 
 void BoardManager::Save() {
   savedStates.resize(boardItems.size());
+  CompareWithStoredRecords();
   for (size_t i = 0; i < boardItems.size(); ++i) {
     BoardItem& floor = *boardItems[i];
     BoardItem::RecordState state = floor.CurrentRecordState();
-    if (RecordIsCurrent(i, state)) continue;
-    storage->Set(floor.Key(), floor.GetPersistentData());
+    // Every floor not saved this run was compared with its stored record just above.
+    if (savedStates[i] && *savedStates[i] == state) continue;
+    StoreRecordText(floor);
     savedStates[i] = state;
   }
   storage->Save();
   // Committed by the save that called us, in the same transaction as everything else.
   boardData->Write();
+}
+
+void BoardManager::CompareWithStoredRecords() {
+  if (storedRecordsCompared) return;
+  storedRecordsCompared = true;
+  // One pass over the stored records, rather than a look-up for each floor.
+  for (const auto& [key, record] : std::as_const(*storage).Data()) {
+    const std::optional<size_t> index = FloorIndexOf(key);
+    if (!index || *index >= boardItems.size() || savedStates[*index]) continue;
+    const BoardItem& floor = *boardItems[*index];
+    if (floor.IsRecordOf(record.get())) savedStates[*index] = floor.CurrentRecordState();
+  }
+}
+
+std::optional<size_t> BoardManager::FloorIndexOf(const std::string& key) {
+  // A floor's key is its index in decimal, with no sign and no leading zero.
+  if (key.empty() || (key.size() > 1 && key[0] == '0')) return std::nullopt;
+  size_t index = 0;
+  const auto [end, error] = std::from_chars(key.data(), key.data() + key.size(), index);
+  if (error != std::errc() || end != key.data() + key.size()) return std::nullopt;
+  return index;
 }
 
 bool BoardManager::RecordIsCurrent(size_t index, const BoardItem::RecordState& state) {
@@ -176,6 +202,15 @@ bool BoardManager::RecordIsCurrent(size_t index, const BoardItem::RecordState& s
   return true;
 }
 
+void BoardManager::StoreRecordText(const BoardItem& floor) {
+  // Printed straight from the floor into one reused buffer: a save of every floor makes no
+  // record objects.
+  recordText.clear();
+  RecordTextWriter out(recordText);
+  floor.WriteRecordText(out);
+  storage->SetText(floor.Key(), recordText);
+}
+
 void BoardManager::PrepareSave(size_t budget) {
   savedStates.resize(boardItems.size());
   for (size_t made = 0; made < budget && preparedUpTo < boardItems.size(); ++preparedUpTo) {
@@ -184,7 +219,11 @@ void BoardManager::PrepareSave(size_t budget) {
     const BoardItem::RecordState state = floor.CurrentRecordState();
     ++made;
     if (RecordIsCurrent(preparedUpTo, state)) continue;
-    storage->Set(floor.Key(), floor.GetPersistentData());
+    try {
+      StoreRecordText(floor);
+    } catch (const std::exception&) {
+      continue;  // a record that cannot be written fails the save itself, which reports it
+    }
     savedStates[preparedUpTo] = state;
   }
   try {

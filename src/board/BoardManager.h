@@ -76,6 +76,13 @@ class BoardManager {
   // Whether floor `index`'s record in the store is what it would write in `state`; a floor not
   // saved this run is compared with its stored record, and noted as saved when it matches.
   bool RecordIsCurrent(size_t index, const BoardItem::RecordState& state);
+  // Once a run, at the first save: notes as saved every floor not compared yet whose stored
+  // record describes it.
+  void CompareWithStoredRecords();
+  // The floor index a record's key names; none for a key that is not a floor's.
+  static std::optional<size_t> FloorIndexOf(const std::string& key);
+  // Hands the floor's record to the storage as text; throws when it cannot be written.
+  void StoreRecordText(const BoardItem& floor);
   void RegisterAutomation();
   void UnregisterAutomation();
 
@@ -85,7 +92,9 @@ class BoardManager {
   // Each floor as its stored record holds it, by index; none for a floor not saved or compared
   // with its stored record this run.
   std::vector<std::optional<BoardItem::RecordState>> savedStates;
-  size_t preparedUpTo = 0;  // the floors below have a record made since the load
+  size_t preparedUpTo = 0;             // the floors below have a record made since the load
+  std::string recordText;              // the floor record being stored
+  bool storedRecordsCompared = false;  // every floor was compared with its stored record
   NewFloorHandler newFloorHandler;
   DragSettleHandler dragSettleHandler;
   GameController& wallet;

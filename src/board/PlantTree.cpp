@@ -34,6 +34,13 @@ std::shared_ptr<AbstractPersistentData> PlantTree::GetPersistentData() const {
   return record;
 }
 
+void PlantTree::WriteRecordText(RecordTextWriter& out) const {
+  static const std::string opening = RecordTextWriter::RecordOpening(PersistentData::Type, "seed");
+  out.Raw(opening);
+  out.Integer(seed);
+  out.Raw(bug ? ",\"bug\":true}" : ",\"bug\":false}");
+}
+
 bool PlantTree::IsRecordOf(const AbstractPersistentData* data) const {
   const auto* record = dynamic_cast<const PersistentData*>(data);
   return record && record->seed == seed && record->bug == bug;

@@ -39,6 +39,8 @@ class PlantTree {
   void OnUpdate() {}
 
   std::shared_ptr<AbstractPersistentData> GetPersistentData() const;
+  // Prints the record GetPersistentData would make, byte for byte, with no record made.
+  void WriteRecordText(RecordTextWriter& out) const;
   // Whether `record` is the record GetPersistentData would make now.
   bool IsRecordOf(const AbstractPersistentData* record) const;
   void BindPersistentData(std::shared_ptr<AbstractPersistentData> data);

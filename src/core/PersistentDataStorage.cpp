@@ -67,6 +67,11 @@ void PersistentDataStorage::Set(const std::string& key, std::shared_ptr<Abstract
   documentText.MarkChanged(key);
 }
 
+void PersistentDataStorage::SetText(const std::string& key, std::string_view recordText) {
+  documentText.SetText(key, recordText);  // throws before anything changes
+  data.erase(key);
+}
+
 bool PersistentDataStorage::BindTo(IDataPersistent& object) const {
   const std::string key = object.Key();
   auto record = (*this)[key];

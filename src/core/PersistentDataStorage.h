@@ -39,6 +39,11 @@ class PersistentDataStorage {
   std::shared_ptr<AbstractPersistentData> Get(const std::string& key) const { return (*this)[key]; }
   // A null record removes the key.
   void Set(const std::string& key, std::shared_ptr<AbstractPersistentData> record);
+  // The record under `key` as its compact text, printed by its owner straight from its state
+  // (byte for byte what PersistentFields would print of the record it would make), for owners of
+  // many records: no record object is made, and the one held under `key` is dropped, so the key
+  // reads as null here until it is Set again.
+  void SetText(const std::string& key, std::string_view recordText);
 
   // The catalogue steps. BindTo gives an object its record when one is stored under its key
   // (true); a record of another class is skipped with a logged error, so the other objects

@@ -28,9 +28,10 @@ bool RecordDocumentText::MakePiece(const std::string& key, const DataMap& record
   auto found = records.find(key);
   if (found == records.end()) return pieces.erase(key) > 0;
   std::string text = Piece(key, found->second.get());  // throws before anything changes
-  std::string& piece = pieces[key];
-  if (piece == text) return false;
-  piece = std::move(text);
+  KeptPiece& piece = pieces[key];
+  piece.fromText = false;
+  if (piece.text == text) return false;
+  piece.text = std::move(text);
   return true;
 }
 
@@ -38,7 +39,9 @@ size_t RecordDocumentText::MakeChanged(const DataMap& records, size_t budget) {
   if (allChanged) {
     // Every record, and every piece whose record may be gone.
     for (const auto& entry : records) changed.insert(changed.end(), entry.first);
-    for (const auto& entry : pieces) changed.insert(entry.first);
+    // A piece given as text has no record to make it from: it stays as it is.
+    for (const auto& entry : pieces)
+      if (!entry.second.fromText) changed.insert(entry.first);
     unmade.clear();
     allChanged = false;
   }
@@ -76,16 +79,33 @@ bool RecordDocumentText::Update(const DataMap& records) {
   return std::exchange(textChanged, false);
 }
 
-std::string RecordDocumentText::Text() const {
+bool RecordDocumentText::SetText(const std::string& key, std::string_view record) {
+  scratch.clear();
+  RecordTextWriter out(scratch);
+  out.String(key);  // throws before anything changes
+  scratch += ':';
+  scratch += record;
+  // A record set before its stored piece was made counts as changed either way.
+  const bool stored = unmade.erase(key) > 0;
+  changed.erase(key);
+  KeptPiece& piece = pieces[key];
+  piece.fromText = true;
+  const bool differs = piece.text != scratch;
+  if (differs) piece.text.swap(scratch);
+  textChanged |= differs || stored;
+  return differs;
+}
+
+const std::string& RecordDocumentText::Text() {
   size_t length = 2;
-  for (const auto& [key, piece] : pieces) length += piece.size() + 1;
-  std::string text;
-  text.reserve(length);
-  text += '{';
+  for (const auto& [key, piece] : pieces) length += piece.text.size() + 1;
+  document.clear();
+  document.reserve(length);
+  document += '{';
   for (const auto& [key, piece] : pieces) {
-    if (text.size() > 1) text += ',';
-    text += piece;
+    if (document.size() > 1) document += ',';
+    document += piece.text;
   }
-  text += '}';
-  return text;
+  document += '}';
+  return document;
 }

@@ -8,6 +8,7 @@
 #include <memory>
 #include <set>
 #include <string>
+#include <string_view>
 
 #include "core/AbstractPersistentData.h"
 
@@ -17,6 +18,10 @@ class RecordDocumentText {
 
   // The record under `key` was set or removed.
   void MarkChanged(const std::string& key) { changed.insert(key); }
+  // The record under `key` is now the one whose compact text is `record` (printed by its owner,
+  // byte for byte what PersistentFields prints), and no record object holds it: its piece is
+  // kept as given until the key is set again. Says whether the piece changed.
+  bool SetText(const std::string& key, std::string_view record);
   // Any record may have changed (the records were read again, or handed out to be edited).
   void MarkAllChanged() { allChanged = true; }
   // `records` were just read cleanly from the stored text, which is therefore the document as it
@@ -32,8 +37,9 @@ class RecordDocumentText {
   // written (a text that is not UTF-8): it counts as changed still, and throws again until it is
   // mended.
   bool Update(const DataMap& records);
-  // The whole document, once every piece is made (Update said it changed, or Prepare is done).
-  std::string Text() const;
+  // The whole document, once every piece is made (Update said it changed, or Prepare is done);
+  // made again into the same buffer at each call.
+  const std::string& Text();
 
  private:
   static std::string Piece(const std::string& key, AbstractPersistentData* record);
@@ -46,9 +52,15 @@ class RecordDocumentText {
   size_t MakeChanged(const DataMap& records, size_t budget);
   size_t MakeStored(const DataMap& records, size_t budget);
 
-  std::map<std::string, std::string> pieces;  // key -> "\"key\":{...}"
+  struct KeptPiece {
+    std::string text;       // "\"key\":{...}"
+    bool fromText = false;  // given as text (SetText), with no record behind it
+  };
+  std::map<std::string, KeptPiece> pieces;
   std::set<std::string> changed;
   std::set<std::string> unmade;  // records as stored whose piece is not made yet
+  std::string scratch;           // the piece being set as text
+  std::string document;          // the last Text()
   bool allChanged = true;        // nothing serialised yet
   bool textChanged = false;      // a piece changed since the last Update
 };

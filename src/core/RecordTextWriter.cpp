@@ -52,6 +52,16 @@ void AppendEscaped(std::string& out, char c) {
 
 }  // namespace
 
+std::string RecordTextWriter::RecordOpening(std::string_view type, std::string_view firstMember) {
+  std::string text;
+  RecordTextWriter out(text);
+  out.BeginObject();
+  out.Member("$type");
+  out.String(type);
+  out.Member(firstMember);
+  return text;
+}
+
 void RecordTextWriter::Member(std::string_view name) {
   if (!out.empty() && out.back() != '{') out += ',';
   String(name);

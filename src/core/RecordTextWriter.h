@@ -11,6 +11,13 @@ class RecordTextWriter {
  public:
   explicit RecordTextWriter(std::string& out) : out(out) {}
 
+  // Text already in the documents' form (a constant part of a record: its type, its member names
+  // with their quotes, colons and commas), appended as it is.
+  void Raw(std::string_view text) { out.append(text); }
+  // The opening of a record object up to its first member's value:
+  // {"$type":"<type>","<first member>":
+  static std::string RecordOpening(std::string_view type, std::string_view firstMember);
+
   void BeginObject() { out += '{'; }
   void EndObject() { out += '}'; }
   // The next member's name; the comma before it when the object has members already.

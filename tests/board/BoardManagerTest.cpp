@@ -8,11 +8,26 @@
 
 #include "../core/LogCapture.h"
 #include "core/GameConfigManager.h"
+#include "core/PersistentDataStorage.h"
 #include "core/SectionSettings.h"
 #include "economy/EconomyTestWorld.h"
 #include "platform/automation/StateDump.h"
 
 namespace {
+
+std::string RecordObjectText(BoardItem& floor) {
+  std::string text;
+  RecordTextWriter out(text);
+  PersistentFields::WriteRecord(floor.GetPersistentData().get(), out);
+  return text;
+}
+
+std::string StraightText(const BoardItem& floor) {
+  std::string text;
+  RecordTextWriter out(text);
+  floor.WriteRecordText(out);
+  return text;
+}
 
 class BoardManagerTest : public EconomyTestWorld {
  protected:
@@ -27,6 +42,12 @@ class BoardManagerTest : public EconomyTestWorld {
     return Board();
   }
   Tree& Type(int index) { return *TreeManager::Instance()->Trees()[index]; }
+  // The type, planted once (its first generation is on the board).
+  Tree& PlantedType(int index) {
+    Tree& type = Type(index);
+    type.Plant();
+    return type;
+  }
   BoardItemSlot& SlotAt(int floor, int slot) { return Board().BoardItems()[floor]->Slots()[slot]; }
   // Grown oaks in the slots given as {floor, slot}, saved.
   void PlantOaksAndSave(std::initializer_list<std::pair<int, int>> places) {
@@ -363,6 +384,113 @@ TEST_F(BoardManagerTest, SellingFallsBackToTheTreesLeftOnTheBoard) {
   EXPECT_EQ(oak.Seed(), 0);
   EXPECT_EQ(oak.CurrentLevel(), 0);
   EXPECT_EQ(oak.baseDpsValue, 0);
+}
+
+// Floors save their records as text printed straight from them: byte for byte what the record
+// objects print, and a stored document reads back to the same board.
+TEST_F(BoardManagerTest, AFloorPrintsTheTextOfTheRecordItWouldMake) {
+  Tree& oak = PlantedType(0);
+  Tree& pine = PlantedType(2);
+  struct Case {
+    const char* name;
+    std::function<void(BoardItem&)> shape;
+  };
+  const Case cases[] = {
+      {"empty and locked", [](BoardItem&) {}},
+      {"unlocked", [](BoardItem& floor) { floor.UnLocked(true); }},
+      {"trees of two types, one with a bug",
+       [&](BoardItem& floor) {
+         floor.Slots()[0].AddTree(std::make_shared<PlantTree>(&oak, 1));
+         floor.Slots()[3].AddTree(std::make_shared<PlantTree>(&pine, 7));
+         floor.Slots()[3].GetPlantTree()->AddBug(true);
+       }},
+      {"a sold tree (a record without a type)",
+       [&](BoardItem& floor) {
+         floor.Slots()[1].AddTree(std::make_shared<PlantTree>(&oak, 1));
+         floor.Slots()[1].RemoveTree();
+       }},
+      {"a negative generation",
+       [&](BoardItem& floor) { floor.Slots()[2].AddTree(std::make_shared<PlantTree>(&oak, -3)); }},
+      {"slots out of their key order",
+       [&](BoardItem& floor) {
+         floor.Slots()[0].Index(12);
+         floor.Slots()[2].Index(3);
+         floor.Slots()[1].AddTree(std::make_shared<PlantTree>(&pine, 2));
+       }},
+      {"two slots of one key (the last is the record's)",
+       [&](BoardItem& floor) {
+         floor.Slots()[1].Index(2);
+         floor.Slots()[2].AddTree(std::make_shared<PlantTree>(&oak, 4));
+       }},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    BoardItem floor(11, &Board());
+    c.shape(floor);
+    EXPECT_EQ(StraightText(floor), RecordObjectText(floor));
+  }
+}
+
+// Every floor changed, saved, then the board started again: the same floors, and the stored
+// document is the one the record objects print.
+TEST_F(BoardManagerTest, ASaveOfEveryFloorChangedReadsBackTheSameBoard) {
+  Tree& oak = PlantedType(0);
+  Tree& pine = PlantedType(2);
+  for (int i = 0; i < 2; ++i) Board().CreateNewBoardItem();  // the most floors level 0 keeps
+  Board().Save();
+  const auto& floors = Board().BoardItems();
+  for (size_t i = 0; i < floors.size(); ++i) {
+    floors[i]->UnLocked(i % 3 != 0);
+    floors[i]->Slots()[i % 4].AddTree(std::make_shared<PlantTree>(i % 2 ? &oak : &pine, static_cast<int>(i % 3)));
+    floors[i]->Slots()[(i + 1) % 4].AddTree(std::make_shared<PlantTree>(&oak, 1));
+    floors[i]->Slots()[(i + 1) % 4].GetPlantTree()->AddBug(i % 2 == 0);
+  }
+  Board().Save();
+
+  PersistentDataStorage::DataMap records;
+  std::vector<std::string> expected;
+  for (const auto& floor : floors) {
+    records[floor->Key()] = floor->GetPersistentData();
+    expected.push_back(RecordObjectText(*floor));
+  }
+  EXPECT_EQ(prefs->GetString(SectionSettings::KEY_BoardData), PersistentDataStorage::WriteDocument(records));
+
+  Restart();
+  const auto& again = Board().BoardItems();
+  ASSERT_EQ(again.size(), expected.size());
+  for (size_t i = 0; i < again.size(); ++i) EXPECT_EQ(RecordObjectText(*again[i]), expected[i]) << "floor " << i;
+}
+
+// The first save after a start compares every floor with its stored record in one pass: a floor
+// its record describes is not written again, one it does not is, and records under keys that
+// are not a floor's (or past the last floor) stay in the document as they were.
+TEST_F(BoardManagerTest, TheFirstSaveAfterAStartWritesOnlyTheFloorsTheirRecordsDoNotDescribe) {
+  SlotAt(1, 2).AddTree(std::make_shared<PlantTree>(&PlantedType(0), 1));
+  Board().Save();
+  auto document = PersistentFields::Json::parse(prefs->GetString(SectionSettings::KEY_BoardData));
+  const auto floorOne = document.at("1");
+  auto unknownTree = document.at("3");
+  unknownTree["slots"]["0"]["plantTree"] = {{"felled-tree", {{"$type", "PlantTree+PersistentData"}, {"seed", 1}}}};
+  document["3"] = unknownTree;
+  document["01"] = floorOne;  // not a floor's key
+  document["40"] = floorOne;  // past the last floor
+  const std::string stored = document.dump();
+  prefs->SetString(SectionSettings::KEY_BoardData, stored);
+
+  Restart();
+  Board().Save();
+  const auto saved = PersistentFields::Json::parse(prefs->GetString(SectionSettings::KEY_BoardData));
+  EXPECT_EQ(saved.at("01"), floorOne);
+  EXPECT_EQ(saved.at("40"), floorOne);
+  EXPECT_EQ(saved.at("1"), floorOne);
+  EXPECT_TRUE(saved.at("3").at("slots").at("0").at("plantTree").empty()) << "written as the floor now stands";
+  EXPECT_NE(prefs->GetString(SectionSettings::KEY_BoardData), stored);
+
+  // Nothing changed since: the next save leaves the document as it is.
+  const std::string written = prefs->GetString(SectionSettings::KEY_BoardData);
+  Restart();
+  Board().Save();
+  EXPECT_EQ(prefs->GetString(SectionSettings::KEY_BoardData), written);
 }
 
 }  // namespace

@@ -294,6 +294,9 @@ Finding OpenFile(const std::string& filePath, Candidate* candidate) {
   if (!hasTable) Execute(database, "PRAGMA page_size=16384");
   code = Execute(database, "PRAGMA journal_mode=WAL");
   if (code != SQLITE_OK) return FromSqliteError(database, code, "cannot switch to WAL");
+  // Pages a save frees (the old copy of a large document) are not zeroed and logged again: with
+  // secure_delete on, as some builds of SQLite have it, a save logged the document twice.
+  Execute(database, "PRAGMA secure_delete=OFF");
   found = QuarantineRows(database, badRows, UtcTime());
   if (found.verdict != Verdict::Usable) return found;
   if (!hasTable) {
@@ -443,7 +446,15 @@ float SqlitePreferences::GetFloat(const std::string& key, float defaultValue) co
   return Get<float>(key, defaultValue);
 }
 
-void SqlitePreferences::SetString(const std::string& key, const std::string& value) { Set(key, value); }
+void SqlitePreferences::SetString(const std::string& key, const std::string& value) {
+  std::lock_guard lock(stateMutex);
+  // Copied into the text held before, when there is one: a large document written again at
+  // each save reuses its memory.
+  Value& held = values[key];
+  if (auto* text = std::get_if<std::string>(&held)) text->assign(value);
+  else held = value;
+  MarkChanged(key);
+}
 void SqlitePreferences::SetInt(const std::string& key, int32_t value) { Set(key, value); }
 
 void SqlitePreferences::SetFloat(const std::string& key, float value) {
