@@ -13,6 +13,7 @@
 #include "platform/log/Log.h"
 
 BoardItem::BoardItem(int index, BoardManager* board) : index(index), unLocked(index < 2), board(board) {
+  slots.reserve(SlotCount);
   for (int i = 0; i < SlotCount; ++i) slots.emplace_back(i);
 }
 

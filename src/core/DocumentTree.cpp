@@ -1,8 +1,10 @@
 #include "core/DocumentTree.h"
 
 #include <algorithm>
+#include <bit>
 #include <charconv>
 #include <cmath>
+#include <cstring>
 #include <utility>
 
 #include "core/PersistentDataError.h"
@@ -135,6 +137,11 @@ class Parser {
           if (nodes[a].key == nodes[b].key) nodes[a].shadowed = true;
       return;
     }
+    // A saved document lists its records in key order: names in strictly rising order repeat none.
+    bool rising = true;
+    for (uint32_t a = object + 1, b = nodes[a].end; rising && b < end; a = b, b = nodes[b].end)
+      rising = nodes[a].key < nodes[b].key;
+    if (rising) return;
     std::vector<uint32_t> members;
     members.reserve(count);
     for (uint32_t i = object + 1; i < end; i = nodes[i].end) members.push_back(i);
@@ -144,10 +151,32 @@ class Parser {
       if (nodes[members[i]].key == nodes[members[i + 1]].key) nodes[members[i]].shadowed = true;
   }
 
+  // Skips the run of printable ASCII from `pos` that needs no attention in a text (no quote, no
+  // backslash, no control character, no multi-byte character), eight bytes at a time.
+  void SkipPlainText() {
+    constexpr uint64_t Ones = 0x0101010101010101ull, Highs = 0x8080808080808080ull;
+    const auto zeroByte = [](uint64_t v) { return (v - Ones) & ~v & Highs; };
+    while (pos + 8 <= text.size()) {
+      uint64_t chunk;
+      std::memcpy(&chunk, text.data() + pos, sizeof chunk);
+      // High bits of the bytes that are a quote, a backslash, below 0x20 or past 0x7F; a flag
+      // above a true one may be false, so only the lowest is trusted.
+      const uint64_t special = zeroByte(chunk ^ (Ones * '"')) | zeroByte(chunk ^ (Ones * '\\')) |
+                               ((chunk - Ones * 0x20) & ~chunk & Highs) | (chunk & Highs);
+      if (special) {
+        pos += static_cast<size_t>(std::countr_zero(special) >> 3);
+        return;
+      }
+      pos += 8;
+    }
+  }
+
   // After the opening quote; leaves pos after the closing one.
   std::string_view String() {
     const size_t start = pos;
     while (pos < text.size()) {
+      SkipPlainText();
+      if (pos >= text.size()) break;
       const auto c = static_cast<unsigned char>(text[pos]);
       if (c == '"') return text.substr(start, pos++ - start);
       if (c == '\\') return Decoded(start);

@@ -108,6 +108,30 @@ TEST(DocumentTreeTest, ReadsAndRefusesWhatTheJsonLibraryDoes) {
   }
 }
 
+TEST(DocumentTreeTest, LongTextsReadLikeTheJsonLibraryWhereverTheirSpecialBytesFall) {
+  // Texts are scanned several bytes at a time: each kind of byte that needs attention, at every
+  // place of a run of plain text, in a value and in a member name.
+  const std::string specials[] = {"\\\"", "\\n",  "\\u00e9", "\xC3\xA9", "\xF0\x9F\x98\x80", "\t",
+                                  "\x1F", "\x7F", "\x80",    "\xC3",     "\xED\xA0\x80",     "~ }"};
+  for (const std::string& special : specials)
+    for (size_t before = 0; before < 17; ++before) {
+      const std::string text = std::string(before, 'a') + special + std::string(17 - before, 'b');
+      for (const std::string& document : {"[\"" + text + "\"]", "{\"" + text + "\":1}"}) {
+        SCOPED_TRACE(document);
+        const bool expected = LibraryReads(document);
+        try {
+          const DocumentTree tree(document);
+          EXPECT_TRUE(expected) << "read what the JSON library refuses";
+          if (expected) EXPECT_EQ(AsJson(tree, tree.Root()), nlohmann::ordered_json::parse(document));
+        } catch (const PersistentDataError&) {
+          EXPECT_FALSE(expected) << "refused what the JSON library reads";
+        }
+      }
+    }
+  // A text cut off in the middle of a run of plain text.
+  EXPECT_THROW(DocumentTree("[\"" + std::string(30, 'a')), PersistentDataError);
+}
+
 TEST(DocumentTreeTest, NumbersKeepTheirKindAndTheLastOfARepeatedNameCounts) {
   const std::string text = R"({"n":-3,"u":3,"f":3.0,"k":"first","k":"last"})";
   const DocumentTree tree(text);
@@ -133,5 +157,15 @@ TEST(DocumentTreeTest, NumbersKeepTheirKindAndTheLastOfARepeatedNameCounts) {
   EXPECT_EQ(large.Find(large.Root(), "7")->text, "again");
   members = 0;
   large.ForEachChild(large.Root(), [&](const DocumentTree::Node&) { ++members; });
+  EXPECT_EQ(members, 40);
+
+  // So does one whose names rise in order up to the repeated one.
+  std::string rising = "{";
+  for (int i = 100; i < 140; ++i) rising += "\"" + std::to_string(i) + "\":" + std::to_string(i) + ",";
+  rising += "\"139\":\"again\"}";
+  const DocumentTree sorted(rising);
+  EXPECT_EQ(sorted.Find(sorted.Root(), "139")->text, "again");
+  members = 0;
+  sorted.ForEachChild(sorted.Root(), [&](const DocumentTree::Node&) { ++members; });
   EXPECT_EQ(members, 40);
 }
