@@ -9,6 +9,7 @@
 #include "economy/TreeManager.h"
 #include "platform/automation/StateDump.h"
 #include "platform/log/Log.h"
+#include "platform/threading/BackgroundRelease.h"
 
 namespace {
 
@@ -35,6 +36,8 @@ nlohmann::json BoardSection(const std::vector<std::unique_ptr<BoardItem>>& floor
 }  // namespace
 
 std::unique_ptr<BoardManager> BoardManager::Create(GameController& wallet, LevelManager& level, TreeManager* trees) {
+  // The board before this one is freed before this one is read.
+  BackgroundRelease::Wait();
   auto data = BoardData::Load();
   data->KeepCountWithin(level.CurrentLevel().Index());
   auto board = std::make_unique<BoardManager>(std::make_unique<BoardStorage>(), std::move(data), wallet, level, trees);
@@ -47,7 +50,18 @@ BoardManager::BoardManager(std::unique_ptr<BoardStorage> storage, std::unique_pt
                            GameController& wallet, LevelManager& level, TreeManager* trees)
     : storage(std::move(storage)), boardData(std::move(boardData)), wallet(wallet), level(level), trees(trees) {}
 
-BoardManager::~BoardManager() { UnregisterAutomation(); }
+BoardManager::~BoardManager() {
+  UnregisterAutomation();
+  ReleaseInBackground();
+}
+
+void BoardManager::ReleaseInBackground() {
+  // A small board frees in microseconds, less than a thread costs to start.
+  if (boardItems.size() < FloorsFreedInBackground) return;
+  // The floors and the records read at the load are plain data that nothing else points to once
+  // the board is gone: freeing tens of thousands of small blocks need not hold up the quit.
+  BackgroundRelease::Free(std::make_pair(std::move(storage), std::move(boardItems)));
+}
 
 void BoardManager::Load() {
   boardItems.clear();

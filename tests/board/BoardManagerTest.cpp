@@ -166,6 +166,29 @@ TEST_F(BoardManagerTest, FloorsAndTreesRoundTripThroughTheStore) {
   EXPECT_TRUE(again.BoardItems()[0]->Slots()[0].Looked());
 }
 
+TEST_F(BoardManagerTest, ALargeBoardFreedOnAWorkerLeavesWhatOthersHoldAndLoadsTheSameAgain) {
+  BoardData::KeepLevelBoundOffForBenchmarks(true);
+  struct BoundBackOn {
+    ~BoundBackOn() { BoardData::KeepLevelBoundOffForBenchmarks(false); }
+  } boundBackOn;
+  Tree& oak = Type(0);
+  oak.Plant();
+  while (Board().BoardItems().size() < 3 * BoardManager::FloorsFreedInBackground) Board().CreateNewBoardItem();
+  for (const auto& floor : Board().BoardItems()) floor->Slots()[1].AddTree(std::make_shared<PlantTree>(&oak, 1));
+  std::shared_ptr<PlantTree> held = SlotAt(7, 1).GetPlantTree();
+  Board().Save();
+  const size_t floors = Board().BoardItems().size();
+
+  BoardManager& again = Restart();  // the first board goes to the worker
+  EXPECT_EQ(held.use_count(), 1) << "the worker dropped the board's share only";
+  EXPECT_EQ(held->seed, 1);
+  ASSERT_EQ(again.BoardItems().size(), floors);
+  for (const auto& floor : again.BoardItems()) {
+    ASSERT_FALSE(floor->Slots()[1].Looked()) << "floor " << floor->Index();
+    EXPECT_EQ(floor->Slots()[1].GetPlantTree()->seed, 1);
+  }
+}
+
 // A save makes the records of the floors that changed since the last one only: every kind of
 // change to a floor must still reach the stored documen
 TEST_F(BoardManagerTest, EveryChangeToAFloorReachesTheStoreAtTheNextSave) {
