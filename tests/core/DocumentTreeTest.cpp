@@ -19,7 +19,7 @@ nlohmann::ordered_json AsJson(const DocumentTree& tree, const DocumentTree::Node
     case Kind::Integer: return node.integer;
     case Kind::Unsigned: return node.unsignedInteger;
     case Kind::Float: return node.number;
-    case Kind::String: return std::string(node.text);
+    case Kind::String: return std::string(tree.Text(node));
     case Kind::Array: {
       auto array = nlohmann::ordered_json::array();
       tree.ForEachChild(node, [&](const DocumentTree::Node& child) { array.push_back(AsJson(tree, child)); });
@@ -27,8 +27,9 @@ nlohmann::ordered_json AsJson(const DocumentTree& tree, const DocumentTree::Node
     }
     case Kind::Object: {
       auto object = nlohmann::ordered_json::object();
-      tree.ForEachChild(node,
-                        [&](const DocumentTree::Node& child) { object[std::string(child.key)] = AsJson(tree, child); });
+      tree.ForEachChild(node, [&](const DocumentTree::Node& child) {
+        object[std::string(tree.Key(child))] = AsJson(tree, child);
+      });
       return object;
     }
   }
@@ -139,7 +140,7 @@ TEST(DocumentTreeTest, NumbersKeepTheirKindAndTheLastOfARepeatedNameCounts) {
   EXPECT_EQ(tree.Find(root, "n")->kind, Kind::Integer);
   EXPECT_EQ(tree.Find(root, "u")->kind, Kind::Unsigned);
   EXPECT_EQ(tree.Find(root, "f")->kind, Kind::Float);
-  EXPECT_EQ(tree.Find(root, "k")->text, "last");
+  EXPECT_EQ(tree.Text(*tree.Find(root, "k")), "last");
   EXPECT_EQ(tree.Find(root, "absent"), nullptr);
   int members = 0;
   tree.ForEachChild(root, [&](const DocumentTree::Node&) { ++members; });
@@ -154,7 +155,7 @@ TEST(DocumentTreeTest, NumbersKeepTheirKindAndTheLastOfARepeatedNameCounts) {
   for (int i = 0; i < 40; ++i) many += "\"" + std::to_string(i) + "\":" + std::to_string(i) + ",";
   many += "\"7\":\"again\"}";
   const DocumentTree large(many);
-  EXPECT_EQ(large.Find(large.Root(), "7")->text, "again");
+  EXPECT_EQ(large.Text(*large.Find(large.Root(), "7")), "again");
   members = 0;
   large.ForEachChild(large.Root(), [&](const DocumentTree::Node&) { ++members; });
   EXPECT_EQ(members, 40);
@@ -164,7 +165,7 @@ TEST(DocumentTreeTest, NumbersKeepTheirKindAndTheLastOfARepeatedNameCounts) {
   for (int i = 100; i < 140; ++i) rising += "\"" + std::to_string(i) + "\":" + std::to_string(i) + ",";
   rising += "\"139\":\"again\"}";
   const DocumentTree sorted(rising);
-  EXPECT_EQ(sorted.Find(sorted.Root(), "139")->text, "again");
+  EXPECT_EQ(sorted.Text(*sorted.Find(sorted.Root(), "139")), "again");
   members = 0;
   sorted.ForEachChild(sorted.Root(), [&](const DocumentTree::Node&) { ++members; });
   EXPECT_EQ(members, 40);
