@@ -100,7 +100,9 @@ std::shared_ptr<AbstractPersistentData> BoardItem::GetPersistentData() {
   return record;
 }
 
-void BoardItem::BindPersistentData(std::shared_ptr<AbstractPersistentData> data) {
+void BoardItem::BindPersistentData(std::shared_ptr<AbstractPersistentData> data) { BindAsStored(std::move(data)); }
+
+bool BoardItem::BindAsStored(std::shared_ptr<AbstractPersistentData> data) {
   auto record = AbstractPersistentData::Cast<PersistentData>(data);
   try {
     index = std::stoi(record->key);
@@ -108,9 +110,14 @@ void BoardItem::BindPersistentData(std::shared_ptr<AbstractPersistentData> data)
     Log::Error("Board record key {} is not a number", record->key);
   }
   unLocked = record->unlocked;
+  // A key not written as the floor writes it, a slot missing or of no record, a slot not as
+  // stored: the floor is not its record.
+  bool asStored = record->key == Key() && record->slots.size() == slots.size();
   for (auto& slot : slots) {
     auto member = record->slots.find(slot.Key());
     if (member != record->slots.end() && member->second)
-      slot.BindPersistentData(member->second, board ? board->Trees() : nullptr);
+      asStored = slot.BindPersistentData(member->second, board ? board->Trees() : nullptr) && asStored;
+    else asStored = false;
   }
+  return asStored;
 }

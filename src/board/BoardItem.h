@@ -77,6 +77,9 @@ class BoardItem : public IDataPersistent {
   bool IsRecordOf(const AbstractPersistentData* record) const;
   std::shared_ptr<AbstractPersistentData> GetPersistentData() override;
   void BindPersistentData(std::shared_ptr<AbstractPersistentData> data) override;
+  // The same; true when the floor now is what the record holds (IsRecordOf would say so), found
+  // as it binds rather than by comparing again.
+  bool BindAsStored(std::shared_ptr<AbstractPersistentData> data);
 
  private:
   int index;

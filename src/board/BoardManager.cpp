@@ -68,16 +68,21 @@ void BoardManager::Load() {
   savedStates.clear();
   preparedUpTo = 0;
   int count = boardData->currentBoardCount;
+  boardItems.reserve(static_cast<size_t>(std::max(count, 0)));
+  savedStates.resize(static_cast<size_t>(std::max(count, 0)));
   for (int i = 0; i < count; ++i) {
     auto floor = std::make_unique<BoardItem>(i, this);
     if (!boardData->Board_First_Init) {
       if (auto record = (*storage)[floor->Key()]) {
         try {
-          floor->BindPersistentData(record);
+          // A floor bound exactly as stored is noted as saved: the first save need not compare
+          // it with its record again.
+          if (floor->BindAsStored(record) && floor->Index() == i) savedStates[i] = floor->CurrentRecordState();
         } catch (const std::exception& error) {
           Log::Error("Board record {} refused: {}", i, error.what());
           // A record refused half-way leaves the whole floor at its starting state.
           floor = std::make_unique<BoardItem>(i, this);
+          savedStates[i].reset();
         }
       }
     }

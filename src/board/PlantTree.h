@@ -41,7 +41,8 @@ class PlantTree {
   std::shared_ptr<AbstractPersistentData> GetPersistentData() const;
   // Whether `record` is the record GetPersistentData would make now.
   bool IsRecordOf(const AbstractPersistentData* record) const;
-  void BindPersistentData(std::shared_ptr<AbstractPersistentData> data);
+  // True when the tree now holds the record as it is (its generation was in range).
+  bool BindPersistentData(std::shared_ptr<AbstractPersistentData> data);
 
   int seed;
   Tree* tree;

@@ -255,6 +255,40 @@ TEST_F(BoardManagerTest, ASaveAfterAStartWritesTheBoardOnlyOnceAFloorChanged) {
   ExpectStoredBoardIsEveryFloor(again);
 }
 
+// A floor loaded exactly as its record holds it is taken as saved; any other is written at the
+// first save as it now stands, whatever was off in its record.
+TEST_F(BoardManagerTest, AFloorNotLoadedExactlyAsStoredIsWrittenAsItStandsAtTheFirstSave) {
+  using Json = nlohmann::ordered_json;
+  const std::string oak = Type(0).idString;
+  const Json tree = {{"$type", "PlantTree+PersistentData"}, {"seed", 1}, {"bug", false}};
+  const struct {
+    const char* what;
+    std::function<void(Json& floor)> change;
+  } cases[] = {
+      {"a key written otherwise", [](Json& floor) { floor["key"] = "01"; }},
+      {"a slot missing", [](Json& floor) { floor["slots"].erase("3"); }},
+      {"a slot of no record", [](Json& floor) { floor["slots"]["3"] = nullptr; }},
+      {"a slot more", [](Json& floor) { floor["slots"]["9"] = floor["slots"]["3"]; }},
+      {"a tree no longer known",
+       [&](Json& floor) {
+         floor["slots"]["0"]["plantTree"] = {{"felled-tree", tree}};
+       }},
+      {"a generation out of range", [&](Json& floor) { floor["slots"]["0"]["plantTree"][oak]["seed"] = -5; }},
+      {"two trees in a slot", [&](Json& floor) { floor["slots"]["0"]["plantTree"][Type(1).idString] = tree; }},
+  };
+  PlantOaksAndSave({{1, 0}, {1, 2}});
+  const Json stored = Json::parse(prefs->GetString(SectionSettings::KEY_BoardData));
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.what);
+    Json changed = stored;
+    c.change(changed["1"]);
+    prefs->SetString(SectionSettings::KEY_BoardData, changed.dump());
+    BoardManager& again = Restart();
+    again.Save();
+    ExpectStoredBoardIsEveryFloor(again);
+  }
+}
+
 TEST_F(BoardManagerTest, RecordsNamingUnknownTreesLoadAsEmptySlots) {
   Board();
   EconomyTestWorld::Restart();
