@@ -13,6 +13,7 @@
 #include "platform/log/Log.h"
 
 BoardItem::BoardItem(int index, BoardManager* board) : index(index), unLocked(index < 2), board(board) {
+  slots.reserve(SlotCount);
   for (int i = 0; i < SlotCount; ++i) slots.emplace_back(i);
 }
 
@@ -137,7 +138,9 @@ bool BoardItem::SlotKeysAscend() const {
   return true;
 }
 
-void BoardItem::BindPersistentData(std::shared_ptr<AbstractPersistentData> data) {
+void BoardItem::BindPersistentData(std::shared_ptr<AbstractPersistentData> data) { BindAsStored(std::move(data)); }
+
+bool BoardItem::BindAsStored(std::shared_ptr<AbstractPersistentData> data) {
   auto record = AbstractPersistentData::Cast<PersistentData>(data);
   try {
     index = std::stoi(record->key);
@@ -145,9 +148,14 @@ void BoardItem::BindPersistentData(std::shared_ptr<AbstractPersistentData> data)
     Log::Error("Board record key {} is not a number", record->key);
   }
   unLocked = record->unlocked;
+  // A key not written as the floor writes it, a slot missing or of no record, a slot not as
+  // stored: the floor is not its record.
+  bool asStored = record->key == Key() && record->slots.size() == slots.size();
   for (auto& slot : slots) {
     auto member = record->slots.find(slot.Key());
     if (member != record->slots.end() && member->second)
-      slot.BindPersistentData(member->second, board ? board->Trees() : nullptr);
+      asStored = slot.BindPersistentData(member->second, board ? board->Trees() : nullptr) && asStored;
+    else asStored = false;
   }
+  return asStored;
 }

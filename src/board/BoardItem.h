@@ -81,6 +81,9 @@ class BoardItem : public IDataPersistent {
   // text that is not UTF-8.
   void WriteRecordText(RecordTextWriter& out) const;
   void BindPersistentData(std::shared_ptr<AbstractPersistentData> data) override;
+  // The same; true when the floor now is what the record holds (IsRecordOf would say so), found
+  // as it binds rather than by comparing again.
+  bool BindAsStored(std::shared_ptr<AbstractPersistentData> data);
 
  private:
   // Whether the slots' keys are in their text order, each once.

@@ -43,9 +43,9 @@ bool BoardItemSlot::IsRecordOf(const AbstractPersistentData* data) const {
   return treeId == plantTree->tree->idString && plantTree->IsRecordOf(tree.get());
 }
 
-void BoardItemSlot::BindPersistentData(std::shared_ptr<AbstractPersistentData> data, const TreeManager* catalogue) {
+bool BoardItemSlot::BindPersistentData(std::shared_ptr<AbstractPersistentData> data, const TreeManager* catalogue) {
   auto record = AbstractPersistentData::Cast<PersistentData>(data);
-  if (record->plantTree.empty()) return;
+  if (record->plantTree.empty()) return Looked();
   // A slot holds one tree: of several records, the first the document lists is kept.
   auto kept = record->plantTree.begin();
   for (const std::string& treeId : record->plantTreeOrder) {
@@ -59,6 +59,9 @@ void BoardItemSlot::BindPersistentData(std::shared_ptr<AbstractPersistentData> d
   const auto& [treeId, treeRecord] = *kept;
   Tree* type = catalogue ? catalogue->GetTree(treeId) : nullptr;
   auto planted = std::make_shared<PlantTree>(type);
-  if (treeRecord) planted->BindPersistentData(treeRecord);
+  const bool treeAsStored = treeRecord && planted->BindPersistentData(treeRecord);
   plantTree = planted;
+  // A record of several trees, of an unknown type or of a generation out of range is not
+  // what the slot now holds.
+  return record->plantTree.size() == 1 && type && treeAsStored;
 }

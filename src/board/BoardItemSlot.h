@@ -46,8 +46,9 @@ class BoardItemSlot {
   void WriteRecordText(RecordTextWriter& out) const;
   // Whether `record` is the record GetPersistentData would make now.
   bool IsRecordOf(const AbstractPersistentData* record) const;
-  // The planted tree's type is looked up in `catalogue`; without one the tree has no type.
-  void BindPersistentData(std::shared_ptr<AbstractPersistentData> data, const TreeManager* catalogue);
+  // The planted tree's type is looked up in `catalogue`; without one the tree has no type. True
+  // when the slot now is what the record holds, as IsRecordOf would find it.
+  bool BindPersistentData(std::shared_ptr<AbstractPersistentData> data, const TreeManager* catalogue);
 
  private:
   int index;

@@ -11,6 +11,7 @@
 #include "economy/TreeManager.h"
 #include "platform/automation/StateDump.h"
 #include "platform/log/Log.h"
+#include "platform/threading/BackgroundRelease.h"
 
 namespace {
 
@@ -37,6 +38,8 @@ nlohmann::json BoardSection(const std::vector<std::unique_ptr<BoardItem>>& floor
 }  // namespace
 
 std::unique_ptr<BoardManager> BoardManager::Create(GameController& wallet, LevelManager& level, TreeManager* trees) {
+  // The board before this one is freed before this one is read.
+  BackgroundRelease::Wait();
   auto data = BoardData::Load();
   data->KeepCountWithin(level.CurrentLevel().Index());
   auto board = std::make_unique<BoardManager>(std::make_unique<BoardStorage>(), std::move(data), wallet, level, trees);
@@ -49,7 +52,18 @@ BoardManager::BoardManager(std::unique_ptr<BoardStorage> storage, std::unique_pt
                            GameController& wallet, LevelManager& level, TreeManager* trees)
     : storage(std::move(storage)), boardData(std::move(boardData)), wallet(wallet), level(level), trees(trees) {}
 
-BoardManager::~BoardManager() { UnregisterAutomation(); }
+BoardManager::~BoardManager() {
+  UnregisterAutomation();
+  ReleaseInBackground();
+}
+
+void BoardManager::ReleaseInBackground() {
+  // A small board frees in microseconds, less than a thread costs to start.
+  if (boardItems.size() < FloorsFreedInBackground) return;
+  // The floors and the records read at the load are plain data that nothing else points to once
+  // the board is gone: freeing tens of thousands of small blocks need not hold up the quit.
+  BackgroundRelease::Free(std::make_pair(std::move(storage), std::move(boardItems)));
+}
 
 void BoardManager::Load() {
   boardItems.clear();
@@ -57,16 +71,21 @@ void BoardManager::Load() {
   preparedUpTo = 0;
   storedRecordsCompared = false;
   int count = boardData->currentBoardCount;
+  boardItems.reserve(static_cast<size_t>(std::max(count, 0)));
+  savedStates.resize(static_cast<size_t>(std::max(count, 0)));
   for (int i = 0; i < count; ++i) {
     auto floor = std::make_unique<BoardItem>(i, this);
     if (!boardData->Board_First_Init) {
       if (auto record = (*storage)[floor->Key()]) {
         try {
-          floor->BindPersistentData(record);
+          // A floor bound exactly as stored is noted as saved: the first save need not compare
+          // it with its record again.
+          if (floor->BindAsStored(record) && floor->Index() == i) savedStates[i] = floor->CurrentRecordState();
         } catch (const std::exception& error) {
           Log::Error("Board record {} refused: {}", i, error.what());
           // A record refused half-way leaves the whole floor at its starting state.
           floor = std::make_unique<BoardItem>(i, this);
+          savedStates[i].reset();
         }
       }
     }

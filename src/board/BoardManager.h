@@ -21,6 +21,9 @@ class BoardManager {
   using NewFloorHandler = std::function<void(BoardItem&)>;
   using DragSettleHandler = std::function<void()>;
 
+  // A board of this many floors or more is freed on a worker thread when it goes.
+  static constexpr size_t FloorsFreedInBackground = 64;
+
   // The board of the running game session, made on first use; null when no game runs.
   static BoardManager* Instance();
   // Whether the board has been used this run (no creation).
@@ -85,6 +88,8 @@ class BoardManager {
   void StoreRecordText(const BoardItem& floor);
   void RegisterAutomation();
   void UnregisterAutomation();
+  // Hands a large board's floors and records to a worker thread to free.
+  void ReleaseInBackground();
 
   std::unique_ptr<BoardStorage> storage;
   std::unique_ptr<BoardData> boardData;

@@ -46,7 +46,7 @@ bool PlantTree::IsRecordOf(const AbstractPersistentData* data) const {
   return record && record->seed == seed && record->bug == bug;
 }
 
-void PlantTree::BindPersistentData(std::shared_ptr<AbstractPersistentData> data) {
+bool PlantTree::BindPersistentData(std::shared_ptr<AbstractPersistentData> data) {
   auto record = AbstractPersistentData::Cast<PersistentData>(data);
   // A planted tree is at most one generation past its type.
   const int highest = tree ? tree->MaxSeed() + 1 : record->seed;
@@ -54,4 +54,5 @@ void PlantTree::BindPersistentData(std::shared_ptr<AbstractPersistentData> data)
   if (seed != record->seed)
     Log::Error("Planted tree: stored generation {} is out of range; read as {}", record->seed, seed);
   bug = record->bug;
+  return seed == record->seed;
 }

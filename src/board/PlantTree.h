@@ -43,7 +43,8 @@ class PlantTree {
   void WriteRecordText(RecordTextWriter& out) const;
   // Whether `record` is the record GetPersistentData would make now.
   bool IsRecordOf(const AbstractPersistentData* record) const;
-  void BindPersistentData(std::shared_ptr<AbstractPersistentData> data);
+  // True when the tree now holds the record as it is (its generation was in range).
+  bool BindPersistentData(std::shared_ptr<AbstractPersistentData> data);
 
   int seed;
   Tree* tree;

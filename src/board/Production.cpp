@@ -37,12 +37,14 @@ void Production::ScheduleNewFloors(const BoardManager& board, double now) {
   // Each slot at a phase of its own, spread evenly over the second (golden-ratio steps), so that
   // the board's productions fall on different frames; no draw of the game's random source.
   constexpr double GoldenStep = 0.6180339887498949;
-  for (; scheduledFloors < static_cast<int>(floors.size()); ++scheduledFloors)
-    for (int slot = 0; slot < BoardItem::SlotCount; ++slot) {
-      const double k = scheduledFloors * BoardItem::SlotCount + slot + 1;
-      const double phase = k * GoldenStep - std::floor(k * GoldenStep);
-      schedule.Add(scheduledFloors, slot, now + ProductionSchedule::Period * phase);
-    }
+  const int total = static_cast<int>(floors.size());
+  if (scheduledFloors >= total) return;
+  schedule.AddFloors(scheduledFloors, total, BoardItem::SlotCount, [&](int floor, int slot) {
+    const double k = floor * BoardItem::SlotCount + slot + 1;
+    const double phase = k * GoldenStep - std::floor(k * GoldenStep);
+    return now + ProductionSchedule::Period * phase;
+  });
+  scheduledFloors = total;
 }
 
 void Production::CreditBoard(const BoardManager& board, double now, Observer* observer) {

@@ -18,6 +18,14 @@ class ProductionSchedule {
   };
 
   void Add(int floor, int slot, double deadline);
+  // Adds many slots at once, ordered in one pass rather than one insertion each.
+  template <typename Deadline>
+  void AddFloors(int firstFloor, int endFloor, int slotsPerFloor, Deadline&& deadline) {
+    heap.reserve(heap.size() + static_cast<size_t>(endFloor - firstFloor) * static_cast<size_t>(slotsPerFloor));
+    for (int floor = firstFloor; floor < endFloor; ++floor)
+      for (int slot = 0; slot < slotsPerFloor; ++slot) heap.push_back({deadline(floor, slot), floor, slot});
+    std::make_heap(heap.begin(), heap.end(), Later);
+  }
   void Clear() { heap.clear(); }
   size_t Size() const { return heap.size(); }
   // The next deadline; only meaningful when the schedule holds a slot.

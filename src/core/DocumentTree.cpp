@@ -1,8 +1,10 @@
 #include "core/DocumentTree.h"
 
 #include <algorithm>
+#include <bit>
 #include <charconv>
 #include <cmath>
+#include <cstring>
 #include <utility>
 
 #include "core/PersistentDataError.h"
@@ -13,6 +15,7 @@ namespace {
 
 using Node = DocumentTree::Node;
 using Kind = DocumentTree::Kind;
+using Span = DocumentTree::Span;
 
 // Objects this small look for a repeated name pair by pair; larger ones sort their names.
 constexpr uint32_t FewMembers = 16;
@@ -49,6 +52,18 @@ class Parser {
     ++pos;
   }
 
+  // Where the text String() just read lies: in the text read, or, when it held escapes, in the
+  // decoded texts. Both fit 32 bits (the constructor checks the text's size).
+  Span SpanOf(std::string_view piece) const {
+    const char* base = lastDecoded ? decoded.data() : text.data();
+    return {static_cast<uint32_t>(piece.data() - base), static_cast<uint32_t>(piece.size())};
+  }
+  std::string_view KeyOf(uint32_t node) const {
+    const Node& member = nodes[node];
+    const std::string_view base = member.decoded & Node::DecodedKey ? std::string_view(decoded) : text;
+    return base.substr(member.key.at, member.key.size);
+  }
+
   uint32_t AddNode(Kind kind) {
     nodes.emplace_back();
     nodes.back().kind = kind;
@@ -65,7 +80,8 @@ class Parser {
         ++pos;
         const std::string_view value = String();
         const uint32_t node = AddNode(Kind::String);
-        nodes[node].text = value;
+        nodes[node].text = SpanOf(value);
+        if (lastDecoded) nodes[node].decoded |= Node::DecodedText;
         Close(node);
         return;
       }
@@ -99,10 +115,12 @@ class Parser {
     }
     for (;;) {
       SkipSpace();
-      std::string_view key;
+      Span key;
+      bool keyDecoded = false;
       if (object) {
         Expect('"', "expected a member name");
-        key = String();
+        key = SpanOf(String());
+        keyDecoded = lastDecoded;
         SkipSpace();
         Expect(':', "expected ':'");
         SkipSpace();
@@ -110,6 +128,7 @@ class Parser {
       const auto child = static_cast<uint32_t>(nodes.size());
       Value(depth);
       nodes[child].key = key;
+      if (keyDecoded) nodes[child].decoded |= Node::DecodedKey;
       SkipSpace();
       if (AtEnd()) Fail("unexpected end of the text");
       if (text[pos] == ',') {
@@ -132,25 +151,57 @@ class Parser {
     if (count <= FewMembers) {
       for (uint32_t a = object + 1; a < end; a = nodes[a].end)
         for (uint32_t b = nodes[a].end; b < end; b = nodes[b].end)
-          if (nodes[a].key == nodes[b].key) nodes[a].shadowed = true;
+          if (KeyOf(a) == KeyOf(b)) nodes[a].shadowed = true;
       return;
     }
+    // A saved document lists its records in key order: names in strictly rising order repeat none.
+    bool rising = true;
+    for (uint32_t a = object + 1, b = nodes[a].end; rising && b < end; a = b, b = nodes[b].end)
+      rising = KeyOf(a) < KeyOf(b);
+    if (rising) return;
     std::vector<uint32_t> members;
     members.reserve(count);
     for (uint32_t i = object + 1; i < end; i = nodes[i].end) members.push_back(i);
-    std::stable_sort(members.begin(), members.end(),
-                     [this](uint32_t a, uint32_t b) { return nodes[a].key < nodes[b].key; });
+    std::stable_sort(members.begin(), members.end(), [this](uint32_t a, uint32_t b) { return KeyOf(a) < KeyOf(b); });
     for (size_t i = 0; i + 1 < members.size(); ++i)
-      if (nodes[members[i]].key == nodes[members[i + 1]].key) nodes[members[i]].shadowed = true;
+      if (KeyOf(members[i]) == KeyOf(members[i + 1])) nodes[members[i]].shadowed = true;
+  }
+
+  // Skips the run of printable ASCII from `pos` that needs no attention in a text (no quote, no
+  // backslash, no control character, no multi-byte character), eight bytes at a time.
+  void SkipPlainText() {
+    constexpr uint64_t Ones = 0x0101010101010101ull, Highs = 0x8080808080808080ull;
+    const auto zeroByte = [](uint64_t v) { return (v - Ones) & ~v & Highs; };
+    while (pos + 8 <= text.size()) {
+      uint64_t chunk;
+      std::memcpy(&chunk, text.data() + pos, sizeof chunk);
+      // High bits of the bytes that are a quote, a backslash, below 0x20 or past 0x7F; a flag
+      // above a true one may be false, so only the lowest is trusted.
+      const uint64_t special = zeroByte(chunk ^ (Ones * '"')) | zeroByte(chunk ^ (Ones * '\\')) |
+                               ((chunk - Ones * 0x20) & ~chunk & Highs) | (chunk & Highs);
+      if (special) {
+        pos += static_cast<size_t>(std::countr_zero(special) >> 3);
+        return;
+      }
+      pos += 8;
+    }
   }
 
   // After the opening quote; leaves pos after the closing one.
   std::string_view String() {
     const size_t start = pos;
     while (pos < text.size()) {
+      SkipPlainText();
+      if (pos >= text.size()) break;
       const auto c = static_cast<unsigned char>(text[pos]);
-      if (c == '"') return text.substr(start, pos++ - start);
-      if (c == '\\') return Decoded(start);
+      if (c == '"') {
+        lastDecoded = false;
+        return text.substr(start, pos++ - start);
+      }
+      if (c == '\\') {
+        lastDecoded = true;
+        return Decoded(start);
+      }
       if (c < 0x20) Fail("a control character in a text");
       if (c < 0x80) ++pos;
       else Utf8Sequence(nullptr);
@@ -342,6 +393,7 @@ class Parser {
   std::vector<Node>& nodes;
   std::string& decoded;
   size_t pos = 0;
+  bool lastDecoded = false;  // the last text read held escapes
 };
 
 }  // namespace
@@ -360,7 +412,8 @@ const char* DocumentTree::Node::TypeName() const {
   return "null";
 }
 
-DocumentTree::DocumentTree(std::string_view text) {
+DocumentTree::DocumentTree(std::string_view text) : source(text) {
+  if (text.size() > UINT32_MAX) throw PersistentDataError("the document is too large to read");
   // About one node for every dozen characters of a record document.
   nodes.reserve(text.size() / 12 + 4);
   Parser(text, nodes, decoded).Document();
@@ -369,6 +422,6 @@ DocumentTree::DocumentTree(std::string_view text) {
 const DocumentTree::Node* DocumentTree::Find(const Node& object, std::string_view key) const {
   if (object.kind != Kind::Object) return nullptr;
   for (uint32_t i = Index(object) + 1; i < object.end; i = nodes[i].end)
-    if (!nodes[i].shadowed && nodes[i].key == key) return &nodes[i];
+    if (!nodes[i].shadowed && Key(nodes[i]) == key) return &nodes[i];
   return nullptr;
 }

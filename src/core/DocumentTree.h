@@ -16,18 +16,28 @@ class DocumentTree {
  public:
   enum class Kind : uint8_t { Null, Boolean, Integer, Unsigned, Float, String, Array, Object };
 
+  // A piece of text: where it stands in the text read, or, for one that held escapes, in the
+  // tree's decoded texts.
+  struct Span {
+    uint32_t at;
+    uint32_t size;
+  };
+
+  // 24 bytes: a board of thousands of floors reads into a hundred thousand nodes.
   struct Node {
     Kind kind = Kind::Null;
     bool boolean = false;
     bool shadowed = false;  // a member named again later in its object
+    uint8_t decoded = 0;    // DecodedKey and DecodedText: which spans lie in the decoded texts
     uint32_t end = 0;       // the index just past this node's subtree: its next sibling
-    std::string_view key;   // a member's name
-    std::string_view text;  // a string's value
+    Span key{};             // a member's name
     union {
       int64_t integer;
       uint64_t unsignedInteger;
       double number = 0;
+      Span text;  // a string's value
     };
+    static constexpr uint8_t DecodedKey = 1, DecodedText = 2;
 
     bool IsNumber() const { return kind == Kind::Integer || kind == Kind::Unsigned || kind == Kind::Float; }
     // The JSON library's names: "null", "boolean", "number", "string", "array", "object".
@@ -37,6 +47,11 @@ class DocumentTree {
   explicit DocumentTree(std::string_view text);
 
   const Node& Root() const { return nodes[0]; }
+  // A member's name ("" for the root and array elements), and a string's value.
+  std::string_view Key(const Node& node) const { return Resolve(node.key, node.decoded & Node::DecodedKey); }
+  std::string_view Text(const Node& node) const {
+    return node.kind == Kind::String ? Resolve(node.text, node.decoded & Node::DecodedText) : std::string_view();
+  }
   // The member `key` of an object node, or null.
   const Node* Find(const Node& object, std::string_view key) const;
   // Calls visit(member) for each member of an object (or element of an array) in document order.
@@ -48,7 +63,13 @@ class DocumentTree {
 
  private:
   uint32_t Index(const Node& node) const { return static_cast<uint32_t>(&node - nodes.data()); }
+  std::string_view Resolve(Span span, bool inDecoded) const {
+    return (inDecoded ? std::string_view(decoded) : source).substr(span.at, span.size);
+  }
 
+  std::string_view source;
   std::vector<Node> nodes;
   std::string decoded;  // texts with escapes, decoded; reserved once, so views into it stay valid
 };
+
+static_assert(sizeof(DocumentTree::Node) == 24, "a node stays small: documents read into many of them");

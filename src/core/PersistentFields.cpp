@@ -99,7 +99,7 @@ void PersistentFields::operator()(const char* name, std::string& value) {
     writing->String(value);
   } else if (auto* member = Member(name)) {
     if (member->kind == Kind::Null) value.clear();
-    else if (member->kind == Kind::String) value.assign(member->text);
+    else if (member->kind == Kind::String) value.assign(tree->Text(*member));
     else Problem(name, "expected a text, got " + Got(*member));
   }
 }
@@ -113,7 +113,7 @@ void PersistentFields::operator()(const char* name, std::optional<std::string>& 
     if (member->kind == Kind::Null) {
       value.reset();
     } else if (member->kind == Kind::String) {
-      value.emplace(member->text);
+      value.emplace(tree->Text(*member));
     } else {
       Problem(name, "expected a text, got " + Got(*member));
     }
@@ -143,7 +143,7 @@ std::vector<std::string> PersistentFields::MemberOrder(const char* name) const {
   if (writing) return order;
   const Node* member = Member(name);
   if (!member || member->kind != Kind::Object) return order;
-  tree->ForEachChild(*member, [&](const Node& child) { order.emplace_back(child.key); });
+  tree->ForEachChild(*member, [&](const Node& child) { order.emplace_back(tree->Key(child)); });
   return order;
 }
 
@@ -181,9 +181,10 @@ std::shared_ptr<AbstractPersistentData> PersistentFields::ReadRecord(const Docum
     context.Problem(where, "the record names no \"$type\"");
     return nullptr;
   }
-  auto record = PersistentDataFactory::Create(type->text);
+  const std::string_view typeName = tree.Text(*type);
+  auto record = PersistentDataFactory::Create(typeName);
   if (!record) {
-    context.Problem(where, "no record class is named \"" + std::string(type->text) + "\"");
+    context.Problem(where, "no record class is named \"" + std::string(typeName) + "\"");
     return nullptr;
   }
   PersistentFields reader(&tree, &object, nullptr, &where, problems);
@@ -212,8 +213,9 @@ PersistentFields::RecordMap PersistentFields::ReadRecordMap(const DocumentTree& 
   // Members come in the document's order, which a saved document keeps sorted: each goes in at
   // the end of the map without a search.
   tree.ForEachChild(object, [&](const Node& member) {
-    auto record = ReadRecord(tree, member, Place{&where, member.key}, problems);
-    if (record) records.insert_or_assign(records.end(), std::string(member.key), std::move(record));
+    const std::string_view key = tree.Key(member);
+    auto record = ReadRecord(tree, member, Place{&where, key}, problems);
+    if (record) records.insert_or_assign(records.end(), std::string(key), std::move(record));
   });
   return records;
 }

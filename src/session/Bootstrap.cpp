@@ -82,8 +82,10 @@ void Bootstrap::SettleDraggedTree() {
 void Bootstrap::Update() {
   NoteBackgroundCommits();
   // After a start, the board's records are made a few floors a frame rather than all at the
-  // first save.
-  if (BoardManager::HasInstance()) BoardManager::Instance()->PrepareSave(FloorRecordsPerFrame);
+  // first save; from the second frame, so the first one (the player's first sight of the game)
+  // comes sooner. Nothing shown or stored waits on them: a save makes whatever is left.
+  const bool firstFrame = framesUpdated++ == 0;
+  if (!firstFrame && BoardManager::HasInstance()) BoardManager::Instance()->PrepareSave(FloorRecordsPerFrame);
   if (GameSession* session = GameSession::Current(); session && session->TakeSavePointRequest())
     SaveGameInBackground(Preferences::Durability::Full, session->SavePointReason());
 }

@@ -82,4 +82,5 @@ class Bootstrap : public Component, public SessionInstance<Bootstrap> {
   // Made with the first background save, on the store in use then; ends with the scene.
   std::unique_ptr<BackgroundFlusher> flusher;
   uint64_t backgroundCommitsSeen = 0;
+  uint64_t framesUpdated = 0;
 };

@@ -187,6 +187,29 @@ TEST_F(BoardManagerTest, FloorsAndTreesRoundTripThroughTheStore) {
   EXPECT_TRUE(again.BoardItems()[0]->Slots()[0].Looked());
 }
 
+TEST_F(BoardManagerTest, ALargeBoardFreedOnAWorkerLeavesWhatOthersHoldAndLoadsTheSameAgain) {
+  BoardData::KeepLevelBoundOffForBenchmarks(true);
+  struct BoundBackOn {
+    ~BoundBackOn() { BoardData::KeepLevelBoundOffForBenchmarks(false); }
+  } boundBackOn;
+  Tree& oak = Type(0);
+  oak.Plant();
+  while (Board().BoardItems().size() < 3 * BoardManager::FloorsFreedInBackground) Board().CreateNewBoardItem();
+  for (const auto& floor : Board().BoardItems()) floor->Slots()[1].AddTree(std::make_shared<PlantTree>(&oak, 1));
+  std::shared_ptr<PlantTree> held = SlotAt(7, 1).GetPlantTree();
+  Board().Save();
+  const size_t floors = Board().BoardItems().size();
+
+  BoardManager& again = Restart();  // the first board goes to the worker
+  EXPECT_EQ(held.use_count(), 1) << "the worker dropped the board's share only";
+  EXPECT_EQ(held->seed, 1);
+  ASSERT_EQ(again.BoardItems().size(), floors);
+  for (const auto& floor : again.BoardItems()) {
+    ASSERT_FALSE(floor->Slots()[1].Looked()) << "floor " << floor->Index();
+    EXPECT_EQ(floor->Slots()[1].GetPlantTree()->seed, 1);
+  }
+}
+
 // A save makes the records of the floors that changed since the last one only: every kind of
 // change to a floor must still reach the stored documen
 TEST_F(BoardManagerTest, EveryChangeToAFloorReachesTheStoreAtTheNextSave) {
@@ -251,6 +274,40 @@ TEST_F(BoardManagerTest, ASaveAfterAStartWritesTheBoardOnlyOnceAFloorChanged) {
   again.Save();
   ASSERT_NE(prefs->GetString(SectionSettings::KEY_BoardData), indented);
   ExpectStoredBoardIsEveryFloor(again);
+}
+
+// A floor loaded exactly as its record holds it is taken as saved; any other is written at the
+// first save as it now stands, whatever was off in its record.
+TEST_F(BoardManagerTest, AFloorNotLoadedExactlyAsStoredIsWrittenAsItStandsAtTheFirstSave) {
+  using Json = nlohmann::ordered_json;
+  const std::string oak = Type(0).idString;
+  const Json tree = {{"$type", "PlantTree+PersistentData"}, {"seed", 1}, {"bug", false}};
+  const struct {
+    const char* what;
+    std::function<void(Json& floor)> change;
+  } cases[] = {
+      {"a key written otherwise", [](Json& floor) { floor["key"] = "01"; }},
+      {"a slot missing", [](Json& floor) { floor["slots"].erase("3"); }},
+      {"a slot of no record", [](Json& floor) { floor["slots"]["3"] = nullptr; }},
+      {"a slot more", [](Json& floor) { floor["slots"]["9"] = floor["slots"]["3"]; }},
+      {"a tree no longer known",
+       [&](Json& floor) {
+         floor["slots"]["0"]["plantTree"] = {{"felled-tree", tree}};
+       }},
+      {"a generation out of range", [&](Json& floor) { floor["slots"]["0"]["plantTree"][oak]["seed"] = -5; }},
+      {"two trees in a slot", [&](Json& floor) { floor["slots"]["0"]["plantTree"][Type(1).idString] = tree; }},
+  };
+  PlantOaksAndSave({{1, 0}, {1, 2}});
+  const Json stored = Json::parse(prefs->GetString(SectionSettings::KEY_BoardData));
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.what);
+    Json changed = stored;
+    c.change(changed["1"]);
+    prefs->SetString(SectionSettings::KEY_BoardData, changed.dump());
+    BoardManager& again = Restart();
+    again.Save();
+    ExpectStoredBoardIsEveryFloor(again);
+  }
 }
 
 TEST_F(BoardManagerTest, RecordsNamingUnknownTreesLoadAsEmptySlots) {

@@ -37,6 +37,25 @@ TEST(ProductionScheduleTest, EverySlotIsDueOncePerPeriodInDeadlineOrderWithoutDr
   EXPECT_EQ(late, 9);
 }
 
+TEST(ProductionScheduleTest, SlotsAddedAtOnceComeDueInTheOrderOfSlotsAddedOneByOne) {
+  auto deadline = [](int floor, int slot) { return ((floor * 7 + slot * 13) % 97) / 97.0; };
+  ProductionSchedule oneByOne, atOnce;
+  for (int floor = 0; floor < 50; ++floor)
+    for (int slot = 0; slot < 4; ++slot) oneByOne.Add(floor, slot, deadline(floor, slot));
+  atOnce.AddFloors(0, 20, 4, deadline);
+  atOnce.AddFloors(20, 50, 4, deadline);
+  ASSERT_EQ(atOnce.Size(), oneByOne.Size());
+  std::vector<std::pair<int, int>> expected, got;
+  for (int frame = 1; frame <= 180; ++frame) {
+    oneByOne.RunDue(frame / 60.0, [&](int floor, int slot) { expected.emplace_back(floor, slot); });
+    atOnce.RunDue(frame / 60.0, [&](int floor, int slot) { got.emplace_back(floor, slot); });
+  }
+  // Slots of the same deadline may come in either order; the deadlines come in the same order.
+  ASSERT_EQ(got.size(), expected.size());
+  for (size_t i = 0; i < got.size(); ++i)
+    EXPECT_EQ(deadline(got[i].first, got[i].second), deadline(expected[i].first, expected[i].second)) << i;
+}
+
 class ProductionTest : public EconomyTestWorld {
  protected:
   void SetUp() override {

@@ -19,7 +19,7 @@ nlohmann::ordered_json AsJson(const DocumentTree& tree, const DocumentTree::Node
     case Kind::Integer: return node.integer;
     case Kind::Unsigned: return node.unsignedInteger;
     case Kind::Float: return node.number;
-    case Kind::String: return std::string(node.text);
+    case Kind::String: return std::string(tree.Text(node));
     case Kind::Array: {
       auto array = nlohmann::ordered_json::array();
       tree.ForEachChild(node, [&](const DocumentTree::Node& child) { array.push_back(AsJson(tree, child)); });
@@ -27,8 +27,9 @@ nlohmann::ordered_json AsJson(const DocumentTree& tree, const DocumentTree::Node
     }
     case Kind::Object: {
       auto object = nlohmann::ordered_json::object();
-      tree.ForEachChild(node,
-                        [&](const DocumentTree::Node& child) { object[std::string(child.key)] = AsJson(tree, child); });
+      tree.ForEachChild(node, [&](const DocumentTree::Node& child) {
+        object[std::string(tree.Key(child))] = AsJson(tree, child);
+      });
       return object;
     }
   }
@@ -108,6 +109,30 @@ TEST(DocumentTreeTest, ReadsAndRefusesWhatTheJsonLibraryDoes) {
   }
 }
 
+TEST(DocumentTreeTest, LongTextsReadLikeTheJsonLibraryWhereverTheirSpecialBytesFall) {
+  // Texts are scanned several bytes at a time: each kind of byte that needs attention, at every
+  // place of a run of plain text, in a value and in a member name.
+  const std::string specials[] = {"\\\"", "\\n",  "\\u00e9", "\xC3\xA9", "\xF0\x9F\x98\x80", "\t",
+                                  "\x1F", "\x7F", "\x80",    "\xC3",     "\xED\xA0\x80",     "~ }"};
+  for (const std::string& special : specials)
+    for (size_t before = 0; before < 17; ++before) {
+      const std::string text = std::string(before, 'a') + special + std::string(17 - before, 'b');
+      for (const std::string& document : {"[\"" + text + "\"]", "{\"" + text + "\":1}"}) {
+        SCOPED_TRACE(document);
+        const bool expected = LibraryReads(document);
+        try {
+          const DocumentTree tree(document);
+          EXPECT_TRUE(expected) << "read what the JSON library refuses";
+          if (expected) EXPECT_EQ(AsJson(tree, tree.Root()), nlohmann::ordered_json::parse(document));
+        } catch (const PersistentDataError&) {
+          EXPECT_FALSE(expected) << "refused what the JSON library reads";
+        }
+      }
+    }
+  // A text cut off in the middle of a run of plain text.
+  EXPECT_THROW(DocumentTree("[\"" + std::string(30, 'a')), PersistentDataError);
+}
+
 TEST(DocumentTreeTest, NumbersKeepTheirKindAndTheLastOfARepeatedNameCounts) {
   const std::string text = R"({"n":-3,"u":3,"f":3.0,"k":"first","k":"last"})";
   const DocumentTree tree(text);
@@ -115,7 +140,7 @@ TEST(DocumentTreeTest, NumbersKeepTheirKindAndTheLastOfARepeatedNameCounts) {
   EXPECT_EQ(tree.Find(root, "n")->kind, Kind::Integer);
   EXPECT_EQ(tree.Find(root, "u")->kind, Kind::Unsigned);
   EXPECT_EQ(tree.Find(root, "f")->kind, Kind::Float);
-  EXPECT_EQ(tree.Find(root, "k")->text, "last");
+  EXPECT_EQ(tree.Text(*tree.Find(root, "k")), "last");
   EXPECT_EQ(tree.Find(root, "absent"), nullptr);
   int members = 0;
   tree.ForEachChild(root, [&](const DocumentTree::Node&) { ++members; });
@@ -125,13 +150,18 @@ TEST(DocumentTreeTest, NumbersKeepTheirKindAndTheLastOfARepeatedNameCounts) {
   EXPECT_NO_THROW(DocumentTree(std::string(64, '[') + std::string(64, ']')));
   EXPECT_THROW(DocumentTree(std::string(65, '[') + std::string(65, ']')), PersistentDataError);
 
-  // An object of many members finds its repeated names too.
-  std::string many = "{";
-  for (int i = 0; i < 40; ++i) many += "\"" + std::to_string(i) + "\":" + std::to_string(i) + ",";
-  many += "\"7\":\"again\"}";
-  const DocumentTree large(many);
-  EXPECT_EQ(large.Find(large.Root(), "7")->text, "again");
-  members = 0;
-  large.ForEachChild(large.Root(), [&](const DocumentTree::Node&) { ++members; });
-  EXPECT_EQ(members, 40);
+  // An object of many members finds its repeated names too, whether its names rise in order up
+  // to the repeated one (as a saved document's do) or not.
+  for (const int first : {0, 100}) {
+    std::string many = "{";
+    for (int i = first; i < first + 40; ++i) many += "\"" + std::to_string(i) + "\":" + std::to_string(i) + ",";
+    const std::string repeated = std::to_string(first + 39);
+    many += "\"" + repeated + "\":\"again\"}";
+    SCOPED_TRACE(many);
+    const DocumentTree large(many);
+    EXPECT_EQ(large.Text(*large.Find(large.Root(), repeated)), "again");
+    members = 0;
+    large.ForEachChild(large.Root(), [&](const DocumentTree::Node&) { ++members; });
+    EXPECT_EQ(members, 40);
+  }
 }
