@@ -1,7 +1,11 @@
 #include "DrawRecorder.h"
 
+#include <sys/mman.h>
+
 #include <algorithm>
-#include <vector>
+#include <cstdlib>
+#include <cstring>
+#include <type_traits>
 
 extern "C" {
 int __real_SDL_RenderCopy(SDL_Renderer*, SDL_Texture*, const SDL_Rect*, const SDL_Rect*);
@@ -14,6 +18,51 @@ int __real_SDL_RenderSetClipRect(SDL_Renderer*, const SDL_Rect*);
 }
 
 namespace {
+
+// Room for recorded calls mapped from the system rather than the heap: the recording's megabytes
+// are given back whole when released, and the C library's own heap and its thresholds stay as
+// the game left them, so the memory rows measured later are the game's.
+template <class T>
+class MappedArray {
+  static_assert(std::is_trivially_copyable_v<T>);
+
+ public:
+  ~MappedArray() { Release(); }
+  size_t size() const { return count; }
+  T* data() { return items; }
+  T& operator[](size_t i) { return items[i]; }
+  T& back() { return items[count - 1]; }
+  const T* begin() const { return items; }
+  const T* end() const { return items + count; }
+  bool empty() const { return count == 0; }
+  void clear() { count = 0; }
+  void pop_back() { --count; }
+  void reserve(size_t wanted) {
+    if (wanted <= room) return;
+    void* mapped = mmap(nullptr, wanted * sizeof(T), PROT_READ | PROT_WRITE, MAP_PRIVATE | MAP_ANONYMOUS, -1, 0);
+    if (mapped == MAP_FAILED) std::abort();
+    if (items) std::memcpy(mapped, items, count * sizeof(T));
+    if (items) munmap(items, room * sizeof(T));
+    items = static_cast<T*>(mapped);
+    room = wanted;
+  }
+  void push_back(const T& item) { insert(&item, &item + 1); }
+  void insert(const T* first, const T* last) {
+    const size_t n = static_cast<size_t>(last - first);
+    if (count + n > room) reserve(std::max(2 * room, count + n + 1024));
+    std::memcpy(static_cast<void*>(items + count), first, n * sizeof(T));
+    count += n;
+  }
+  void Release() {
+    if (items) munmap(items, room * sizeof(T));
+    items = nullptr;
+    count = room = 0;
+  }
+
+ private:
+  T* items = nullptr;
+  size_t count = 0, room = 0;
+};
 
 // A call with its vertices and indices kept in the recording's shared arrays, so that recording
 // one allocates nothing once the arrays have room.
@@ -36,10 +85,10 @@ struct Frame {
 };
 
 struct Recording {
-  std::vector<Call> calls;
-  std::vector<SDL_Vertex> vertices;
-  std::vector<int> indices;
-  std::vector<Frame> frames;
+  MappedArray<Call> calls;
+  MappedArray<SDL_Vertex> vertices;
+  MappedArray<int> indices;
+  MappedArray<Frame> frames;
   // The largest frame recorded so far, to make room for the next recording.
   size_t mostCalls = 0, mostVertices = 0, mostIndices = 0;
 };
@@ -158,10 +207,10 @@ int __wrap_SDL_RenderGeometry(SDL_Renderer* renderer, SDL_Texture* texture, cons
       call.texture = texture;
       call.firstVertex = kept.vertices.size();
       call.vertexCount = static_cast<size_t>(count);
-      kept.vertices.insert(kept.vertices.end(), vertices, vertices + count);
+      kept.vertices.insert(vertices, vertices + count);
       call.firstIndex = kept.indices.size();
       call.indexCount = indices ? static_cast<size_t>(indexCount) : 0;
-      if (indices) kept.indices.insert(kept.indices.end(), indices, indices + indexCount);
+      if (indices) kept.indices.insert(indices, indices + indexCount);
       Keep(call);
     }
   }
@@ -228,10 +277,10 @@ int DrawRecorder::VisibleCalls() {
 }
 
 void DrawRecorder::Release() {
-  kept.calls = {};
-  kept.vertices = {};
-  kept.indices = {};
-  kept.frames = {};
+  kept.calls.Release();
+  kept.vertices.Release();
+  kept.indices.Release();
+  kept.frames.Release();
 }
 
 void DrawRecorder::ReplayFrame(SDL_Renderer* renderer, int frameIndex) {
