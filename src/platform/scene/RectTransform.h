@@ -31,39 +31,18 @@ class RectTransform {
   Vec2 SizeDelta() const { return sizeDelta; }
   Vec2 LocalScale() const { return localScale; }
   float LocalRotation() const { return localRotation; }
-  void SetAnchorMin(Vec2 value) {
-    Moved();
-    anchorMin = value;
-  }
-  void SetAnchorMax(Vec2 value) {
-    Moved();
-    anchorMax = value;
-  }
+  void SetAnchorMin(Vec2 value) { Set(anchorMin, value); }
+  void SetAnchorMax(Vec2 value) { Set(anchorMax, value); }
   void SetAnchors(Vec2 min, Vec2 max) {
     Moved();
     anchorMin = min;
     anchorMax = max;
   }
-  void SetPivot(Vec2 value) {
-    Moved();
-    pivot = value;
-  }
-  void SetAnchoredPosition(Vec2 value) {
-    Moved();
-    anchoredPosition = value;
-  }
-  void SetSizeDelta(Vec2 value) {
-    Moved();
-    sizeDelta = value;
-  }
-  void SetLocalScale(Vec2 value) {
-    Moved();
-    localScale = value;
-  }
-  void SetLocalRotation(float degrees) {
-    Moved();
-    localRotation = degrees;
-  }
+  void SetPivot(Vec2 value) { Set(pivot, value); }
+  void SetAnchoredPosition(Vec2 value) { Set(anchoredPosition, value); }
+  void SetSizeDelta(Vec2 value) { Set(sizeDelta, value); }
+  void SetLocalScale(Vec2 value) { Set(localScale, value); }
+  void SetLocalRotation(float degrees) { Set(localRotation, degrees); }
   // Fills the parent: anchors 0..1, no size delta, centred.
   void Stretch();
   // Fixed size at a point of the parent: both anchors at `anchor`, pivot `pivot`.
@@ -103,6 +82,11 @@ class RectTransform {
     void Take();
   };
   static void Moved() { ++placementVersion; }
+  template <class T>
+  static void Set(T& field, T value) {
+    Moved();
+    field = value;
+  }
   Rect WorkOutRect() const;
   Affine2D WorkOutWorldMatrix() const;
 
