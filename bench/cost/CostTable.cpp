@@ -307,33 +307,43 @@ Figures MeasureBoard(int floors, double minuteSeconds) {
   if (BoardView* board = BoardView::Instance()) board->StartAutoTapOptimize();
   for (int i = 0; i < WarmUpFrames; ++i) scene.Frame();
 
+  // The measured frames are recorded as they run and replayed bare afterwards, so the replay
+  // draws the very frames measured. One frame recorded first makes room for them: recording
+  // the measured frames allocates nothing.
+  DrawRecorder::Start(1);
+  scene.Frame();
+  DrawRecorder::FrameDone();
+  DrawRecorder::Stop();
   std::vector<double> frames;
+  frames.reserve(MeasuredFrames);
+  DrawRecorder::Start(MeasuredFrames);
   const uint64_t allocationsBefore = CountingAllocator::Allocations();
   for (int i = 0; i < MeasuredFrames; ++i) {
     const double begin = ThreadCpuMs();
     scene.Frame();
     frames.push_back(ThreadCpuMs() - begin);
+    DrawRecorder::FrameDone();
   }
   figures.allocationsPerFrame =
       static_cast<double>(CountingAllocator::Allocations() - allocationsBefore) / MeasuredFrames;
   figures.frameMs = Median(frames);
-
-  DrawRecorder::Start();
-  scene.Frame();
   DrawRecorder::Stop();
   figures.issuedCalls = DrawRecorder::IssuedCalls();
   figures.visibleCalls = DrawRecorder::VisibleCalls();
-  for (int i = 0; i < 30; ++i) DrawRecorder::ReplayFrame(scene.Native());
+
+  for (int i = 0; i < 30; ++i) DrawRecorder::ReplayFrame(scene.Native(), i);
   std::vector<double> replays;
+  replays.reserve(MeasuredFrames);
   const uint64_t replayAllocationsBefore = CountingAllocator::Allocations();
   for (int i = 0; i < MeasuredFrames; ++i) {
     const double begin = ThreadCpuMs();
-    DrawRecorder::ReplayFrame(scene.Native());
+    DrawRecorder::ReplayFrame(scene.Native(), i);
     replays.push_back(ThreadCpuMs() - begin);
   }
   figures.replayAllocationsPerFrame =
       static_cast<double>(CountingAllocator::Allocations() - replayAllocationsBefore) / MeasuredFrames;
   figures.replayMs = Median(replays);
+  DrawRecorder::Release();
 
 #ifdef OXYGROVE_BOARD_PRODUCTION
   MeasureSimulation(figures);

@@ -59,6 +59,14 @@ SDL_Surface* RasteriseSvg(const std::string& path, int widthPx, int heightPx) {
 
 size_t TextureBytes(int width, int height) { return static_cast<size_t>(width) * static_cast<size_t>(height) * 4; }
 
+// SDL's software renderer draws into the window's own surface, which still holds the frame after
+// it is presented; a GPU renderer's back buffer is undefined after present.
+bool KeepsPresentedFrame(SDL_Renderer* native) {
+  SDL_RendererInfo info{};
+  return SDL_GetRendererInfo(native, &info) == 0 && (info.flags & SDL_RENDERER_SOFTWARE) != 0 &&
+         SDL_RenderGetWindow(native) != nullptr;
+}
+
 SDL_Rect Intersect(const SDL_Rect& a, const SDL_Rect& b) {
   SDL_Rect result{};
   if (!SDL_IntersectRect(&a, &b, &result)) result = {a.x, a.y, 0, 0};
@@ -68,7 +76,7 @@ SDL_Rect Intersect(const SDL_Rect& a, const SDL_Rect& b) {
 }  // namespace
 
 Renderer::Renderer(SDL_Renderer* nativeRenderer, std::string assets)
-    : native(nativeRenderer), assetsRoot(std::move(assets)) {
+    : native(nativeRenderer), assetsRoot(std::move(assets)), drawsOnWindow(KeepsPresentedFrame(nativeRenderer)) {
   if (TTF_Init() == 0) {
     ttfStarted = true;
   } else {
@@ -132,7 +140,7 @@ void Renderer::EnsureTarget() {
     height = std::max(height, 1);
   }
   fit = CanvasFit::For(width, height);
-  if (target && width == targetWidth && height == targetHeight) return;
+  if (drawsOnWindow || (target && width == targetWidth && height == targetHeight)) return;
   SDL_SetRenderTarget(native, nullptr);
   if (target) SDL_DestroyTexture(target);
   target = SDL_CreateTexture(native, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_TARGET, width, height);
@@ -468,13 +476,20 @@ void Renderer::DrawText(const std::string& text, const std::string& fontName, in
 
 bool Renderer::SavePng(const std::string& path) {
   Flush();
-  if (!target) {
+  if (!target && !drawsOnWindow) {
+    Log::Error("Renderer: no frame to save to {}", path);
+    return false;
+  }
+  // The frame is read where it was drawn: the target, or the window itself.
+  int width = targetWidth, height = targetHeight;
+  if (drawsOnWindow && SDL_GetRendererOutputSize(native, &width, &height) != 0) width = height = 0;
+  if (width <= 0 || height <= 0) {
     Log::Error("Renderer: no frame to save to {}", path);
     return false;
   }
   SDL_Texture* previous = SDL_GetRenderTarget(native);
-  SDL_SetRenderTarget(native, target);
-  SDL_Surface* surface = SDL_CreateRGBSurfaceWithFormat(0, targetWidth, targetHeight, 32, SDL_PIXELFORMAT_ARGB8888);
+  if (target) SDL_SetRenderTarget(native, target);
+  SDL_Surface* surface = SDL_CreateRGBSurfaceWithFormat(0, width, height, 32, SDL_PIXELFORMAT_ARGB8888);
   bool saved = false;
   if (surface &&
       SDL_RenderReadPixels(native, nullptr, SDL_PIXELFORMAT_ARGB8888, surface->pixels, surface->pitch) == 0) {
@@ -484,7 +499,9 @@ bool Renderer::SavePng(const std::string& path) {
     Log::Error("Renderer: the frame could not be read back: {}", SDL_GetError());
   }
   if (surface) SDL_FreeSurface(surface);
-  SDL_SetRenderTarget(native, previous);
-  if (previous == target) ApplyClip();
+  if (target) {
+    SDL_SetRenderTarget(native, previous);
+    if (previous == target) ApplyClip();
+  }
   return saved;
 }

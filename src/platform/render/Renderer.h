@@ -1,9 +1,10 @@
 #pragma once
-// Draws into the window's SDL_Renderer (a software one when headless). Frames are drawn into an
-// off-screen target that is copied to the window on present, so a screenshot reads back exactly
-// the last frame. Sprites and text are cached as textures within a memory budget: art in steady use
-// stays, and only when the cache outgrows the budget are the entries undrawn the longest freed.
-// Quads are batched: consecutive draws of one texture (or of plain colour) go to SDL as one
+// Draws into the window's SDL_Renderer (a software one when headless). A screenshot reads back
+// exactly the last frame: a renderer that keeps the presented frame in the window (SDL's software
+// one) is drawn on directly and read from the window; any other (a GPU's back buffer is lost at
+// present) draws into an off-screen target that is copied to the window on present. Sprites and text are cached as
+// textures within a memory budget: art in steady use stays, and only when the cache outgrows the budget are the entries
+// undrawn the longest freed. Quads are batched: consecutive draws of one texture (or of plain colour) go to SDL as one
 // geometry call, flushed when the texture or the clip changes, before anything drawn another way,
 // and at the end of the frame, so the drawing order stays as issued; a quad the clip hides whole
 // is not sent. Looking a cached texture up allocates nothing: sprite names are interned once
@@ -110,6 +111,9 @@ class Renderer {
                            int& heightPx);
 
   bool SavePng(const std::string& path);  // screenshot of the last frame
+  // True when frames are drawn straight onto the window (the renderer keeps the presented frame),
+  // false when they go through the off-screen target.
+  bool DrawsOnWindow() const { return drawsOnWindow; }
 
   // Frees every cached sprite and text texture when the system is short of memory; each is made
   // again when it is next drawn. Between frames only: a frame's draws hold its textures.
@@ -178,6 +182,7 @@ class Renderer {
   SDL_Renderer* native;
   std::string assetsRoot;
   CanvasFit fit;
+  bool drawsOnWindow = false;
   SDL_Texture* target = nullptr;  // the frame is drawn here, then copied to the window
   int targetWidth = 0, targetHeight = 0;
   std::vector<SDL_Rect> clips;

@@ -19,7 +19,17 @@ RectTransform* RectTransform::Parent() const {
   return parent ? &parent->Transform() : nullptr;
 }
 
+bool RectTransform::Kept::Holds() const {
+  return placement == placementVersion && structure == GameObject::StructureVersion();
+}
+
+void RectTransform::Kept::Take() {
+  placement = placementVersion;
+  structure = GameObject::StructureVersion();
+}
+
 void RectTransform::Stretch() {
+  Moved();
   anchorMin = {0, 0};
   anchorMax = {1, 1};
   pivot = {0.5f, 0.5f};
@@ -28,6 +38,7 @@ void RectTransform::Stretch() {
 }
 
 void RectTransform::Place(Vec2 anchor, Vec2 newPivot, Vec2 position, Vec2 size) {
+  Moved();
   anchorMin = anchorMax = anchor;
   pivot = newPivot;
   anchoredPosition = position;
@@ -35,6 +46,14 @@ void RectTransform::Place(Vec2 anchor, Vec2 newPivot, Vec2 position, Vec2 size) 
 }
 
 Rect RectTransform::GetRect() const {
+  if (!keptRectFor.Holds()) {
+    keptRect = WorkOutRect();
+    keptRectFor.Take();
+  }
+  return keptRect;
+}
+
+Rect RectTransform::WorkOutRect() const {
   const Vec2 parentSize = ParentRect(*this).Size();
   const Vec2 size = (anchorMax - anchorMin).Scale(parentSize) + sizeDelta;
   return {-pivot.x * size.x, -pivot.y * size.y, size.x, size.y};
@@ -42,6 +61,7 @@ Rect RectTransform::GetRect() const {
 
 void RectTransform::SetSize(Vec2 size) {
   const Vec2 parentSize = ParentRect(*this).Size();
+  Moved();
   sizeDelta = size - (anchorMax - anchorMin).Scale(parentSize);
 }
 
@@ -53,7 +73,11 @@ Vec2 RectTransform::LocalPosition() const {
   return reference + anchoredPosition;
 }
 
-void RectTransform::SetLocalPosition(Vec2 position) { anchoredPosition += position - LocalPosition(); }
+void RectTransform::SetLocalPosition(Vec2 position) {
+  const Vec2 by = position - LocalPosition();
+  Moved();
+  anchoredPosition += by;
+}
 
 Vec2 RectTransform::Position() const {
   const RectTransform* parent = Parent();
@@ -70,6 +94,14 @@ Affine2D RectTransform::LocalMatrix() const {
 }
 
 Affine2D RectTransform::WorldMatrix() const {
+  if (!keptWorldFor.Holds()) {
+    keptWorld = WorkOutWorldMatrix();
+    keptWorldFor.Take();
+  }
+  return keptWorld;
+}
+
+Affine2D RectTransform::WorkOutWorldMatrix() const {
   const RectTransform* parent = Parent();
   return parent ? parent->WorldMatrix() * LocalMatrix() : LocalMatrix();
 }

@@ -5,8 +5,11 @@
 // reference point (the pivot-weighted point of the anchor rectangle). Local scale and rotation
 // (degrees, counter-clockwise) turn about the pivot. World space is the space of the root objects.
 // A root object is placed in an empty rectangle at the world origin.
-// Nothing is cached against a parent: a parent's size change shows in every child at once.
+// A parent's size change shows in every child at once: the rectangle and world matrix are kept
+// only while no transform anywhere changed and the scene kept its shape (PlacementVersion and
+// GameObject::StructureVersion), so a frame works each out once, not once per use.
 #include <array>
+#include <cstdint>
 
 #include "platform/math/Affine2D.h"
 #include "platform/math/Rect.h"
@@ -28,17 +31,18 @@ class RectTransform {
   Vec2 SizeDelta() const { return sizeDelta; }
   Vec2 LocalScale() const { return localScale; }
   float LocalRotation() const { return localRotation; }
-  void SetAnchorMin(Vec2 value) { anchorMin = value; }
-  void SetAnchorMax(Vec2 value) { anchorMax = value; }
+  void SetAnchorMin(Vec2 value) { Set(anchorMin, value); }
+  void SetAnchorMax(Vec2 value) { Set(anchorMax, value); }
   void SetAnchors(Vec2 min, Vec2 max) {
+    Moved();
     anchorMin = min;
     anchorMax = max;
   }
-  void SetPivot(Vec2 value) { pivot = value; }
-  void SetAnchoredPosition(Vec2 value) { anchoredPosition = value; }
-  void SetSizeDelta(Vec2 value) { sizeDelta = value; }
-  void SetLocalScale(Vec2 value) { localScale = value; }
-  void SetLocalRotation(float degrees) { localRotation = degrees; }
+  void SetPivot(Vec2 value) { Set(pivot, value); }
+  void SetAnchoredPosition(Vec2 value) { Set(anchoredPosition, value); }
+  void SetSizeDelta(Vec2 value) { Set(sizeDelta, value); }
+  void SetLocalScale(Vec2 value) { Set(localScale, value); }
+  void SetLocalRotation(float degrees) { Set(localRotation, degrees); }
   // Fills the parent: anchors 0..1, no size delta, centred.
   void Stretch();
   // Fixed size at a point of the parent: both anchors at `anchor`, pivot `pivot`.
@@ -67,7 +71,29 @@ class RectTransform {
   Rect WorldRect() const;
   bool ContainsWorldPoint(Vec2 world) const;
 
+  // Changes whenever any transform's placement is set.
+  static uint64_t PlacementVersion() { return placementVersion; }
+
  private:
+  // What a kept value was worked out against.
+  struct Kept {
+    uint64_t placement = ~uint64_t{0}, structure = ~uint64_t{0};
+    bool Holds() const;
+    void Take();
+  };
+  static void Moved() { ++placementVersion; }
+  template <class T>
+  static void Set(T& field, T value) {
+    Moved();
+    field = value;
+  }
+  Rect WorkOutRect() const;
+  Affine2D WorkOutWorldMatrix() const;
+
+  static inline uint64_t placementVersion = 0;
+  mutable Kept keptRectFor, keptWorldFor;
+  mutable Rect keptRect;
+  mutable Affine2D keptWorld;
   GameObject* owner;
   Vec2 anchorMin{0.5f, 0.5f}, anchorMax{0.5f, 0.5f}, pivot{0.5f, 0.5f};
   Vec2 anchoredPosition{0, 0}, sizeDelta{100, 100};

@@ -9,6 +9,10 @@
 #include "platform/ui/RichText.h"
 #include "platform/ui/UiPainter.h"
 
+// Room for the one-line layout's piece from the start: a pooled label first shown in play (a
+// floating number) lays its text out without allocating.
+Label::Label() { pieces.reserve(1); }
+
 void Label::SetText(std::string_view value) {
   if (value == text) return;
   text.assign(value);

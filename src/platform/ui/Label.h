@@ -20,6 +20,8 @@ class Label : public Graphic {
   enum class VerticalAlign { Top, Middle, Bottom };
   static constexpr const char* DefaultFont = "Quicksand-Bold";
 
+  Label();
+
   const std::string& Text() const { return text; }
   // Copies into the label's own buffer, which keeps its capacity: text formatted into a reused
   // buffer by the caller costs no allocation, and unchanged text costs only the comparison.

@@ -105,6 +105,39 @@ TEST_F(RendererTest, AScreenshotHoldsTheLastFrame) {
   EXPECT_EQ(black.g, 0);
 }
 
+// The software renderer keeps the presented frame in the window, so it is drawn on directly; a
+// renderer without a window to keep it (here one on a bare surface) draws through the target.
+// Either way the screenshot is the frame just presented, frame after frame.
+TEST_F(RendererTest, AScreenshotHoldsTheFrameOnTheWindowAndThroughTheTargetAlike) {
+  EXPECT_TRUE(renderer->DrawsOnWindow());
+  SDL_Surface* surface = SDL_CreateRGBSurfaceWithFormat(0, 270, 480, 32, SDL_PIXELFORMAT_ARGB8888);
+  ASSERT_TRUE(surface);
+  SDL_Renderer* surfaceNative = SDL_CreateSoftwareRenderer(surface);
+  ASSERT_TRUE(surfaceNative) << SDL_GetError();
+  {
+    Renderer throughTarget(surfaceNative, assets.string());
+    EXPECT_FALSE(throughTarget.DrawsOnWindow());
+    for (Renderer* drawn : {renderer.get(), &throughTarget}) {
+      SCOPED_TRACE(drawn->DrawsOnWindow() ? "on the window" : "through the target");
+      for (const char* hex : {"#FF0000", "#0000FF"}) {
+        drawn->BeginFrame();
+        drawn->Clear(Color::Black());
+        drawn->FillRect({0, 0, 100, 100}, Color::FromHex(hex));
+        drawn->EndFrame();
+        const std::string png = (assets / "frame.png").string();
+        ASSERT_TRUE(drawn->SavePng(png));
+        const SDL_Color filled = PixelAt(png, 10, 10), black = PixelAt(png, 250, 10);
+        EXPECT_EQ(filled.r, hex[1] == 'F' ? 255 : 0);
+        EXPECT_EQ(filled.b, hex[1] == 'F' ? 0 : 255);
+        EXPECT_EQ(black.r + black.g + black.b, 0);
+        EXPECT_EQ(filled.a, 255);
+      }
+    }
+  }
+  SDL_DestroyRenderer(surfaceNative);
+  SDL_FreeSurface(surface);
+}
+
 TEST_F(RendererTest, WindowPointsMapToTheCanvas) {
   renderer->BeginFrame();
   float x = 0, y = 0;

@@ -145,3 +145,85 @@ TEST_F(RectTransformTest, ContainsWorldPointFollowsRotation) {
   bar->Transform().SetLocalScale({0, 0});
   EXPECT_FALSE(bar->Transform().ContainsWorldPoint({0, 0}));
 }
+
+// Placements are kept between changes: every way of changing an ancestor (or the parent itself)
+// must show in a descendant read before the change.
+TEST_F(RectTransformTest, EveryChangeToAnAncestorShowsInAPlacementReadBefore) {
+  GameObject* other = GameObject::Create("Other", root);
+  other->Transform().Place({0, 0}, {0, 0}, {-300, -700}, {100, 100});
+  struct Case {
+    const char* what;
+    void (*change)(RectTransform& middle, GameObject& other);
+  };
+  const Case cases[] = {
+      {"anchor min",
+       [](RectTransform& m, GameObject&) {
+         m.SetAnchorMin({0.1f, 0.1f});
+       }},
+      {"anchor max",
+       [](RectTransform& m, GameObject&) {
+         m.SetAnchorMax({0.9f, 0.8f});
+       }},
+      {"anchors",
+       [](RectTransform& m, GameObject&) {
+         m.SetAnchors({0.2f, 0.2f}, {0.6f, 0.9f});
+       }},
+      {"pivot",
+       [](RectTransform& m, GameObject&) {
+         m.SetPivot({0, 1});
+       }},
+      {"anchored position",
+       [](RectTransform& m, GameObject&) {
+         m.SetAnchoredPosition({40, 50});
+       }},
+      {"size delta",
+       [](RectTransform& m, GameObject&) {
+         m.SetSizeDelta({120, -30});
+       }},
+      {"scale",
+       [](RectTransform& m, GameObject&) {
+         m.SetLocalScale({2, 0.5f});
+       }},
+      {"rotation", [](RectTransform& m, GameObject&) { m.SetLocalRotation(30); }},
+      {"stretch", [](RectTransform& m, GameObject&) { m.Stretch(); }},
+      {"place",
+       [](RectTransform& m, GameObject&) {
+         m.Place({1, 1}, {1, 1}, {-5, -5}, {300, 200});
+       }},
+      {"size",
+       [](RectTransform& m, GameObject&) {
+         m.SetSize({333, 111});
+       }},
+      {"local position",
+       [](RectTransform& m, GameObject&) {
+         m.SetLocalPosition({70, -80});
+       }},
+      {"position",
+       [](RectTransform& m, GameObject&) {
+         m.SetPosition({-90, 60});
+       }},
+      {"parent", [](RectTransform& m, GameObject& o) { m.Owner().SetParent(&o, false); }},
+  };
+  auto build = [&](GameObject*& middle) {
+    middle = GameObject::Create("Middle", root);
+    middle->Transform().Place({0.5f, 0.5f}, {0.5f, 0.5f}, {10, 20}, {200, 100});
+    GameObject* leaf = GameObject::Create("Leaf", middle);
+    leaf->Transform().SetAnchors({0.25f, 0.25f}, {0.75f, 1});
+    leaf->Transform().SetSizeDelta({0, 0});
+    return &leaf->Transform();
+  };
+  for (const Case& c : cases) {
+    GameObject *readMiddle = nullptr, *freshMiddle = nullptr;
+    RectTransform* read = build(readMiddle);
+    // The same change on a copy never read before works its placement out from scratch.
+    RectTransform* fresh = build(freshMiddle);
+    const Rect before = read->WorldRect();
+    c.change(readMiddle->Transform(), *other);
+    c.change(freshMiddle->Transform(), *other);
+    EXPECT_FALSE(fresh->WorldRect() == before) << c.what;
+    EXPECT_EQ(read->WorldRect(), fresh->WorldRect()) << c.what;
+    EXPECT_EQ(read->Size(), fresh->Size()) << c.what;
+    GameObject::DestroyImmediate(readMiddle);
+    GameObject::DestroyImmediate(freshMiddle);
+  }
+}
