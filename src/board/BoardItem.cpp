@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <array>
 #include <cmath>
+#include <cstring>
 #include <string_view>
 
 #include <fmt/format.h>
@@ -50,6 +51,17 @@ bool GenerationWithin(const Node& node, int highest, int& seed) {
   if (value < 0 || value > highest) return false;
   seed = static_cast<int>(value);
   return true;
+}
+
+// Searched with memchr: a board's records are megabytes of text.
+bool Holds(std::string_view text, char c) { return std::memchr(text.data(), c, text.size()) != nullptr; }
+
+// A "-" just after a ":" (a negative number: the only one in range is "-0"); the ids' dashes stand
+// inside their texts.
+bool HoldsNegativeNumber(std::string_view text) {
+  for (size_t at = text.find('-'); at != std::string_view::npos; at = text.find('-', at + 1))
+    if (at > 0 && text[at - 1] == ':') return true;
+  return false;
 }
 
 // One slot's tree as its exact record holds it; no tree for an empty slot.
@@ -232,6 +244,21 @@ bool BoardItem::BindAsStored(std::shared_ptr<AbstractPersistentData> data) {
     else asStored = false;
   }
   return asStored;
+}
+
+void BoardItem::AppendExactRecordText(const DocumentTree& document, const DocumentTree::Node& record,
+                                      std::string& text) const {
+  // Its members being those a save writes, in its order, the stored text is the printed one unless
+  // it has spaces, escapes, a member given twice or a "-0".
+  const std::string_view stored = document.Source(record);
+  const bool compact = !Holds(stored, ' ') && !Holds(stored, '\n') && !Holds(stored, '\t') && !Holds(stored, '\r') &&
+                       !HoldsNegativeNumber(stored);
+  if (compact && document.IsPlain(record)) {
+    text.append(stored);
+    return;
+  }
+  RecordTextWriter out(text);
+  WriteRecordText(out);
 }
 
 bool BoardItem::BindExactRecord(const DocumentTree& document, const DocumentTree::Node& record) {

@@ -91,6 +91,9 @@ class BoardItem : public IDataPersistent {
   // reading it through BindAsStored would have reported nothing. False, with the floor untouched,
   // for any other node, which is left to BindAsStored.
   bool BindExactRecord(const DocumentTree& document, const DocumentTree::Node& record);
+  // After BindExactRecord took `record`: appends the floor's record text to `text`, as it stands in
+  // the document when it is written exactly as WriteRecordText prints it, else printed.
+  void AppendExactRecordText(const DocumentTree& document, const DocumentTree::Node& record, std::string& text) const;
 
  private:
   // Whether the slots' keys are in their text order, each once.

@@ -87,8 +87,7 @@ void BoardManager::Load() {
           if (!bindExactRecords || boardData->Board_First_Init || !index || *index >= count) return false;
           BoardItem& floor = *boardItems[*index];
           if (!floor.BindExactRecord(document, record)) return false;
-          RecordTextWriter out(text);
-          floor.WriteRecordText(out);
+          floor.AppendExactRecordText(document, record, text);
           savedStates[*index] = floor.CurrentRecordState();
           boundExactly[*index] = true;
           ++floorsBoundExactly;
