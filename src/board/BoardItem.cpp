@@ -1,6 +1,10 @@
 #include "board/BoardItem.h"
 
+#include <algorithm>
+#include <array>
 #include <cmath>
+#include <cstring>
+#include <string_view>
 
 #include <fmt/format.h>
 
@@ -10,7 +14,89 @@
 #include "economy/Formula.h"
 #include "economy/IAnalyticsSink.h"
 #include "economy/LevelManager.h"
+#include "economy/Tree.h"
+#include "economy/TreeManager.h"
 #include "platform/log/Log.h"
+
+namespace {
+using Node = DocumentTree::Node;
+using Kind = DocumentTree::Kind;
+
+// The members of `object` when they are exactly `names`, in that order.
+template <size_t N>
+bool ExactMembers(const DocumentTree& document, const Node& object, const std::array<std::string_view, N>& names,
+                  std::array<const Node*, N>& members) {
+  if (object.kind != Kind::Object) return false;
+  size_t count = 0;
+  bool exact = true;
+  document.ForEachChild(object, [&](const Node& member) {
+    if (count < N && document.Key(member) == names[count]) members[count] = &member;
+    else exact = false;
+    ++count;
+  });
+  return exact && count == N;
+}
+
+bool IsText(const DocumentTree& document, const Node* node, std::string_view text) {
+  return node->kind == Kind::String && document.Text(*node) == text;
+}
+
+// A stored generation within 0..highest, read as an integer of either sign.
+bool GenerationWithin(const Node& node, int highest, int& seed) {
+  int64_t value = 0;
+  if (node.kind == Kind::Integer) value = node.integer;
+  else if (node.kind == Kind::Unsigned && node.unsignedInteger <= static_cast<uint64_t>(highest))
+    value = static_cast<int64_t>(node.unsignedInteger);
+  else return false;
+  if (value < 0 || value > highest) return false;
+  seed = static_cast<int>(value);
+  return true;
+}
+
+// Searched with memchr: a board's records are megabytes of text.
+bool Holds(std::string_view text, char c) { return std::memchr(text.data(), c, text.size()) != nullptr; }
+
+// A "-" just after a ":" (a negative number: the only one in range is "-0"); the ids' dashes stand
+// inside their texts.
+bool HoldsNegativeNumber(std::string_view text) {
+  for (size_t at = text.find('-'); at != std::string_view::npos; at = text.find('-', at + 1))
+    if (at > 0 && text[at - 1] == ':') return true;
+  return false;
+}
+
+// One slot's tree as its exact record holds it; no tree for an empty slot.
+struct ExactSlot {
+  Tree* type = nullptr;
+  int seed = 0;
+  bool bug = false;
+};
+
+bool ReadExactSlot(const DocumentTree& document, const Node& slot, const TreeManager* catalogue, ExactSlot& read) {
+  static constexpr std::array<std::string_view, 2> slotMembers{PersistentFields::TypeMember, "plantTree"};
+  static constexpr std::array<std::string_view, 3> treeMembers{PersistentFields::TypeMember, "seed", "bug"};
+  std::array<const Node*, 2> members{};
+  if (!ExactMembers(document, slot, slotMembers, members) ||
+      !IsText(document, members[0], BoardItemSlot::PersistentData::Type) || members[1]->kind != Kind::Object)
+    return false;
+  int trees = 0;
+  bool exact = true;
+  document.ForEachChild(*members[1], [&](const Node& tree) {
+    if (++trees > 1 || !catalogue) {
+      exact = false;
+      return;
+    }
+    std::array<const Node*, 3> fields{};
+    read.type = catalogue->FindTree(document.Key(tree));
+    // A planted tree is at most one generation past its type.
+    exact = read.type && ExactMembers(document, tree, treeMembers, fields) &&
+            IsText(document, fields[0], PlantTree::PersistentData::Type) &&
+            GenerationWithin(*fields[1], std::max(read.type->MaxSeed() + 1, 0), read.seed) &&
+            fields[2]->kind == Kind::Boolean;
+    if (exact) read.bug = fields[2]->boolean;
+  });
+  return exact;
+}
+}  // namespace
 
 BoardItem::BoardItem(int index, BoardManager* board) : index(index), unLocked(index < 2), board(board) {
   slots.reserve(SlotCount);
@@ -158,4 +244,45 @@ bool BoardItem::BindAsStored(std::shared_ptr<AbstractPersistentData> data) {
     else asStored = false;
   }
   return asStored;
+}
+
+void BoardItem::AppendExactRecordText(const DocumentTree& document, const DocumentTree::Node& record,
+                                      std::string& text) const {
+  // Its members being those a save writes, in its order, the stored text is the printed one unless
+  // it has spaces, escapes, a member given twice or a "-0".
+  const std::string_view stored = document.Source(record);
+  const bool compact = !Holds(stored, ' ') && !Holds(stored, '\n') && !Holds(stored, '\t') && !Holds(stored, '\r') &&
+                       !HoldsNegativeNumber(stored);
+  if (compact && document.IsPlain(record)) {
+    text.append(stored);
+    return;
+  }
+  RecordTextWriter out(text);
+  WriteRecordText(out);
+}
+
+bool BoardItem::BindExactRecord(const DocumentTree& document, const DocumentTree::Node& record) {
+  static constexpr std::array<std::string_view, 4> floorMembers{PersistentFields::TypeMember, "key", "unlocked",
+                                                                "slots"};
+  static constexpr std::array<std::string_view, SlotCount> slotKeys{"0", "1", "2", "3"};
+  std::array<const Node*, 4> members{};
+  if (!ExactMembers(document, record, floorMembers, members) || !IsText(document, members[0], PersistentData::Type) ||
+      !IsText(document, members[1], Key()) || members[2]->kind != Kind::Boolean)
+    return false;
+  std::array<const Node*, SlotCount> slotRecords{};
+  if (slots.size() != SlotCount || !ExactMembers(document, *members[3], slotKeys, slotRecords)) return false;
+  const TreeManager* catalogue = board ? board->Trees() : nullptr;
+  std::array<ExactSlot, SlotCount> read{};
+  for (size_t i = 0; i < SlotCount; ++i)
+    if (slots[i].Index() != static_cast<int>(i) || !ReadExactSlot(document, *slotRecords[i], catalogue, read[i]))
+      return false;
+  // Checked whole: only now does the floor change.
+  unLocked = members[2]->boolean;
+  for (size_t i = 0; i < SlotCount; ++i) {
+    if (!read[i].type) continue;
+    auto planted = std::make_shared<PlantTree>(read[i].type, read[i].seed);
+    planted->bug = read[i].bug;
+    slots[i].AddTree(std::move(planted));
+  }
+  return true;
 }

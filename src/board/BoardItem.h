@@ -8,6 +8,7 @@
 
 #include "board/BoardItemSlot.h"
 #include "core/AbstractPersistentData.h"
+#include "core/DocumentTree.h"
 #include "core/IDataPersistent.h"
 #include "core/PersistentRecord.h"
 
@@ -84,6 +85,15 @@ class BoardItem : public IDataPersistent {
   // The same; true when the floor now is what the record holds (IsRecordOf would say so), found
   // as it binds rather than by comparing again.
   bool BindAsStored(std::shared_ptr<AbstractPersistentData> data);
+  // Binds the floor straight from its stored record's node, with no record object made, when the
+  // node is exactly what WriteRecordText prints (its members, their types and order, each tree of
+  // a known type and its generation in range): the floor is then what the record holds, and
+  // reading it through BindAsStored would have reported nothing. False, with the floor untouched,
+  // for any other node, which is left to BindAsStored.
+  bool BindExactRecord(const DocumentTree& document, const DocumentTree::Node& record);
+  // After BindExactRecord took `record`: appends the floor's record text to `text`, as it stands in
+  // the document when it is written exactly as WriteRecordText prints it, else printed.
+  void AppendExactRecordText(const DocumentTree& document, const DocumentTree::Node& record, std::string& text) const;
 
  private:
   // Whether the slots' keys are in their text order, each once.

@@ -42,7 +42,9 @@ std::unique_ptr<BoardManager> BoardManager::Create(GameController& wallet, Level
   BackgroundRelease::Wait();
   auto data = BoardData::Load();
   data->KeepCountWithin(level.CurrentLevel().Index());
-  auto board = std::make_unique<BoardManager>(std::make_unique<BoardStorage>(), std::move(data), wallet, level, trees);
+  // The board reads its records itself, as it binds its floors.
+  auto board = std::make_unique<BoardManager>(std::make_unique<BoardStorage>(PersistentDataStorage::Unread{}),
+                                              std::move(data), wallet, level, trees);
   board->Load();
   board->RegisterAutomation();
   return board;
@@ -70,26 +72,45 @@ void BoardManager::Load() {
   savedStates.clear();
   preparedUpTo = 0;
   storedRecordsCompared = false;
-  int count = boardData->currentBoardCount;
-  boardItems.reserve(static_cast<size_t>(std::max(count, 0)));
-  savedStates.resize(static_cast<size_t>(std::max(count, 0)));
-  for (int i = 0; i < count; ++i) {
-    auto floor = std::make_unique<BoardItem>(i, this);
-    if (!boardData->Board_First_Init) {
-      if (auto record = (*storage)[floor->Key()]) {
-        try {
-          // A floor bound exactly as stored is noted as saved: the first save need not compare
-          // it with its record again.
-          if (floor->BindAsStored(record) && floor->Index() == i) savedStates[i] = floor->CurrentRecordState();
-        } catch (const std::exception& error) {
-          Log::Error("Board record {} refused: {}", i, error.what());
-          // A record refused half-way leaves the whole floor at its starting state.
-          floor = std::make_unique<BoardItem>(i, this);
-          savedStates[i].reset();
-        }
-      }
+  floorsBoundExactly = 0;
+  const size_t count = static_cast<size_t>(std::max(boardData->currentBoardCount, 0));
+  boardItems.reserve(count);
+  savedStates.resize(count);
+  for (size_t i = 0; i < count; ++i) boardItems.push_back(std::make_unique<BoardItem>(static_cast<int>(i), this));
+  std::vector<bool> boundExactly(count, false);
+  // A board made to read its own records binds each floor stored exactly as a save writes it
+  // straight from the document, with no record object made; every other record is read as ever.
+  if (!storage->WasRead()) {
+    storage->Reload(
+        [&](std::string_view key, const DocumentTree& document, const DocumentTree::Node& record, std::string& text) {
+          const std::optional<size_t> index = FloorIndexOf(std::string(key));
+          if (!bindExactRecords || boardData->Board_First_Init || !index || *index >= count) return false;
+          BoardItem& floor = *boardItems[*index];
+          if (!floor.BindExactRecord(document, record)) return false;
+          floor.AppendExactRecordText(document, record, text);
+          savedStates[*index] = floor.CurrentRecordState();
+          boundExactly[*index] = true;
+          ++floorsBoundExactly;
+          return true;
+        });
+  }
+  if (boardData->Board_First_Init) return;
+  for (size_t i = 0; i < count; ++i) {
+    if (boundExactly[i]) continue;
+    auto& floor = boardItems[i];
+    auto record = (*storage)[floor->Key()];
+    if (!record) continue;
+    try {
+      // A floor bound exactly as stored is noted as saved: the first save need not compare it
+      // with its record again.
+      if (floor->BindAsStored(record) && floor->Index() == static_cast<int>(i))
+        savedStates[i] = floor->CurrentRecordState();
+    } catch (const std::exception& error) {
+      Log::Error("Board record {} refused: {}", i, error.what());
+      // A record refused half-way leaves the whole floor at its starting state.
+      floor = std::make_unique<BoardItem>(static_cast<int>(i), this);
+      savedStates[i].reset();
     }
-    boardItems.push_back(std::move(floor));
   }
 }
 

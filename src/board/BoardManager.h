@@ -44,7 +44,13 @@ class BoardManager {
   BoardData& GetBoardData() { return *boardData; }
   const std::vector<std::unique_ptr<BoardItem>>& BoardItems() const { return boardItems; }
 
+  // Binds the floors to their stored records; a storage not read yet is read here.
   void Load();
+  // Whether Load binds the floors stored exactly as a save writes them straight from the stored
+  // document (on by default); off, every floor goes through its record object.
+  void BindExactRecords(bool on) { bindExactRecords = on; }
+  // How many floors the last Load bound straight from the stored document.
+  size_t FloorsBoundExactly() const { return floorsBoundExactly; }
   // Appends one locked floor on top and stores the new count.
   void CreateNewBoardItem();
   BoardItem* GetBoardItem(const std::string& key) const;
@@ -100,6 +106,8 @@ class BoardManager {
   size_t preparedUpTo = 0;             // the floors below have a record made since the load
   std::string recordText;              // the floor record being stored
   bool storedRecordsCompared = false;  // every floor was compared with its stored record
+  bool bindExactRecords = true;
+  size_t floorsBoundExactly = 0;
   NewFloorHandler newFloorHandler;
   DragSettleHandler dragSettleHandler;
   GameController& wallet;

@@ -6,4 +6,5 @@
 class BoardStorage : public PersistentDataStorage {
  public:
   BoardStorage() : PersistentDataStorage(SectionSettings::KEY_BoardData) {}
+  explicit BoardStorage(Unread unread) : PersistentDataStorage(SectionSettings::KEY_BoardData, unread) {}
 };

@@ -106,11 +106,13 @@ class Parser {
     const bool object = kind == Kind::Object;
     const char closing = object ? '}' : ']';
     const uint32_t self = AddNode(kind);
+    const size_t begin = pos;
     ++pos;
     SkipSpace();
     if (Peek() == closing && !AtEnd()) {
       ++pos;
       Close(self);
+      nodes[self].text = Span{static_cast<uint32_t>(begin), static_cast<uint32_t>(pos - begin)};
       return;
     }
     for (;;) {
@@ -139,6 +141,7 @@ class Parser {
       break;
     }
     Close(self);
+    nodes[self].text = Span{static_cast<uint32_t>(begin), static_cast<uint32_t>(pos - begin)};
     if (object) ShadowRepeatedNames(self);
   }
 
@@ -417,6 +420,12 @@ DocumentTree::DocumentTree(std::string_view text) : source(text) {
   // About one node for every dozen characters of a record document.
   nodes.reserve(text.size() / 12 + 4);
   Parser(text, nodes, decoded).Document();
+}
+
+bool DocumentTree::IsPlain(const Node& node) const {
+  for (uint32_t i = Index(node); i < node.end; ++i)
+    if (nodes[i].shadowed || nodes[i].decoded != 0) return false;
+  return true;
 }
 
 const DocumentTree::Node* DocumentTree::Find(const Node& object, std::string_view key) const {

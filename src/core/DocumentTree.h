@@ -35,7 +35,7 @@ class DocumentTree {
       int64_t integer;
       uint64_t unsignedInteger;
       double number = 0;
-      Span text;  // a string's value
+      Span text;  // a string's value; an object's or an array's text as it stands in the text read
     };
     static constexpr uint8_t DecodedKey = 1, DecodedText = 2;
 
@@ -52,6 +52,15 @@ class DocumentTree {
   std::string_view Text(const Node& node) const {
     return node.kind == Kind::String ? Resolve(node.text, node.decoded & Node::DecodedText) : std::string_view();
   }
+  // An object's or an array's text exactly as it stands in the text read, from its opening mark
+  // to its closing one; empty for other values.
+  std::string_view Source(const Node& node) const {
+    return node.kind == Kind::Object || node.kind == Kind::Array ? source.substr(node.text.at, node.text.size)
+                                                                 : std::string_view();
+  }
+  // Whether no node from `node` to the end of its subtree was given twice or written with escapes:
+  // its texts in the text read are their values.
+  bool IsPlain(const Node& node) const;
   // The member `key` of an object node, or null.
   const Node* Find(const Node& object, std::string_view key) const;
   // Calls visit(member) for each member of an object (or element of an array) in document order.

@@ -11,7 +11,8 @@
 
 PersistentDataStorage::PersistentDataStorage(std::string path) : path(std::move(path)) { Reload(); }
 
-void PersistentDataStorage::Reload() {
+void PersistentDataStorage::Reload(const StoredRecordReader& reader) {
+  wasRead = true;
   // Read again or not, the records in memory are no longer known to match the stored text.
   documentText.MarkAllChanged();
   Preferences& store = Preferences::Instance();
@@ -19,8 +20,9 @@ void PersistentDataStorage::Reload() {
   if (!store.HasKey(path)) return;
   const std::string text = store.GetString(path, "");
   PersistentFields::Problems problems;
+  TakenTexts taken;
   try {
-    data = ReadDocument(text, &problems);
+    data = ReadDocument(text, &problems, reader, &taken);
   } catch (const std::exception& error) {
     Log::Error("Load Data Exception {}", error.what());
     if (!text.empty()) KeepUntilOverwritten(text, std::string("the document does not read: ") + error.what());
@@ -33,6 +35,12 @@ void PersistentDataStorage::Reload() {
   }
   // Read cleanly, the stored text is the document: it is not written again until a record is set.
   if (problems.empty()) documentText.MarkStored(data);
+  // A record taken as text is kept as its piece: as stored when the document read cleanly, else
+  // as set, like every other record of a document that is written again.
+  for (auto& record : taken) {
+    if (problems.empty()) documentText.KeepStoredPiece(record.key, std::move(record.piece));
+    else documentText.SetText(record.key, std::string_view(record.piece).substr(record.textAt));
+  }
 }
 
 void PersistentDataStorage::KeepUntilOverwritten(const std::string& text, std::string reason) {
@@ -96,6 +104,41 @@ PersistentDataStorage::DataMap PersistentDataStorage::ReadDocument(const std::st
   if (root.kind != DocumentTree::Kind::Object)
     throw PersistentDataError(std::string("expected an object of records, got ") + root.TypeName());
   return PersistentFields::ReadRecordMap(document, root, PersistentFields::Place{nullptr, "$"}, problems);
+}
+
+PersistentDataStorage::DataMap PersistentDataStorage::ReadDocument(const std::string& text,
+                                                                   PersistentFields::Problems* problems,
+                                                                   const StoredRecordReader& reader,
+                                                                   TakenTexts* taken) {
+  if (!reader) return ReadDocument(text, problems);
+  const DocumentTree document(text);
+  const DocumentTree::Node& root = document.Root();
+  if (root.kind == DocumentTree::Kind::Null) return {};
+  if (root.kind != DocumentTree::Kind::Object)
+    throw PersistentDataError(std::string("expected an object of records, got ") + root.TypeName());
+  const PersistentFields::Place where{nullptr, "$"};
+  DataMap records;
+  std::string piece;
+  size_t lastTaken = 0;
+  document.ForEachChild(root, [&](const DocumentTree::Node& member) {
+    const std::string_view key = document.Key(member);
+    // The reader prints the record's text after its key, into the piece the document keeps; the
+    // records it takes are most often of one size.
+    piece.clear();
+    piece.reserve(lastTaken);
+    RecordTextWriter out(piece);
+    out.String(key);
+    piece += ':';
+    const size_t textAt = piece.size();
+    if (reader(key, document, member, piece)) {
+      lastTaken = piece.size();
+      taken->push_back(TakenRecord{std::string(key), std::move(piece), textAt});
+      return;
+    }
+    auto record = PersistentFields::ReadRecord(document, member, PersistentFields::Place{&where, key}, problems);
+    if (record) records.insert_or_assign(records.end(), std::string(key), std::move(record));
+  });
+  return records;
 }
 
 std::string PersistentDataStorage::WriteDocument(DataMap& records) {

@@ -7,10 +7,14 @@
 // class is left out, each logged ("Load Data Exception ..."); a document that is not JSON at all
 // (truncated, invalid UTF-8) is discarded and the records in memory stay as they were. Either way
 // the text as found is kept in the store's quarantine before the next save first overwrites it.
+#include <functional>
 #include <map>
 #include <memory>
 #include <optional>
 #include <string>
+#include <string_view>
+#include <utility>
+#include <vector>
 
 #include "core/AbstractPersistentData.h"
 #include "core/IDataPersistent.h"
@@ -21,11 +25,25 @@ class PersistentDataStorage {
  public:
   using DataMap = std::map<std::string, std::shared_ptr<AbstractPersistentData>>;
 
+  // Offered each record of the document before its record object is made: true when the owner
+  // took the record straight from its node (it checked it and bound it, with nothing to report)
+  // and appended to `text` the compact text a record object of it would print.
+  using StoredRecordReader = std::function<bool(std::string_view key, const DocumentTree& document,
+                                                const DocumentTree::Node& record, std::string& text)>;
+  struct Unread {};
+
   // Reads the document stored under `path`.
   explicit PersistentDataStorage(std::string path);
+  // Reads nothing yet: the owner reads the document when it is ready to take records (Reload).
+  PersistentDataStorage(std::string path, Unread) : path(std::move(path)) {}
   virtual ~PersistentDataStorage() = default;
 
-  void Reload();
+  void Reload() { Reload(nullptr); }
+  // The same, offering each record to `reader` first: a record it takes has no record object
+  // (it reads as null here) and its text is kept as the stored piece, as SetText keeps one.
+  void Reload(const StoredRecordReader& reader);
+  // Whether the document was read (by the constructor or by Reload).
+  bool WasRead() const { return wasRead; }
   // Writes the document (not flushed: the full save flushes), serialising only the records set
   // since the last save; an unchanged document is not written again. Throws when the records
   // cannot be written; the stored text is then left as it was.
@@ -63,6 +81,16 @@ class PersistentDataStorage {
   // JSON object and lists in *problems what did not read inside it; WriteDocument emits the
   // compact document.
   static DataMap ReadDocument(const std::string& text, PersistentFields::Problems* problems = nullptr);
+  // The same; the records `reader` takes are left out of the map, listed in *taken with their
+  // pieces of the document ("\"key\":" and the record's text).
+  struct TakenRecord {
+    std::string key;
+    std::string piece;
+    size_t textAt = 0;  // where the record's text starts in the piece
+  };
+  using TakenTexts = std::vector<TakenRecord>;
+  static DataMap ReadDocument(const std::string& text, PersistentFields::Problems* problems,
+                              const StoredRecordReader& reader, TakenTexts* taken);
   static std::string WriteDocument(DataMap& records);
 
  protected:
@@ -77,4 +105,5 @@ class PersistentDataStorage {
   // The stored text of a document that did not read cleanly, until it is kept aside.
   std::optional<std::string> unreadText;
   std::string unreadReason;
+  bool wasRead = false;
 };

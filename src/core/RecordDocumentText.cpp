@@ -79,6 +79,12 @@ bool RecordDocumentText::Update(const DataMap& records) {
   return std::exchange(textChanged, false);
 }
 
+void RecordDocumentText::KeepStoredPiece(const std::string& key, std::string piece) {
+  KeptPiece& kept = pieces[key];
+  kept.fromText = true;
+  kept.text = std::move(piece);
+}
+
 bool RecordDocumentText::SetText(const std::string& key, std::string_view record) {
   scratch.clear();
   RecordTextWriter out(scratch);

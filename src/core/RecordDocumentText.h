@@ -22,6 +22,10 @@ class RecordDocumentText {
   // byte for byte what PersistentFields prints), and no record object holds it: its piece is
   // kept as given until the key is set again. Says whether the piece changed.
   bool SetText(const std::string& key, std::string_view record);
+  // The same for a record read from the stored text, after MarkStored, given as its whole piece
+  // ("\"key\":" and the record's text): it is the stored text's, so the document is not written
+  // again for it.
+  void KeepStoredPiece(const std::string& key, std::string piece);
   // Any record may have changed (the records were read again, or handed out to be edited).
   void MarkAllChanged() { allChanged = true; }
   // `records` were just read cleanly from the stored text, which is therefore the document as it

@@ -54,9 +54,11 @@ TreeManager::~TreeManager() { UnregisterAutomation(); }
 void TreeManager::Load() {
   if (loaded) Log::Error("TreeManager is + loaded");
   trees.clear();
+  treesById.clear();
   for (auto& tree : resource->trees) {
     tree->Connect(&wallet, &events);
     trees.push_back(tree.get());
+    treesById.emplace(tree->idString, tree.get());
   }
   for (Tree* tree : trees) {
     auto record = (*storage)[tree->idString];
@@ -72,10 +74,14 @@ void TreeManager::Load() {
 }
 
 Tree* TreeManager::GetTree(const std::string& idString) const {
-  for (Tree* tree : trees)
-    if (tree->idString == idString) return tree;
+  if (Tree* tree = FindTree(idString)) return tree;
   Log::Error("Nothing tree ???");
   return nullptr;
+}
+
+Tree* TreeManager::FindTree(std::string_view idString) const {
+  auto found = treesById.find(idString);
+  return found == treesById.end() ? nullptr : found->second;
 }
 
 void TreeManager::SetDataDirty(Tree& tree) { storage->Set(tree.idString, tree.GetPersistentData()); }

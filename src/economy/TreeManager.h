@@ -4,6 +4,8 @@
 #include <functional>
 #include <memory>
 #include <string>
+#include <string_view>
+#include <unordered_map>
 #include <vector>
 
 #include "core/TreeStorage.h"
@@ -29,6 +31,8 @@ class TreeManager {
   const std::vector<Tree*>& Trees() const { return trees; }
   // Exact, case-sensitive match; null (and logged) when no type has the id.
   Tree* GetTree(const std::string& idString) const;
+  // The same without the log line: null when no type has the id.
+  Tree* FindTree(std::string_view idString) const;
   void SetDataDirty(Tree& tree);
   void Save();
   int TotalLevels() const;
@@ -49,6 +53,8 @@ class TreeManager {
   std::unique_ptr<TreeResources> resource;
   std::unique_ptr<TreeStorage> storage;
   std::vector<Tree*> trees;
+  // Each id's first type in the catalogue: a floor's load looks up four trees.
+  std::unordered_map<std::string_view, Tree*> treesById;
   bool loaded = false;
   GameController& wallet;
   EventBus& events;
