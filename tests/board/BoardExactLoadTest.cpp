@@ -36,6 +36,9 @@ class BoardExactLoadTest : public EconomyTestWorld {
     // A board of a few floors, stored once, so its count is read at the next start.
     BoardManager::Instance()->Save();
     Restart();
+    // The restarted session made its catalogue again: the types the board binds to are its own.
+    oak = session->Trees()->Trees()[0];
+    pine = session->Trees()->Trees()[2];
   }
 
   static std::string TreeRecord(const std::string& id, const std::string& seed = "1",
