@@ -476,14 +476,10 @@ void Renderer::DrawText(const std::string& text, const std::string& fontName, in
 
 bool Renderer::SavePng(const std::string& path) {
   Flush();
-  if (!target && !drawsOnWindow) {
-    Log::Error("Renderer: no frame to save to {}", path);
-    return false;
-  }
   // The frame is read where it was drawn: the target, or the window itself.
   int width = targetWidth, height = targetHeight;
   if (drawsOnWindow && SDL_GetRendererOutputSize(native, &width, &height) != 0) width = height = 0;
-  if (width <= 0 || height <= 0) {
+  if ((!target && !drawsOnWindow) || width <= 0 || height <= 0) {
     Log::Error("Renderer: no frame to save to {}", path);
     return false;
   }
