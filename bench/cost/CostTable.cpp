@@ -19,6 +19,7 @@
 #include <string>
 #include <vector>
 
+#include "../ThreadClock.h"
 #include "CountingAllocator.h"
 #include "DrawRecorder.h"
 #include "FullBoardSave.h"
@@ -60,12 +61,6 @@ namespace fs = std::filesystem;
 constexpr float FrameSeconds = 1.0f / 60;
 constexpr int WarmUpFrames = 120;
 constexpr int MeasuredFrames = 300;
-
-double ThreadCpuMs() {
-  timespec t{};
-  clock_gettime(CLOCK_THREAD_CPUTIME_ID, &t);
-  return t.tv_sec * 1e3 + t.tv_nsec / 1e6;
-}
 
 double WallMs() {
   using namespace std::chrono;

@@ -7,7 +7,6 @@
 //
 //   build/bench/oxygrove_draw_bench [floors...]      (default: 10 300 3000)
 #include <SDL.h>
-#include <time.h>
 
 #include <cstdio>
 #include <cstdlib>
@@ -16,6 +15,7 @@
 #include <vector>
 
 #include "../FullBoard.h"
+#include "../ThreadClock.h"
 #include "board/view/BoardView.h"
 #include "platform/render/Renderer.h"
 #include "platform/scene/GameObject.h"
@@ -27,12 +27,6 @@ namespace {
 constexpr float FrameSeconds = 1.0f / 60;
 constexpr int WarmUpFrames = 120;
 constexpr int MeasuredFrames = 120;
-
-double ThreadSeconds() {
-  timespec now{};
-  clock_gettime(CLOCK_THREAD_CPUTIME_ID, &now);
-  return static_cast<double>(now.tv_sec) + static_cast<double>(now.tv_nsec) * 1e-9;
-}
 
 struct Figures {
   double frameMs = 0, drawMs = 0;
@@ -59,13 +53,13 @@ class DrawnBoard {
     Figures figures;
     Frames(WarmUpFrames);
     AllocationScope frameAllocations;
-    double start = ThreadSeconds();
+    double start = ThreadCpuMs();
     for (int i = 0; i < MeasuredFrames; ++i) {
       const uint64_t version = GameObject::StructureVersion();
       Frame();
       figures.changedFrames += GameObject::StructureVersion() != version ? 1 : 0;
     }
-    figures.frameMs = (ThreadSeconds() - start) * 1000 / MeasuredFrames;
+    figures.frameMs = (ThreadCpuMs() - start) / MeasuredFrames;
     figures.frameAllocations = static_cast<double>(frameAllocations.Count()) / MeasuredFrames;
     figures.drawn = UiRenderer::LastDrawCount();
 #ifdef OXYGROVE_DRAW_STATS
@@ -73,17 +67,17 @@ class DrawnBoard {
     figures.batches = renderer->FrameBatchCount();
 #endif
     AllocationScope drawAllocations;
-    start = ThreadSeconds();
+    start = ThreadCpuMs();
     for (int i = 0; i < MeasuredFrames; ++i) DrawOnly();
-    figures.drawMs = (ThreadSeconds() - start) * 1000 / MeasuredFrames;
+    figures.drawMs = (ThreadCpuMs() - start) / MeasuredFrames;
     figures.drawAllocations = static_cast<double>(drawAllocations.Count()) / MeasuredFrames;
 #ifdef OXYGROVE_DRAW_STATS
-    start = ThreadSeconds();
+    start = ThreadCpuMs();
     for (int i = 0; i < MeasuredFrames; ++i) {
       GameObject::HierarchyChanged();
       DrawOnly();
     }
-    figures.rebuildDrawMs = (ThreadSeconds() - start) * 1000 / MeasuredFrames;
+    figures.rebuildDrawMs = (ThreadCpuMs() - start) / MeasuredFrames;
 #endif
     return figures;
   }
@@ -109,9 +103,9 @@ int main(int argc, char** argv) {
       "culled | SDL calls | frames making the lists again |\n");
   std::printf("|---|---|---|---|---|---|---|---|---|---|\n");
   for (int floors : sizes) {
-    const double buildStart = ThreadSeconds();
+    const double buildStart = ThreadCpuMs();
     DrawnBoard board(floors);
-    const double buildSeconds = ThreadSeconds() - buildStart;
+    const double buildSeconds = (ThreadCpuMs() - buildStart) / 1000;
     const Figures f = board.Measure();
     std::printf("| %d | %.2f | %.2f | %.2f | %.0f | %.0f | %d | %d | %d | %d of %d |   (built in %.1f s)\n", floors,
                 f.frameMs, f.drawMs, f.rebuildDrawMs, f.frameAllocations, f.drawAllocations, f.drawn, f.culled,
