@@ -11,7 +11,9 @@
 
 PersistentDataStorage::PersistentDataStorage(std::string path) : path(std::move(path)) { Reload(); }
 
-void PersistentDataStorage::Reload(const StoredRecordReader& reader) {
+void PersistentDataStorage::Reload(const StoredRecordReader& reader) { Reload(reader, nullptr); }
+
+void PersistentDataStorage::Reload(const StoredRecordReader& reader, const StoredTextReader& textReader) {
   wasRead = true;
   // Read again or not, the records in memory are no longer known to match the stored text.
   documentText.MarkAllChanged();
@@ -19,8 +21,17 @@ void PersistentDataStorage::Reload(const StoredRecordReader& reader) {
   // No document yet is a first start, not a fault: nothing to read and nothing to report.
   if (!store.HasKey(path)) return;
   const std::string text = store.GetString(path, "");
-  PersistentFields::Problems problems;
   TakenTexts taken;
+  if (textReader && textReader(text, taken)) {
+    // Every record was taken, from the stored text as it stands: the document is not written
+    // again until a record is set.
+    data.clear();
+    documentText.MarkStored(data);
+    for (auto& record : taken) documentText.KeepStoredPiece(record.key, std::move(record.piece));
+    return;
+  }
+  taken.clear();
+  PersistentFields::Problems problems;
   try {
     data = ReadDocument(text, &problems, reader, &taken);
   } catch (const std::exception& error) {
