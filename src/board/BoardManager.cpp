@@ -90,7 +90,7 @@ void BoardManager::Load() {
   std::vector<ExactBoardDocument::Floor> exactFloors;
   // A document a save wrote, as most are, is read straight from its text, with no node made;
   // any other is read into nodes.
-  auto readText = [&](std::string_view text, PersistentDataStorage::TakenTexts& taken) {
+  auto readText = [&](std::string_view text, std::vector<RecordDocumentText::StoredPiece>& taken) {
     if (!bindExactRecords || !readExactText || boardData->Board_First_Init || !trees) return false;
     if (!ExactBoardDocument::Read(text, *trees, count, exactFloors)) return false;
     for (const ExactBoardDocument::Floor& stored : exactFloors)
@@ -99,7 +99,8 @@ void BoardManager::Load() {
     for (const ExactBoardDocument::Floor& stored : exactFloors) {
       boardItems[stored.index]->BindExact(stored.unlocked, stored.slots);
       boundAsStored(stored.index);
-      taken.push_back({std::string(stored.key), std::string(stored.piece), stored.key.size() + 3});
+      const auto at = [&](std::string_view part) { return static_cast<size_t>(part.data() - text.data()); };
+      taken.push_back({at(stored.key), stored.key.size(), at(stored.piece), stored.piece.size()});
     }
     readFromText = true;
     return true;

@@ -20,18 +20,18 @@ void PersistentDataStorage::Reload(const StoredRecordReader& reader, const Store
   Preferences& store = Preferences::Instance();
   // No document yet is a first start, not a fault: nothing to read and nothing to report.
   if (!store.HasKey(path)) return;
-  const std::string text = store.GetString(path, "");
-  TakenTexts taken;
-  if (textReader && textReader(text, taken)) {
-    // Every record was taken, from the stored text as it stands: the document is not written
-    // again until a record is set.
+  std::string text = store.GetString(path, "");
+  std::vector<RecordDocumentText::StoredPiece> takenWhole;
+  if (textReader && textReader(text, takenWhole)) {
+    // Every record was taken, from the stored text as it stands: it is the document, kept whole,
+    // and not written again until a record is set.
     data.clear();
     documentText.MarkStored(data);
-    for (auto& record : taken) documentText.KeepStoredPiece(record.key, std::move(record.piece));
+    documentText.KeepStoredDocument(std::move(text), std::move(takenWhole));
     return;
   }
-  taken.clear();
   PersistentFields::Problems problems;
+  TakenTexts taken;
   try {
     data = ReadDocument(text, &problems, reader, &taken);
   } catch (const std::exception& error) {

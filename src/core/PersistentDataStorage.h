@@ -31,19 +31,12 @@ class PersistentDataStorage {
   using StoredRecordReader = std::function<bool(std::string_view key, const DocumentTree& document,
                                                 const DocumentTree::Node& record, std::string& text)>;
   struct Unread {};
-  // What a reader took from the document, each record with its piece of the document
-  // ("\"key\":" and the record's text).
-  struct TakenRecord {
-    std::string key;
-    std::string piece;
-    size_t textAt = 0;  // where the record's text starts in the piece
-  };
-  using TakenTexts = std::vector<TakenRecord>;
   // Offered the whole stored text before it is read into nodes: true when the owner took every
   // record straight from the text (checked and bound, with nothing to report), each listed in
-  // `taken` with its piece exactly as it stands in the text; false, with nothing taken or
-  // changed, leaves the document to be read as ever.
-  using StoredTextReader = std::function<bool(std::string_view text, TakenTexts& taken)>;
+  // `taken`, in key order, with where its key and piece stand in the text; false, with nothing
+  // taken or changed, leaves the document to be read as ever.
+  using StoredTextReader =
+      std::function<bool(std::string_view text, std::vector<RecordDocumentText::StoredPiece>& taken)>;
 
   // Reads the document stored under `path`.
   explicit PersistentDataStorage(std::string path);
@@ -96,7 +89,14 @@ class PersistentDataStorage {
   // JSON object and lists in *problems what did not read inside it; WriteDocument emits the
   // compact document.
   static DataMap ReadDocument(const std::string& text, PersistentFields::Problems* problems = nullptr);
-  // The same; the records `reader` takes are left out of the map, listed in *taken.
+  // The same; the records `reader` takes are left out of the map, listed in *taken with their
+  // pieces of the document ("\"key\":" and the record's text).
+  struct TakenRecord {
+    std::string key;
+    std::string piece;
+    size_t textAt = 0;  // where the record's text starts in the piece
+  };
+  using TakenTexts = std::vector<TakenRecord>;
   static DataMap ReadDocument(const std::string& text, PersistentFields::Problems* problems,
                               const StoredRecordReader& reader, TakenTexts* taken);
   static std::string WriteDocument(DataMap& records);
