@@ -70,13 +70,13 @@ size_t RecordDocumentText::MakeStored(const DataMap& records, size_t budget) {
 }
 
 bool RecordDocumentText::Prepare(const DataMap& records, size_t budget) {
-  SplitStoredDocument();
+  if (HasChanges()) SplitStoredDocument();
   MakeStored(records, MakeChanged(records, budget));
   return changed.empty() && unmade.empty();
 }
 
 bool RecordDocumentText::Update(const DataMap& records) {
-  SplitStoredDocument();
+  if (HasChanges()) SplitStoredDocument();
   MakeChanged(records, SIZE_MAX);
   // The stored records' pieces are needed only to make the text again.
   if (textChanged) MakeStored(records, SIZE_MAX);

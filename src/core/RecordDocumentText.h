@@ -58,8 +58,10 @@ class RecordDocumentText {
 
  private:
   static std::string Piece(const std::string& key, AbstractPersistentData* record);
-  // Takes the pieces of a document kept whole out of it, before any piece is read or changed.
+  // Takes the pieces of a document kept whole out of it, before any piece is read or changed; a
+  // save with nothing set since the load keeps it whole.
   void SplitStoredDocument();
+  bool HasChanges() const { return allChanged || textChanged || !changed.empty() || !unmade.empty(); }
 
   // Makes the piece of `key` from `records` (or drops it when the record is gone); says whether
   // the piece differs from the one kept.
