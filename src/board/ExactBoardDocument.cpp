@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <charconv>
 #include <cstdint>
+#include <cstring>
 #include <string>
 
 #include "board/BoardItemSlot.h"
@@ -27,7 +28,8 @@ class Cursor {
   std::string_view From(size_t begin) const { return text.substr(begin, at - begin); }
 
   bool Literal(std::string_view expected) {
-    if (text.compare(at, expected.size(), expected) != 0) return false;
+    if (text.size() - at < expected.size() || std::memcmp(text.data() + at, expected.data(), expected.size()) != 0)
+      return false;
     at += expected.size();
     return true;
   }
@@ -78,12 +80,14 @@ class Cursor {
 };
 
 bool ReadSlot(Cursor& in, const TreeManager& catalogue, BoardItem::StoredSlot& slot) {
-  static const std::string opening = RecordTextWriter::RecordOpening(BoardItemSlot::PersistentData::Type, "plantTree");
-  static const std::string treeOpening = RecordTextWriter::RecordOpening(PlantTree::PersistentData::Type, "seed");
-  if (!in.Literal(opening) || !in.Literal("{")) return false;
+  // The slot's record up to its tree's id, and from the id to the tree's generation.
+  static const std::string opening =
+      RecordTextWriter::RecordOpening(BoardItemSlot::PersistentData::Type, "plantTree") + "{";
+  static const std::string treeOpening = ":" + RecordTextWriter::RecordOpening(PlantTree::PersistentData::Type, "seed");
+  if (!in.Literal(opening)) return false;
   if (in.Literal("}}")) return true;  // an empty slot
   std::string_view id;
-  if (!in.PlainText(id) || !in.Literal(":") || !in.Literal(treeOpening)) return false;
+  if (!in.PlainText(id) || !in.Literal(treeOpening)) return false;
   slot.type = catalogue.FindTree(id);
   // A planted tree is at most one generation past its type.
   return slot.type && in.Generation(std::max(slot.type->MaxSeed() + 1, 0), slot.seed) && in.Literal(",\"bug\":") &&
@@ -91,9 +95,9 @@ bool ReadSlot(Cursor& in, const TreeManager& catalogue, BoardItem::StoredSlot& s
 }
 
 bool ReadFloor(Cursor& in, const TreeManager& catalogue, ExactBoardDocument::Floor& floor) {
-  static const std::string opening = RecordTextWriter::RecordOpening(BoardItem::PersistentData::Type, "key");
+  static const std::string opening = RecordTextWriter::RecordOpening(BoardItem::PersistentData::Type, "key") + "\"";
   static constexpr std::string_view slotKeys[BoardItem::SlotCount] = {"\"0\":", ",\"1\":", ",\"2\":", ",\"3\":"};
-  if (!in.Literal(opening) || !in.Literal("\"") || !in.Literal(floor.key) || !in.Literal("\",\"unlocked\":") ||
+  if (!in.Literal(opening) || !in.Literal(floor.key) || !in.Literal("\",\"unlocked\":") ||
       !in.Boolean(floor.unlocked) || !in.Literal(",\"slots\":{"))
     return false;
   for (size_t i = 0; i < BoardItem::SlotCount; ++i)
