@@ -64,14 +64,8 @@ bool HoldsNegativeNumber(std::string_view text) {
   return false;
 }
 
-// One slot's tree as its exact record holds it; no tree for an empty slot.
-struct ExactSlot {
-  Tree* type = nullptr;
-  int seed = 0;
-  bool bug = false;
-};
-
-bool ReadExactSlot(const DocumentTree& document, const Node& slot, const TreeManager* catalogue, ExactSlot& read) {
+bool ReadExactSlot(const DocumentTree& document, const Node& slot, const TreeManager* catalogue,
+                   BoardItem::StoredSlot& read) {
   static constexpr std::array<std::string_view, 2> slotMembers{PersistentFields::TypeMember, "plantTree"};
   static constexpr std::array<std::string_view, 3> treeMembers{PersistentFields::TypeMember, "seed", "bug"};
   std::array<const Node*, 2> members{};
@@ -270,19 +264,30 @@ bool BoardItem::BindExactRecord(const DocumentTree& document, const DocumentTree
       !IsText(document, members[1], Key()) || members[2]->kind != Kind::Boolean)
     return false;
   std::array<const Node*, SlotCount> slotRecords{};
-  if (slots.size() != SlotCount || !ExactMembers(document, *members[3], slotKeys, slotRecords)) return false;
+  if (!ExactMembers(document, *members[3], slotKeys, slotRecords)) return false;
   const TreeManager* catalogue = board ? board->Trees() : nullptr;
-  std::array<ExactSlot, SlotCount> read{};
+  StoredSlots read{};
+  if (!HasItsFourSlots()) return false;
   for (size_t i = 0; i < SlotCount; ++i)
-    if (slots[i].Index() != static_cast<int>(i) || !ReadExactSlot(document, *slotRecords[i], catalogue, read[i]))
-      return false;
+    if (!ReadExactSlot(document, *slotRecords[i], catalogue, read[i])) return false;
   // Checked whole: only now does the floor change.
-  unLocked = members[2]->boolean;
+  BindExact(members[2]->boolean, read);
+  return true;
+}
+
+bool BoardItem::HasItsFourSlots() const {
+  if (slots.size() != SlotCount) return false;
+  for (size_t i = 0; i < SlotCount; ++i)
+    if (slots[i].Index() != static_cast<int>(i)) return false;
+  return true;
+}
+
+void BoardItem::BindExact(bool unlocked, const StoredSlots& stored) {
+  unLocked = unlocked;
   for (size_t i = 0; i < SlotCount; ++i) {
-    if (!read[i].type) continue;
-    auto planted = std::make_shared<PlantTree>(read[i].type, read[i].seed);
-    planted->bug = read[i].bug;
+    if (!stored[i].type) continue;
+    auto planted = std::make_shared<PlantTree>(stored[i].type, stored[i].seed);
+    planted->bug = stored[i].bug;
     slots[i].AddTree(std::move(planted));
   }
-  return true;
 }

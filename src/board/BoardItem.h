@@ -49,6 +49,14 @@ class BoardItem : public IDataPersistent {
     bool operator==(const RecordState&) const = default;
   };
 
+  // One slot's tree as an exact stored record holds it; no type for an empty slot.
+  struct StoredSlot {
+    Tree* type = nullptr;
+    int seed = 0;
+    bool bug = false;
+  };
+  using StoredSlots = std::array<StoredSlot, SlotCount>;
+
   // Four empty slots; the lowest two floors start unlocked. The board that owns the floor pays
   // for its unlock; a floor without one can't be unlocked.
   explicit BoardItem(int index, BoardManager* board = nullptr);
@@ -91,6 +99,12 @@ class BoardItem : public IDataPersistent {
   // reading it through BindAsStored would have reported nothing. False, with the floor untouched,
   // for any other node, which is left to BindAsStored.
   bool BindExactRecord(const DocumentTree& document, const DocumentTree::Node& record);
+  // Whether the floor still has its four slots in order, as a floor bound from an exact record
+  // must (a floor just made has).
+  bool HasItsFourSlots() const;
+  // Binds the floor to what an exact record holds, already checked whole (as BindExactRecord
+  // checks it): the lock and the trees.
+  void BindExact(bool unlocked, const StoredSlots& stored);
   // After BindExactRecord took `record`: appends the floor's record text to `text`, as it stands in
   // the document when it is written exactly as WriteRecordText prints it, else printed.
   void AppendExactRecordText(const DocumentTree& document, const DocumentTree::Node& record, std::string& text) const;

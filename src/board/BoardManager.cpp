@@ -4,6 +4,7 @@
 #include <charconv>
 #include <utility>
 
+#include "board/ExactBoardDocument.h"
 #include "core/GameController.h"
 #include "core/SavePoint.h"
 #include "economy/LevelManager.h"
@@ -73,6 +74,7 @@ void BoardManager::Load() {
   preparedUpTo = 0;
   storedRecordsCompared = false;
   floorsBoundExactly = 0;
+  readFromText = false;
   const size_t count = static_cast<size_t>(std::max(boardData->currentBoardCount, 0));
   boardItems.reserve(count);
   savedStates.resize(count);
@@ -80,20 +82,40 @@ void BoardManager::Load() {
   std::vector<bool> boundExactly(count, false);
   // A board made to read its own records binds each floor stored exactly as a save writes it
   // straight from the document, with no record object made; every other record is read as ever.
-  if (!storage->WasRead()) {
-    storage->Reload(
-        [&](std::string_view key, const DocumentTree& document, const DocumentTree::Node& record, std::string& text) {
-          const std::optional<size_t> index = FloorIndexOf(std::string(key));
-          if (!bindExactRecords || boardData->Board_First_Init || !index || *index >= count) return false;
-          BoardItem& floor = *boardItems[*index];
-          if (!floor.BindExactRecord(document, record)) return false;
-          floor.AppendExactRecordText(document, record, text);
-          savedStates[*index] = floor.CurrentRecordState();
-          boundExactly[*index] = true;
-          ++floorsBoundExactly;
-          return true;
-        });
-  }
+  auto boundAsStored = [&](size_t index) {
+    savedStates[index] = boardItems[index]->CurrentRecordState();
+    boundExactly[index] = true;
+    ++floorsBoundExactly;
+  };
+  std::vector<ExactBoardDocument::Floor> exactFloors;
+  // A document a save wrote, as most are, is read straight from its text, with no node made;
+  // any other is read into nodes.
+  auto readText = [&](std::string_view text, std::vector<RecordDocumentText::StoredPiece>& taken) {
+    if (!bindExactRecords || !readExactText || boardData->Board_First_Init || !trees) return false;
+    if (!ExactBoardDocument::Read(text, *trees, count, exactFloors)) return false;
+    for (const ExactBoardDocument::Floor& stored : exactFloors)
+      if (!boardItems[stored.index]->HasItsFourSlots()) return false;
+    taken.reserve(exactFloors.size());
+    for (const ExactBoardDocument::Floor& stored : exactFloors) {
+      boardItems[stored.index]->BindExact(stored.unlocked, stored.slots);
+      boundAsStored(stored.index);
+      const auto at = [&](std::string_view part) { return static_cast<size_t>(part.data() - text.data()); };
+      taken.push_back({at(stored.key), stored.key.size(), at(stored.piece), stored.piece.size()});
+    }
+    readFromText = true;
+    return true;
+  };
+  auto readRecord = [&](std::string_view key, const DocumentTree& document, const DocumentTree::Node& record,
+                        std::string& text) {
+    const std::optional<size_t> index = FloorIndexOf(std::string(key));
+    if (!bindExactRecords || boardData->Board_First_Init || !index || *index >= count) return false;
+    BoardItem& floor = *boardItems[*index];
+    if (!floor.BindExactRecord(document, record)) return false;
+    floor.AppendExactRecordText(document, record, text);
+    boundAsStored(*index);
+    return true;
+  };
+  if (!storage->WasRead()) storage->Reload(readRecord, readText);
   if (boardData->Board_First_Init) return;
   for (size_t i = 0; i < count; ++i) {
     if (boundExactly[i]) continue;

@@ -49,6 +49,11 @@ class BoardManager {
   // Whether Load binds the floors stored exactly as a save writes them straight from the stored
   // document (on by default); off, every floor goes through its record object.
   void BindExactRecords(bool on) { bindExactRecords = on; }
+  // Whether Load reads a document stored exactly as a save writes it straight from its text, with
+  // no node made (on by default); off, such a document is read into nodes first.
+  void ReadExactText(bool on) { readExactText = on; }
+  // Whether the last Load read the document straight from its text.
+  bool ReadFromText() const { return readFromText; }
   // How many floors the last Load bound straight from the stored document.
   size_t FloorsBoundExactly() const { return floorsBoundExactly; }
   // Appends one locked floor on top and stores the new count.
@@ -107,6 +112,8 @@ class BoardManager {
   std::string recordText;              // the floor record being stored
   bool storedRecordsCompared = false;  // every floor was compared with its stored record
   bool bindExactRecords = true;
+  bool readExactText = true;
+  bool readFromText = false;
   size_t floorsBoundExactly = 0;
   NewFloorHandler newFloorHandler;
   DragSettleHandler dragSettleHandler;

@@ -11,14 +11,25 @@
 
 PersistentDataStorage::PersistentDataStorage(std::string path) : path(std::move(path)) { Reload(); }
 
-void PersistentDataStorage::Reload(const StoredRecordReader& reader) {
+void PersistentDataStorage::Reload(const StoredRecordReader& reader) { Reload(reader, nullptr); }
+
+void PersistentDataStorage::Reload(const StoredRecordReader& reader, const StoredTextReader& textReader) {
   wasRead = true;
   // Read again or not, the records in memory are no longer known to match the stored text.
   documentText.MarkAllChanged();
   Preferences& store = Preferences::Instance();
   // No document yet is a first start, not a fault: nothing to read and nothing to report.
   if (!store.HasKey(path)) return;
-  const std::string text = store.GetString(path, "");
+  std::string text = store.GetString(path, "");
+  std::vector<RecordDocumentText::StoredPiece> takenWhole;
+  if (textReader && textReader(text, takenWhole)) {
+    // Every record was taken, from the stored text as it stands: it is the document, kept whole,
+    // and not written again until a record is set.
+    data.clear();
+    documentText.MarkStored(data);
+    documentText.KeepStoredDocument(std::move(text), std::move(takenWhole));
+    return;
+  }
   PersistentFields::Problems problems;
   TakenTexts taken;
   try {

@@ -31,6 +31,12 @@ class PersistentDataStorage {
   using StoredRecordReader = std::function<bool(std::string_view key, const DocumentTree& document,
                                                 const DocumentTree::Node& record, std::string& text)>;
   struct Unread {};
+  // Offered the whole stored text before it is read into nodes: true when the owner took every
+  // record straight from the text (checked and bound, with nothing to report), each listed in
+  // `taken`, in key order, with where its key and piece stand in the text; false, with nothing
+  // taken or changed, leaves the document to be read as ever.
+  using StoredTextReader =
+      std::function<bool(std::string_view text, std::vector<RecordDocumentText::StoredPiece>& taken)>;
 
   // Reads the document stored under `path`.
   explicit PersistentDataStorage(std::string path);
@@ -42,6 +48,8 @@ class PersistentDataStorage {
   // The same, offering each record to `reader` first: a record it takes has no record object
   // (it reads as null here) and its text is kept as the stored piece, as SetText keeps one.
   void Reload(const StoredRecordReader& reader);
+  // The same, offering the whole text to `textReader` first.
+  void Reload(const StoredRecordReader& reader, const StoredTextReader& textReader);
   // Whether the document was read (by the constructor or by Reload).
   bool WasRead() const { return wasRead; }
   // Writes the document (not flushed: the full save flushes), serialising only the records set

@@ -16,6 +16,8 @@ std::string RecordDocumentText::Piece(const std::string& key, AbstractPersistent
 }
 
 void RecordDocumentText::MarkStored(const DataMap& records) {
+  storedDocument.clear();
+  storedPieces.clear();
   pieces.clear();
   changed.clear();
   unmade.clear();
@@ -68,24 +70,47 @@ size_t RecordDocumentText::MakeStored(const DataMap& records, size_t budget) {
 }
 
 bool RecordDocumentText::Prepare(const DataMap& records, size_t budget) {
+  if (HasChanges()) SplitStoredDocument();
   MakeStored(records, MakeChanged(records, budget));
   return changed.empty() && unmade.empty();
 }
 
 bool RecordDocumentText::Update(const DataMap& records) {
+  if (HasChanges()) SplitStoredDocument();
   MakeChanged(records, SIZE_MAX);
   // The stored records' pieces are needed only to make the text again.
   if (textChanged) MakeStored(records, SIZE_MAX);
   return std::exchange(textChanged, false);
 }
 
+void RecordDocumentText::KeepStoredDocument(std::string text, std::vector<StoredPiece> kept) {
+  SplitStoredDocument();
+  storedDocument = std::move(text);
+  storedPieces = std::move(kept);
+}
+
+void RecordDocumentText::SplitStoredDocument() {
+  if (storedPieces.empty()) return;
+  const std::string_view text = storedDocument;
+  // In key order, each piece goes in at the map's end.
+  for (const StoredPiece& stored : storedPieces) {
+    auto kept = pieces.emplace_hint(pieces.end(), std::string(text.substr(stored.keyAt, stored.keySize)), KeptPiece{});
+    kept->second.fromText = true;
+    kept->second.text.assign(text.substr(stored.pieceAt, stored.pieceSize));
+  }
+  storedPieces = {};
+  storedDocument = {};
+}
+
 void RecordDocumentText::KeepStoredPiece(const std::string& key, std::string piece) {
+  SplitStoredDocument();
   KeptPiece& kept = pieces[key];
   kept.fromText = true;
   kept.text = std::move(piece);
 }
 
 bool RecordDocumentText::SetText(const std::string& key, std::string_view record) {
+  SplitStoredDocument();
   scratch.clear();
   RecordTextWriter out(scratch);
   out.String(key);  // throws before anything changes
@@ -103,6 +128,7 @@ bool RecordDocumentText::SetText(const std::string& key, std::string_view record
 }
 
 const std::string& RecordDocumentText::Text() {
+  SplitStoredDocument();
   size_t length = 2;
   for (const auto& [key, piece] : pieces) length += piece.text.size() + 1;
   document.clear();

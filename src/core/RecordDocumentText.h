@@ -9,6 +9,7 @@
 #include <set>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "core/AbstractPersistentData.h"
 
@@ -26,6 +27,16 @@ class RecordDocumentText {
   // ("\"key\":" and the record's text): it is the stored text's, so the document is not written
   // again for it.
   void KeepStoredPiece(const std::string& key, std::string piece);
+  // Where one record's piece lies in a stored document kept whole: its key ("key" without its
+  // quotes) and its piece ("\"key\":" and the record's text).
+  struct StoredPiece {
+    size_t keyAt = 0, keySize = 0;
+    size_t pieceAt = 0, pieceSize = 0;
+  };
+  // After MarkStored: the stored document `text` itself, every record of it taken from it as it
+  // stands, listed in `pieces` (in key order); it is kept whole, and its pieces are taken out of
+  // it only when a record is set or the document is made again, so a start copies nothing more.
+  void KeepStoredDocument(std::string text, std::vector<StoredPiece> pieces);
   // Any record may have changed (the records were read again, or handed out to be edited).
   void MarkAllChanged() { allChanged = true; }
   // `records` were just read cleanly from the stored text, which is therefore the document as it
@@ -47,6 +58,10 @@ class RecordDocumentText {
 
  private:
   static std::string Piece(const std::string& key, AbstractPersistentData* record);
+  // Takes the pieces of a document kept whole out of it, before any piece is read or changed; a
+  // save with nothing set since the load keeps it whole.
+  void SplitStoredDocument();
+  bool HasChanges() const { return allChanged || textChanged || !changed.empty() || !unmade.empty(); }
 
   // Makes the piece of `key` from `records` (or drops it when the record is gone); says whether
   // the piece differs from the one kept.
@@ -64,7 +79,9 @@ class RecordDocumentText {
   std::set<std::string> changed;
   std::set<std::string> unmade;  // records as stored whose piece is not made yet
   std::string scratch;           // the piece being set as text
-  std::string document;          // the last Text()
-  bool allChanged = true;        // nothing serialised yet
-  bool textChanged = false;      // a piece changed since the last Update
+  std::string storedDocument;    // a stored document kept whole, until it is split
+  std::vector<StoredPiece> storedPieces;
+  std::string document;      // the last Text()
+  bool allChanged = true;    // nothing serialised yet
+  bool textChanged = false;  // a piece changed since the last Update
 };

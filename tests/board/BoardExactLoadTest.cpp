@@ -1,6 +1,7 @@
 // A floor stored exactly as a save writes it is bound straight from the stored document; any
-// other is read through its record object. Either way the board, what is logged and kept aside,
-// and the saves that follow are the same.
+// other is read through its record object. A document a save wrote is read straight from its
+// text, with no node made. Every way the board, what is logged and kept aside, and the saves that
+// follow are the same.
 #include <gtest/gtest.h>
 
 #include <cstdio>
@@ -17,6 +18,7 @@ namespace {
 // What a load leaves behind, and what the saves after it store.
 struct LoadOutcome {
   size_t boundExactly = 0;
+  bool readFromText = false;
   std::string board;
   std::vector<std::string> log;
   std::vector<std::string> quarantined;
@@ -85,7 +87,11 @@ class BoardExactLoadTest : public EconomyTestWorld {
     return text;
   }
 
-  LoadOutcome Load(const std::string& stored, bool exact) {
+  // How a load may bind the floors: from the text when the whole document is as a save writes it,
+  // else from its nodes; from the nodes only; every floor through its record object.
+  enum class Path { Text, Nodes, Records };
+
+  LoadOutcome Load(const std::string& stored, Path path) {
     prefs->SetString(SectionSettings::KEY_BoardData, stored);
     const size_t quarantinedBefore = prefs->Quarantined().size();
     LoadOutcome outcome;
@@ -93,9 +99,11 @@ class BoardExactLoadTest : public EconomyTestWorld {
     {
       BoardManager board(std::make_unique<BoardStorage>(PersistentDataStorage::Unread{}), BoardData::Load(),
                          session->Wallet(), session->Level(), session->Trees());
-      board.BindExactRecords(exact);
+      board.BindExactRecords(path != Path::Records);
+      board.ReadExactText(path == Path::Text);
       board.Load();
       outcome.boundExactly = board.FloorsBoundExactly();
+      outcome.readFromText = board.ReadFromText();
       outcome.board = Describe(board);
       board.Save();
       outcome.firstSave = prefs->GetString(SectionSettings::KEY_BoardData);
@@ -108,6 +116,25 @@ class BoardExactLoadTest : public EconomyTestWorld {
     for (size_t i = quarantinedBefore; i < quarantined.size(); ++i)
       outcome.quarantined.push_back(quarantined[i].value + " | " + quarantined[i].reason);
     return outcome;
+  }
+
+  // Loads `stored` every way and finds the same board, log, quarantine and saves; returns the
+  // load on the first path.
+  LoadOutcome LoadEveryWay(const std::string& stored) {
+    const LoadOutcome direct = Load(stored, Path::Text);
+    const LoadOutcome fromNodes = Load(stored, Path::Nodes);
+    const LoadOutcome throughRecords = Load(stored, Path::Records);
+    EXPECT_FALSE(fromNodes.readFromText);
+    EXPECT_EQ(throughRecords.boundExactly, 0u);
+    EXPECT_EQ(fromNodes.boundExactly, direct.boundExactly);
+    for (const LoadOutcome* other : {&fromNodes, &throughRecords}) {
+      EXPECT_EQ(direct.board, other->board);
+      EXPECT_EQ(direct.log, other->log);
+      EXPECT_EQ(direct.quarantined, other->quarantined);
+      EXPECT_EQ(direct.firstSave, other->firstSave);
+      EXPECT_EQ(direct.saveAfterAChange, other->saveAfterAChange);
+    }
+    return direct;
   }
 
   Tree* oak = nullptr;
@@ -203,17 +230,50 @@ TEST_F(BoardExactLoadTest, AFloorLoadsTheSameWithOrWithoutTheDirectBinding) {
   for (const Case& c : cases) {
     SCOPED_TRACE(c.what);
     const std::string stored = c.document.empty() ? Document(c.floorOne) : c.document;
-    const LoadOutcome direct = Load(stored, true);
-    const LoadOutcome throughRecords = Load(stored, false);
-    EXPECT_EQ(throughRecords.boundExactly, 0u);
+    const LoadOutcome direct = LoadEveryWay(stored);
     // The document around floor 1 holds two more floors as a save writes them.
     const size_t others = c.document.empty() ? 2 : 0;
     EXPECT_EQ(direct.boundExactly, others + (c.exact ? 1 : 0));
-    EXPECT_EQ(direct.board, throughRecords.board);
-    EXPECT_EQ(direct.log, throughRecords.log);
-    EXPECT_EQ(direct.quarantined, throughRecords.quarantined);
-    EXPECT_EQ(direct.firstSave, throughRecords.firstSave);
-    EXPECT_EQ(direct.saveAfterAChange, throughRecords.saveAfterAChange);
+  }
+}
+
+TEST_F(BoardExactLoadTest, ADocumentAsASaveWritesItIsReadFromItsText) {
+  const std::string o = oak->idString, p = pine->idString;
+  const std::string empty = Slot();
+  const std::string planted = Slots(Slot(TreeRecord(o)), empty, Slot(TreeRecord(p, "0", "true")), empty);
+  const std::string floorZero = Floor("0", "true", planted);
+  const std::string floorOne = Floor("1", "false", Slots(empty, empty, empty, empty));
+  const std::string saved = "{\"0\":" + floorZero + ",\"1\":" + floorOne + "}";
+  struct Case {
+    const char* what;
+    std::string document;
+    bool fromText;
+  };
+  const Case cases[] = {
+      {"as a save writes it", saved, true},
+      {"a tree at its type's next generation",
+       "{\"0\":" +
+           Floor("0", "true", Slots(Slot(TreeRecord(o, std::to_string(oak->MaxSeed() + 1))), empty, empty, empty)) +
+           "}",
+       true},
+      {"floors out of order", "{\"1\":" + floorOne + ",\"0\":" + floorZero + "}", false},
+      {"a floor named twice", "{\"0\":" + floorZero + ",\"0\":" + Floor("0", "false", planted) + "}", false},
+      {"a key past the board's floors", "{\"0\":" + floorZero + ",\"9\":" + Floor("9", "true", planted) + "}", false},
+      {"a space after the document", saved + " ", false},
+      {"a byte-order mark before it", "\xEF\xBB\xBF" + saved, false},
+      {"a NUL byte after it", saved + std::string(1, '\0'), false},
+      {"a generation with a leading zero: the document does not read",
+       "{\"0\":" + Floor("0", "true", Slots(Slot(TreeRecord(o, "01")), empty, empty, empty)) + "}", false},
+      {"a generation written as -0",
+       "{\"0\":" + Floor("0", "true", Slots(Slot(TreeRecord(o, "-0")), empty, empty, empty)) + "}", false},
+      {"a tree id with a control character",
+       "{\"0\":" + Floor("0", "true", Slots(Slot(TreeRecord(o + "\x01")), empty, empty, empty)) + "}", false},
+      {"no floor at all", "{}", false},
+      {"cut short", saved.substr(0, saved.size() - 1), false},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    EXPECT_EQ(LoadEveryWay(c.document).readFromText, c.fromText);
   }
 }
 

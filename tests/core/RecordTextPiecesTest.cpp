@@ -5,6 +5,8 @@
 #include <functional>
 #include <memory>
 #include <string>
+#include <string_view>
+#include <vector>
 
 #include "core/PersistentDataStorage.h"
 #include "core/PersistentRecord.h"
@@ -92,6 +94,56 @@ TEST(RecordTextPiecesTest, TextsSetBesideRecordsMakeTheDocumentTheRecordsWould) 
     ASSERT_NE(again.Get(key), nullptr) << key;
     EXPECT_EQ(AbstractPersistentData::Cast<CountRecord>(again.Get(key))->count,
               AbstractPersistentData::Cast<CountRecord>(record)->count);
+  }
+}
+
+TEST(RecordTextPiecesTest, ADocumentTakenWholeFromItsTextIsWrittenAsItsRecordsWouldBe) {
+  Preferences::SetInstance(std::make_unique<MemoryPreferences>());
+  PersistentDataStorage::DataMap expected{{"a", Count(1)}, {"b", Count(2)}, {"c", Count(3)}};
+  // The document as a save prints it, and where each record's key and piece stand in it.
+  std::string stored = "{";
+  std::vector<RecordDocumentText::StoredPiece> pieces;
+  for (const auto& [key, record] : expected) {
+    if (stored.size() > 1) stored += ',';
+    const size_t pieceAt = stored.size();
+    stored += "\"" + key + "\":" + TextOf(AbstractPersistentData::Cast<CountRecord>(record));
+    pieces.push_back({pieceAt + 1, key.size(), pieceAt, stored.size() - pieceAt});
+  }
+  stored += '}';
+  ASSERT_EQ(stored, PersistentDataStorage::WriteDocument(expected));
+  Preferences::Instance().SetString("Doc", stored);
+
+  PersistentDataStorage store("Doc", PersistentDataStorage::Unread{});
+  store.Reload(nullptr, [&](std::string_view text, std::vector<RecordDocumentText::StoredPiece>& taken) {
+    EXPECT_EQ(text, stored);
+    taken = pieces;
+    return true;
+  });
+  EXPECT_EQ(store.Get("a"), nullptr) << "a record taken from the text holds no record object";
+  struct Step {
+    const char* name;
+    std::function<void()> change;
+  };
+  const Step steps[] = {
+      {"nothing changed", [] {}},
+      // Nothing to make: the pieces are the stored text's.
+      {"the records made ahead of the save", [&] { EXPECT_TRUE(store.PrepareSave(1)); }},
+      {"one given as text",
+       [&] {
+         store.SetText("b", TextOf(Count(20)));
+         expected["b"] = Count(20);
+       }},
+      {"a new record",
+       [&] {
+         store.Set("d", Count(4));
+         expected["d"] = Count(4);
+       }},
+  };
+  for (const Step& step : steps) {
+    SCOPED_TRACE(step.name);
+    step.change();
+    store.Save();
+    EXPECT_EQ(Preferences::Instance().GetString("Doc"), PersistentDataStorage::WriteDocument(expected));
   }
 }
 

@@ -12,15 +12,18 @@
 #include "platform/scene/GameObject.h"
 #include "platform/ui/Image.h"
 
-void BoardArtWarmer::Plan(const BoardManager& board, GameObject& floorView,
-                          const std::vector<GameObject*>& boardObjects) {
+void BoardArtWarmer::Plan(GameObject& floorView, const std::vector<GameObject*>& boardObjects) {
   planned.clear();
   next = 0;
   AddImagesOf(floorView);
   for (GameObject* object : boardObjects)
     if (object) AddImagesOf(*object);
   GameObject* avatarObject = floorView.Find("avatar");
-  Image* avatar = avatarObject ? avatarObject->GetComponent<Image>() : nullptr;
+  treeImage = avatarObject ? avatarObject->GetComponent<Image>() : nullptr;
+}
+
+void BoardArtWarmer::PlanTrees(const BoardManager& board) {
+  Image* avatar = treeImage.Get();
   if (!avatar) return;
   // Every floor alike: each kind of tree at each level once, however many floors show it.
   std::set<std::pair<const Tree*, int>> kinds;

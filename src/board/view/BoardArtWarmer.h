@@ -15,8 +15,11 @@ class Image;
 class BoardArtWarmer {
  public:
   // Lists what `floorView` (any floor's view: its tree picture's size is every floor's) and the
-  // board's other objects under `boardObjects` show, and the tree pictures of `board`.
-  void Plan(const BoardManager& board, GameObject& floorView, const std::vector<GameObject*>& boardObjects);
+  // board's other objects under `boardObjects` show.
+  void Plan(GameObject& floorView, const std::vector<GameObject*>& boardObjects);
+  // Adds the tree pictures of `board`, after those of Plan: a pass over every planted tree, made
+  // from the second frame so that the first does not wait on it.
+  void PlanTrees(const BoardManager& board);
   // Rasterises the next picture; false once every one is done.
   bool Step();
   size_t Left() const { return planned.size() - next; }
@@ -29,5 +32,6 @@ class BoardArtWarmer {
   void AddImagesOf(GameObject& root);
 
   std::vector<Picture> planned;
+  Handle<Image> treeImage;  // the floor view's tree picture, whose size every tree picture takes
   size_t next = 0;
 };

@@ -172,8 +172,9 @@ void BoardView::Start() {
   if (mScrollRect) mScrollRect->SetVerticalNormalizedPosition(0);
   UpdateFloorViews();
   if (BoardItemView* floor = bound.empty() ? nullptr : floorViews[static_cast<size_t>(bound.front())]) {
-    artWarmer.Plan(*BoardManager::Instance(), floor->Owner(), {fakeItemTop, fakeItemBottom});
+    artWarmer.Plan(floor->Owner(), {fakeItemTop, fakeItemBottom});
     warmingArt = true;
+    treeArtDue = true;
   }
   GameEvents::AddListener(EventName::On_Coin_Changed, Callback<double>(this, &BoardView::OnCoinChanged));
   GameEvents::AddListener(EventName::On_Level_Changed, Callback<int>(this, &BoardView::OnLevelChanged));
@@ -184,6 +185,13 @@ void BoardView::Start() {
 
 void BoardView::Update() {
   UpdateFloorViews();
+  // The trees' pictures are listed from the second frame: the first, the player's first sight of
+  // the board, does not wait on a pass over every tree.
+  if (treeArtDue && updatesSinceStart++ > 0) {
+    artWarmer.PlanTrees(*BoardManager::Instance());
+    treeArtDue = false;
+    warmingArt = true;
+  }
   if (warmingArt) warmingArt = artWarmer.Step();
   GameSession* session = GameSession::Current();
   if (session && BoardManager::HasInstance())

@@ -141,6 +141,8 @@ class BoardView : public Component, public SessionInstance<BoardView>, public Pr
   std::vector<BoardItemView*> freeViews;
   BoardArtWarmer artWarmer;  // the board's art, rasterised a picture a frame after the start
   bool warmingArt = false;
+  bool treeArtDue = false;  // the trees' pictures are yet to be listed
+  int updatesSinceStart = 0;
   // Floors that have views, in no order.
   std::vector<int> bound;
   int visibleFirst = 0, visibleLast = -1;
