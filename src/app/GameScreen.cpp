@@ -64,6 +64,7 @@ void BuildCounter(GameObject* hud, Menu* menu, bool relics) {
   GameObject* text =
       UiBuild::Place(relics ? "relicsText" : "coinText", pill, {0, 0.5f}, {0, 0.5f}, {118, 0}, {width - 140, 100});
   Label* label = PanelBuild::LeftText(text, "0", relics ? 56 : 64, Color::White());
+  if (!relics) label->SetChangesOften(true);  // coins count up every frame under gold rain
   auto* view = pill->AddComponent<MoneyView>();
   view->coinText = label;
   view->showRelics = relics;

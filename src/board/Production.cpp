@@ -1,5 +1,6 @@
 #include "board/Production.h"
 
+#include <algorithm>
 #include <cmath>
 
 #include "board/BoardItem.h"
@@ -61,18 +62,39 @@ void Production::CreditBoard(const BoardManager& board, double now, Observer* ob
     oxygen += produced.value;
     if (observer && observer->Shows(floor)) observer->Produced(floor, slot, produced);
   });
-  // One tick a frame at most; a late tick keeps its place in the rhythm.
-  if (autoTapping && now >= nextAutoTap - 1e-6) {
-    AutoTapTick(board, observer, coins, oxygen);
-    nextAutoTap += AutoTapInterval;
-  }
+  SweepAutoTap(board, now, observer, coins, oxygen);
   if (coins > 0) wallet.AddCoin(coins);
   if (oxygen > 0) level.AddOxigen(oxygen);
 }
 
-void Production::AutoTapTick(const BoardManager& board, Observer* observer, double& coins, double& oxygen) {
+void Production::SweepAutoTap(const BoardManager& board, double now, Observer* observer, double& coins,
+                              double& oxygen) {
+  const int total = static_cast<int>(board.BoardItems().size());
+  if (sweepFloor > total) sweepFloor = total;  // the board was made smaller
+  // The frame's length, from the clock of the frame before; the first frame sweeps a tick whole.
+  const double frame = lastCredit < 0 ? AutoTapInterval : std::max(0.0, now - lastCredit);
+  lastCredit = now;
+  // One tick a frame at most; a late tick keeps its place in the rhythm.
+  if (autoTapping && now >= nextAutoTap - 1e-6) {
+    if (sweepFloor >= 0) AutoTapFloors(board, sweepFloor, total, observer, coins, oxygen);
+    sweepFloor = 0;
+    sweepStart = nextAutoTap;  // the tick's own time: a late frame catches up
+    nextAutoTap += AutoTapInterval;
+  }
+  if (sweepFloor < 0) return;
+  // The floors due by the end of this frame, in proportion to the interval gone by then.
+  const double progress = (now - sweepStart + frame) / AutoTapInterval;
+  const int end = progress >= 1 - 1e-6
+                      ? total
+                      : std::clamp(static_cast<int>(std::ceil(total * progress - 1e-6)), sweepFloor, total);
+  AutoTapFloors(board, sweepFloor, end, observer, coins, oxygen);
+  sweepFloor = end >= total ? -1 : end;
+}
+
+void Production::AutoTapFloors(const BoardManager& board, int first, int end, Observer* observer, double& coins,
+                               double& oxygen) {
   const auto& floors = board.BoardItems();
-  for (int floor = 0; floor < static_cast<int>(floors.size()); ++floor) {
+  for (int floor = first; floor < end; ++floor) {
     const bool shows = observer && observer->Shows(floor);
     const auto& slots = floors[floor]->Slots();
     for (int slot = 0; slot < static_cast<int>(slots.size()); ++slot) {

@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <cmath>
 #include <map>
 #include <utility>
 
@@ -123,6 +125,66 @@ TEST_F(ProductionTest, AutoTapTicksTenTimesASecondOverEveryGrownTree) {
   screen = {};
   for (int frame = 61; frame <= 120; ++frame) production.CreditBoard(Board(), frame / 60.0, &screen);
   EXPECT_TRUE(screen.tapped.empty()) << "stopped";
+}
+
+// Every floor on screen, counting the taps each frame hears of.
+struct EveryFloorOnScreen : Production::Observer {
+  bool Shows(int) const override { return true; }
+  void Produced(int, int, SpecialNumber) override {}
+  void AutoTapped(int floor, int, SpecialNumber) override {
+    ++tapped[floor];
+    ++inFrame;
+  }
+  std::map<int, int> tapped;
+  int inFrame = 0;
+};
+
+TEST_F(ProductionTest, AnAutoTapTickSweepsTheBoardOverItsIntervalEveryTreeOnce) {
+  PlantEverySlot(60);
+  Production& production = session->Productions();
+  struct Case {
+    const char* what;
+    double frameSeconds;
+    int mostTapsInAFrame;  // 240 trees
+  };
+  const Case cases[] = {
+      {"a sixth of the board a frame at 60 frames a second", 1 / 60.0, 40},
+      {"a third a frame at 30 frames a second", 1 / 30.0, 80},
+      {"whole in a frame as long as the interval", 0.1, 240},
+      {"the rest of a tick first when the next begins before its sweep ends", 0.07, 240},
+      {"whole, and the late tick's rhythm kept, in a longer frame", 0.25, 240},
+  };
+  double now = 0;
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    production.CreditBoard(Board(), now, nullptr);
+    production.StartAutoTap(now);
+    EveryFloorOnScreen screen;
+    int most = 0;
+    const int frames = static_cast<int>(std::lround(2.0 / c.frameSeconds));
+    for (int frame = 1; frame <= frames; ++frame) {
+      screen.inFrame = 0;
+      production.CreditBoard(Board(), now + frame * c.frameSeconds, &screen);
+      // The first tick, due at the start, catches up the frame it began in.
+      if (frame * c.frameSeconds > Production::AutoTapInterval + 1e-9) most = std::max(most, screen.inFrame);
+    }
+    production.StopAutoTap();
+    // The last tick's sweep ends within its interval.
+    for (int frame = 1; frame <= 10; ++frame) production.CreditBoard(Board(), now + 2 + frame / 60.0, &screen);
+    now += 3;
+    EXPECT_LE(most, c.mostTapsInAFrame);
+    // Two seconds: twenty ticks (or the one at two seconds too); a longer frame yields one a frame.
+    const int ticks = screen.tapped[0] / 4;
+    if (c.frameSeconds <= Production::AutoTapInterval) {
+      EXPECT_GE(ticks, 20);
+      EXPECT_LE(ticks, 21);
+    } else {
+      EXPECT_EQ(ticks, frames);
+    }
+    ASSERT_EQ(screen.tapped.size(), 60u);
+    for (const auto& [floor, taps] : screen.tapped)
+      EXPECT_EQ(taps, 4 * ticks) << "every tree once a tick: floor " << floor;
+  }
 }
 
 TEST_F(ProductionTest, GrowingTreesAndNewFloorsJoinTheSchedule) {

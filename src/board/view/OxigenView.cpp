@@ -24,6 +24,7 @@ Label* MakeText(GameObject* parent, const char* name, Vec2 offset, Color color) 
   label->SetWrap(false);
   label->SetRichText(false);
   label->SetShrinkToFit(true);
+  label->SetChangesOften(true);
   label->SetColor(color);
   label->SetRaycastTarget(false);
   return label;

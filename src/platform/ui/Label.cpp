@@ -56,6 +56,47 @@ void Label::SetShrinkToFit(bool value) {
   Invalidate();
 }
 
+void Label::SetChangesOften(bool value) {
+  if (value == changesOften) return;
+  changesOften = value;
+  ladderPixelSize = 0;
+  Invalidate();
+}
+
+int Label::ShrinkLadderSize(int pixelSize, int size) {
+  if (size >= pixelSize) return pixelSize;
+  auto step = [pixelSize](int sixteenths) { return pixelSize * sixteenths / LadderSteps; };
+  int sixteenths = std::clamp(size * LadderSteps / std::max(pixelSize, 1) + 1, LadderSteps / 4, LadderSteps);
+  while (sixteenths > LadderSteps / 4 && step(sixteenths) > size) --sixteenths;
+  return std::max(1, step(sixteenths));
+}
+
+int Label::ShrinkSizesLeft() const {
+  if (!changesOften || !shrinkToFit) return 0;
+  if (ladderPixelSize == 0 || ladderPixelSize != layoutRequestedSize) return LadderSteps - LadderSteps / 4 + 1;
+  return std::max(0, ladderStep - LadderSteps / 4 + 1);
+}
+
+void Label::PrepareNextShrinkSize(Renderer& renderer) {
+  if (layoutRequestedSize <= 0) return;
+  if (ladderPixelSize != layoutRequestedSize) {
+    // A new font size (the window was resized): its own ladder, from the top.
+    ladderPixelSize = layoutRequestedSize;
+    ladderStep = LadderSteps;
+  }
+  auto size = [this](int sixteenths) { return std::max(1, ladderPixelSize * sixteenths / LadderSteps); };
+  while (ladderStep >= LadderSteps / 4) {
+    const int pixels = size(ladderStep);
+    // Steps of a small size fall on the same pixels: each size is prepared once.
+    const bool prepared = ladderStep < LadderSteps && pixels == size(ladderStep + 1);
+    --ladderStep;
+    if (prepared) continue;
+    // A font's first figure rasterises its figures and shapes every pair of them.
+    if (TTF_Font* ttf = renderer.Font(font, pixels)) renderer.Glyphs().Measure(ttf, "0");
+    return;
+  }
+}
+
 std::string Label::PlainText() const { return richText ? RichText::PlainText(text) : text; }
 
 namespace {
@@ -251,7 +292,8 @@ void Label::ShrinkInto(Renderer& renderer, int pixelSize, float wrapWidth, Vec2 
     const float widthRatio = blockWidth > box.x ? box.x / blockWidth : 1.0f;
     const float heightRatio = lineCount > 1 && blockHeight > box.y ? box.y / blockHeight : 1.0f;
     const float ratio = std::min(widthRatio, heightRatio);
-    const int next = std::max(smallest, std::min(size - 1, static_cast<int>(std::floor(size * ratio))));
+    int next = std::max(smallest, std::min(size - 1, static_cast<int>(std::floor(size * ratio))));
+    if (changesOften) next = ShrinkLadderSize(pixelSize, next);
     size = next;
     BuildLayout(renderer, size, wrapWidth);
   }
@@ -277,6 +319,7 @@ void Label::Draw(UiDrawContext& context) {
   const Rect rect = t.GetRect();
   const float scale = renderer.CanvasScale();
   EnsureLayout(renderer);
+  if (changesOften && shrinkToFit) PrepareNextShrinkSize(renderer);
   if (pieces.empty()) return;
   TTF_Font* ttf = renderer.Font(font, layoutPixelSize);
   if (!ttf) return;

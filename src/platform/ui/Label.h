@@ -41,6 +41,18 @@ class Label : public Graphic {
   // smaller, down to a quarter of the font size, so that it fits; text that fits keeps its size.
   bool ShrinkToFit() const { return shrinkToFit; }
   void SetShrinkToFit(bool value);
+  // Text that changes every frame (a counter, a floating number): shrunk to fit, it takes the
+  // largest size of a fixed ladder that fits (ShrinkLadderSize), and from its first drawing on
+  // it prepares the figures of one size of that ladder a frame, so that no later frame meets a
+  // size the first time (a font opened, glyphs rasterised and pairs shaped: the heap's work).
+  bool ChangesOften() const { return changesOften; }
+  void SetChangesOften(bool value);
+  // The ladder: sixteenths of the font's pixel size, from the whole down to a quarter; `size` is
+  // taken down to the largest step of it at most `size`.
+  static int ShrinkLadderSize(int pixelSize, int size);
+  static constexpr int LadderSteps = 16;
+  // Sizes of the ladder not prepared yet (for tests).
+  int ShrinkSizesLeft() const;
   // The size the text is drawn at (canvas units): the font size, or less when shrunk to fit.
   float DrawnFontSize();
 
@@ -74,6 +86,8 @@ class Label : public Graphic {
   void ShrinkInto(Renderer& renderer, int pixelSize, float wrapWidthPixels, Vec2 box);
   // Lays the text out again if anything it depends on changed.
   void EnsureLayout(Renderer& renderer);
+  // Prepares the figures of the next size of the ladder, if any is left.
+  void PrepareNextShrinkSize(Renderer& renderer);
 
   std::string text;
   std::string font = DefaultFont;
@@ -83,6 +97,9 @@ class Label : public Graphic {
   bool wrap = true;
   bool richText = true;
   bool shrinkToFit = false;
+  bool changesOften = false;
+  int ladderPixelSize = 0;  // the pixel size whose ladder is being prepared
+  int ladderStep = 0;       // the next step to prepare, in sixteenths; below a quarter: all done
 
   bool layoutValid = false;
   int layoutPixelSize = 0;      // drawn

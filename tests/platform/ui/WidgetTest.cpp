@@ -1,9 +1,11 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <string>
 
 #include "platform/effects/AnimationPlayer.h"
 #include "platform/effects/ParticleEmitter.h"
+#include "platform/render/Renderer.h"
 #include "platform/tween/Tweens.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/CanvasGroup.h"
@@ -56,6 +58,49 @@ TEST_F(WidgetTest, ALabelShrinksToFitItsRectangleOnlyWhenTheTextWouldOverflow) {
     EXPECT_EQ(label->LayoutCount(), layouts) << "an unchanged label is not fitted again: " << c.text;
     label->SetShrinkToFit(false);
     EXPECT_FLOAT_EQ(label->DrawnFontSize(), 50) << c.text;
+  }
+}
+
+TEST(LabelLadderTest, ASizeIsTakenDownToTheLargestSixteenthOfTheFontSizeAtMostIt) {
+  struct Case {
+    int pixelSize, size, expected;
+  };
+  const Case cases[] = {
+      {32, 32, 32}, {32, 40, 32}, {32, 31, 30}, {32, 30, 30}, {32, 17, 16}, {32, 8, 8}, {32, 5, 8}, {30, 29, 28},
+      {30, 28, 28}, {30, 27, 26}, {30, 15, 15}, {30, 14, 13}, {30, 3, 7},   {5, 4, 4},  {5, 1, 1},
+  };
+  for (const Case& c : cases)
+    EXPECT_EQ(Label::ShrinkLadderSize(c.pixelSize, c.size), c.expected) << c.pixelSize << " " << c.size;
+}
+
+TEST_F(WidgetTest, ALabelThatChangesOftenPreparesItsLadderAndShrinksOnlyToItsSteps) {
+  GameObject* canvas = MakeCanvas();
+  GameObject* object = GameObject::Create("Counter", canvas);
+  object->Transform().Place({0, 0}, {0, 0}, {100, 100}, {260, 100});
+  auto* label = object->AddComponent<Label>();
+  label->SetFontSize(64);
+  label->SetWrap(false);
+  label->SetShrinkToFit(true);
+  label->SetChangesOften(true);
+  label->SetText("0");
+  EXPECT_GT(label->ShrinkSizesLeft(), 0);
+  int frames = 0;
+  while (label->ShrinkSizesLeft() > 0 && frames < 20) {
+    DrawFrame();
+    ++frames;
+  }
+  EXPECT_EQ(label->ShrinkSizesLeft(), 0) << "one size a frame";
+  EXPECT_LE(frames, Label::LadderSteps - Label::LadderSteps / 4 + 1);
+
+  const float scale = Renderer::Current()->CanvasScale();
+  const int pixelSize = static_cast<int>(std::lround(64 * scale));
+  std::string text = "5";
+  for (int digits = 1; digits <= 24; ++digits, text += digits % 3 ? "4" : ".") {
+    label->SetText(text);
+    DrawFrame();
+    const int drawn = static_cast<int>(std::lround(label->DrawnFontSize() * scale));
+    EXPECT_EQ(Label::ShrinkLadderSize(pixelSize, drawn), drawn) << text;
+    EXPECT_LE(label->PreferredSize().x, 260.5f) << text;
   }
 }
 
