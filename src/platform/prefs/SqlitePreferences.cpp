@@ -276,6 +276,9 @@ Finding OpenFile(const std::string& filePath, Candidate* candidate) {
   sqlite3_extended_result_codes(database, 1);
   sqlite3_busy_timeout(database, BusyTimeoutMs);
   if (sqlite3_db_readonly(database, "main") == 1) return Failed("the file is read-only");
+  // Room in SQLite's page cache for the whole store of a large board: the integrity check reads
+  // every page, and the rows read right after it then come from the cache, not the file again.
+  Execute(database, "PRAGMA cache_size=-16384");
 
   Finding found = CheckIntegrity(database);
   if (found.verdict != Verdict::Usable) return found;
