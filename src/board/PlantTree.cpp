@@ -15,10 +15,13 @@ int PlantTree::CurrentLevel() const {
   return seed < tree->upgrader.seed ? tree->upgrader.maxLevel : tree->upgrader.CurrentLevel();
 }
 
-SpecialNumber PlantTree::GetOxigen() const {
-  SpecialNumber multiplier = Formula::PlantTreeOxigenProduction();
-  double base = tree->GetCurrentEffectiveDps(tree->upgrader.CurrentLevel(), seed);
-  return SpecialNumber(base * multiplier.value, multiplier.isCritical);
+SpecialNumber PlantTree::GetOxigen() const { return Draw(BaseOxigen()); }
+
+double PlantTree::BaseOxigen() const { return tree->GetCurrentEffectiveDps(tree->upgrader.CurrentLevel(), seed); }
+
+SpecialNumber PlantTree::Draw(double baseOxigen) {
+  const SpecialNumber multiplier = Formula::PlantTreeOxigenProduction();
+  return SpecialNumber(baseOxigen * multiplier.value, multiplier.isCritical);
 }
 
 double PlantTree::GetOxigenForScareScrowBooster() const {

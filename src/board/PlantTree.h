@@ -30,6 +30,10 @@ class PlantTree {
   int CurrentLevel() const;
   // One production with a fresh critical draw.
   SpecialNumber GetOxigen() const;
+  // GetOxigen in two parts, for a caller that draws for one tree several times: the output
+  // before the draw, and one draw (the critical chance) of an output.
+  double BaseOxigen() const;
+  static SpecialNumber Draw(double baseOxigen);
   // Base production without multipliers or critical draw.
   double GetOxigenForScareScrowBooster() const;
   double GetOxigenSellTree() const;

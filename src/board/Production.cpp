@@ -100,9 +100,11 @@ void Production::AutoTapFloors(const BoardManager& board, int first, int end, Ob
     for (int slot = 0; slot < static_cast<int>(slots.size()); ++slot) {
       const PlantTree* tree = GrownTree(slots[slot]);
       if (!tree) continue;
-      const SpecialNumber drawn = tree->GetOxigen();
+      // Two draws of one output, worked out once.
+      const double base = tree->BaseOxigen();
+      const SpecialNumber drawn = PlantTree::Draw(base);
       oxygen += drawn.value;
-      coins += tree->GetOxigen().value;
+      coins += PlantTree::Draw(base).value;
       if (shows) observer->AutoTapped(floor, slot, drawn);
     }
   }
