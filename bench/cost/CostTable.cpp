@@ -2,9 +2,10 @@
 // 10, 300 and 3,000 floors (every floor open, every slot holding a grown tree, gold rain's auto-tap
 // on), each set against its own baseline measured in the same run: a bare SDL loop replaying the
 // frame's visible draw calls, a bare loop of the same production calls, an empty save. Every
-// size runs in a process of its own (forked), so memory and caches of one do not reach another.
+// size runs in a process of its own (forked), so memory and caches of one do not reach another,
+// in rounds (three unless --rounds says), the sizes by turns; each figure is its rounds' median.
 // Release build, headless software renderer:
-//   build-release/bench/cost/oxygrove_cost [--minute S] [--floors N]
+//   build-release/bench/cost/oxygrove_cost [--minute S] [--floors N] [--rounds R]
 #include <SDL.h>
 #include <sys/wait.h>
 #include <unistd.h>
@@ -110,6 +111,8 @@ class Scene {
  public:
   Scene() {
     SDL_SetHint(SDL_HINT_VIDEODRIVER, "offscreen");
+    // As the game's headless mode: the window's frame stays plain memory (see App::StartVideo).
+    SDL_SetHint(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0");
     SDL_InitSubSystem(SDL_INIT_VIDEO);
     window = SDL_CreateWindow("cost", 0, 0, 540, 960, SDL_WINDOW_HIDDEN);
     native = SDL_CreateRenderer(window, -1, SDL_RENDERER_SOFTWARE | SDL_RENDERER_TARGETTEXTURE);
@@ -399,6 +402,41 @@ Figures MeasureInChild(int floors, double minuteSeconds) {
   return figures;
 }
 
+// The median of each figure over rounds of the same size. The machine's speed moves from second
+// to second (the same loop on the same core takes from 180 to 270 ms on the shared development
+// machine), and a size measured once reads whatever moment it met; measured by turns with the
+// other sizes and taken at its median, it reads its typical cost.
+Figures MedianOf(const std::vector<Figures>& rounds) {
+  Figures figures = rounds.front();
+  for (double Figures::*figure : {&Figures::startMs,
+                                  &Figures::startViewsMs,
+                                  &Figures::quitMs,
+                                  &Figures::quitSaveMs,
+                                  &Figures::frameMs,
+                                  &Figures::replayMs,
+                                  &Figures::simulationMs,
+                                  &Figures::shownSimulationMs,
+                                  &Figures::bareSimulationMs,
+                                  &Figures::scrollMedianMs,
+                                  &Figures::scrollWorstMs,
+                                  &Figures::rescrollWorstMs,
+                                  &Figures::allocationsPerFrame,
+                                  &Figures::replayAllocationsPerFrame,
+                                  &Figures::residentFirstFrameMb,
+                                  &Figures::residentAfterMinuteMb,
+                                  &Figures::saveMb,
+                                  &Figures::saveGameMs,
+                                  &Figures::rawSaveMs,
+                                  &Figures::saveFrameMedianMs,
+                                  &Figures::saveFrameWorstMs}) {
+    std::vector<double> values;
+    for (const Figures& round : rounds) values.push_back(round.*figure);
+    figures.*figure = Median(values);
+  }
+  for (const Figures& round : rounds) figures.ok = figures.ok && round.ok;
+  return figures;
+}
+
 std::string Ratio(double value, double base) {
   if (base <= 0) return "n/a";
   char text[32];
@@ -423,19 +461,29 @@ int main(int argc, char** argv) {
   // The stress boards hold more floors than any level opens: they load whole.
   BoardData::KeepLevelBoundOffForBenchmarks(true);
   double minuteSeconds = 60;
+  int roundCount = 3;
   std::vector<int> floorCounts{10, 300, 3000};
   for (int i = 1; i + 1 < argc; ++i) {
     if (std::strcmp(argv[i], "--minute") == 0) minuteSeconds = std::atof(argv[++i]);
     // One size in every column, for a quick look or a profile: --floors 3000.
     else if (std::strcmp(argv[i], "--floors") == 0) floorCounts.assign(3, std::atoi(argv[++i]));
+    else if (std::strcmp(argv[i], "--rounds") == 0) roundCount = std::max(1, std::atoi(argv[++i]));
   }
   for (int i = 1; i < argc; ++i) startsOnly = startsOnly || std::strcmp(argv[i], "--starts-only") == 0;
 
-  const Figures empty = MeasureInChild(0, minuteSeconds);
+  // Every size and the empty save by turns, round after round; each figure is the median of its
+  // rounds.
+  std::vector<std::vector<Figures>> rounds(floorCounts.size() + 1);
+  for (int round = 0; round < roundCount; ++round) {
+    rounds[0].push_back(MeasureInChild(0, minuteSeconds));
+    for (size_t i = 0; i < floorCounts.size(); ++i)
+      if (i == 0 || floorCounts[i] != floorCounts[0])
+        rounds[i + 1].push_back(MeasureInChild(floorCounts[i], minuteSeconds));
+  }
+  const Figures empty = MedianOf(rounds[0]);
   std::vector<Figures> sizes;
   for (size_t i = 0; i < floorCounts.size(); ++i)
-    sizes.push_back(i > 0 && floorCounts[i] == floorCounts[0] ? sizes[0]
-                                                              : MeasureInChild(floorCounts[i], minuteSeconds));
+    sizes.push_back(i > 0 && floorCounts[i] == floorCounts[0] ? sizes[0] : MedianOf(rounds[i + 1]));
   for (const Figures& f : sizes)
     if (!f.ok) {
       std::fprintf(stderr, "the %d-floor run failed\n", f.floors);
@@ -523,7 +571,8 @@ int main(int argc, char** argv) {
                " again (median " + Number("%.2f ms", f.scrollMedianMs) + ")";
       }),
       "no more than the median plus one frame budget (16.7 ms)");
-  std::printf("\nempty save: start %.0f ms, quit %.0f ms, memory %.0f MB / %.0f MB\n", empty.startMs, empty.quitMs,
-              empty.residentFirstFrameMb, empty.residentAfterMinuteMb);
+  std::printf(
+      "\nempty save: start %.0f ms, quit %.0f ms, memory %.0f MB / %.0f MB; each figure the median of %d rounds\n",
+      empty.startMs, empty.quitMs, empty.residentFirstFrameMb, empty.residentAfterMinuteMb, roundCount);
   return 0;
 }

@@ -212,6 +212,10 @@ bool App::StartVideo(std::string& error) {
     SDL_SetHintWithPriority(SDL_HINT_VIDEODRIVER, "offscreen", SDL_HINT_OVERRIDE);
     SDL_SetHintWithPriority(SDL_HINT_AUDIODRIVER, "dummy", SDL_HINT_OVERRIDE);
     SDL_SetHintWithPriority(SDL_HINT_RENDER_DRIVER, "software", SDL_HINT_OVERRIDE);
+    // The software renderer draws into the window's frame; left to itself, SDL would keep that
+    // frame in a texture of a GL context (Mesa's software rasteriser and its threads, offscreen)
+    // and upload and draw it again at every present of a window nobody sees.
+    SDL_SetHintWithPriority(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0", SDL_HINT_OVERRIDE);
   }
   // SDL reads the window's class from the environment when its video starts; a class set outside wins.
   if (!config.windowClass.empty()) {
