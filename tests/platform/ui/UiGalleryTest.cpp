@@ -66,6 +66,8 @@ TEST_F(UiGalleryTest, RendersLikeTheGoldenImage) {
   SDL_FreeSurface(golden);
   EXPECT_LT(share, 0.005) << "the gallery differs from " << GoldenPath << " in " << share * 100
                           << " % of its pixels; the new frame is " << shot;
+  // The frame is kept for a look only when it differs.
+  if (share < 0.005) std::filesystem::remove(shot);
 }
 
 TEST_F(UiGalleryTest, ItsControlsWork) {
@@ -101,6 +103,7 @@ TEST_F(UiGalleryTest, FitsAWideWindowWithMargins) {
   ASSERT_EQ(renderer->PixelWidth(), 900);
   const std::string shot = ScratchFile("gallery-wide.png");
   ASSERT_TRUE(renderer->SavePng(shot));
+  std::filesystem::remove(shot);
   // The canvas keeps its shape in the middle; the margins show the app's background only.
   const Color margin = PixelAt({-100, 960});
   EXPECT_NEAR(margin.r, 0x20 / 255.0f, 0.02f);
