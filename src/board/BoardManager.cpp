@@ -92,9 +92,8 @@ void BoardManager::Load() {
   // any other is read into nodes.
   auto readText = [&](std::string_view text, std::vector<RecordDocumentText::StoredPiece>& taken) {
     if (!bindExactRecords || !readExactText || boardData->Board_First_Init || !trees) return false;
+    // The floors were just made, with their four slots.
     if (!ExactBoardDocument::Read(text, *trees, count, exactFloors)) return false;
-    for (const ExactBoardDocument::Floor& stored : exactFloors)
-      if (!boardItems[stored.index]->HasItsFourSlots()) return false;
     taken.reserve(exactFloors.size());
     for (const ExactBoardDocument::Floor& stored : exactFloors) {
       boardItems[stored.index]->BindExact(stored.unlocked, stored.slots);

@@ -11,8 +11,6 @@
 
 PersistentDataStorage::PersistentDataStorage(std::string path) : path(std::move(path)) { Reload(); }
 
-void PersistentDataStorage::Reload(const StoredRecordReader& reader) { Reload(reader, nullptr); }
-
 void PersistentDataStorage::Reload(const StoredRecordReader& reader, const StoredTextReader& textReader) {
   wasRead = true;
   // Read again or not, the records in memory are no longer known to match the stored text.
@@ -110,11 +108,17 @@ PersistentDataStorage::DataMap PersistentDataStorage::ReadDocument(const std::st
                                                                    PersistentFields::Problems* problems) {
   // Throws on malformed or truncated text, invalid UTF-8 and "", and past the nesting limit.
   const DocumentTree document(text);
+  const DocumentTree::Node* root = RecordsOf(document);
+  return root ? PersistentFields::ReadRecordMap(document, *root, PersistentFields::Place{nullptr, "$"}, problems)
+              : DataMap{};
+}
+
+const DocumentTree::Node* PersistentDataStorage::RecordsOf(const DocumentTree& document) {
   const DocumentTree::Node& root = document.Root();
-  if (root.kind == DocumentTree::Kind::Null) return {};
+  if (root.kind == DocumentTree::Kind::Null) return nullptr;
   if (root.kind != DocumentTree::Kind::Object)
     throw PersistentDataError(std::string("expected an object of records, got ") + root.TypeName());
-  return PersistentFields::ReadRecordMap(document, root, PersistentFields::Place{nullptr, "$"}, problems);
+  return &root;
 }
 
 PersistentDataStorage::DataMap PersistentDataStorage::ReadDocument(const std::string& text,
@@ -123,15 +127,13 @@ PersistentDataStorage::DataMap PersistentDataStorage::ReadDocument(const std::st
                                                                    TakenTexts* taken) {
   if (!reader) return ReadDocument(text, problems);
   const DocumentTree document(text);
-  const DocumentTree::Node& root = document.Root();
-  if (root.kind == DocumentTree::Kind::Null) return {};
-  if (root.kind != DocumentTree::Kind::Object)
-    throw PersistentDataError(std::string("expected an object of records, got ") + root.TypeName());
+  const DocumentTree::Node* root = RecordsOf(document);
+  if (!root) return {};
   const PersistentFields::Place where{nullptr, "$"};
   DataMap records;
   std::string piece;
   size_t lastTaken = 0;
-  document.ForEachChild(root, [&](const DocumentTree::Node& member) {
+  document.ForEachChild(*root, [&](const DocumentTree::Node& member) {
     const std::string_view key = document.Key(member);
     // The reader prints the record's text after its key, into the piece the document keeps; the
     // records it takes are most often of one size.

@@ -44,12 +44,10 @@ class PersistentDataStorage {
   PersistentDataStorage(std::string path, Unread) : path(std::move(path)) {}
   virtual ~PersistentDataStorage() = default;
 
-  void Reload() { Reload(nullptr); }
-  // The same, offering each record to `reader` first: a record it takes has no record object
-  // (it reads as null here) and its text is kept as the stored piece, as SetText keeps one.
-  void Reload(const StoredRecordReader& reader);
-  // The same, offering the whole text to `textReader` first.
-  void Reload(const StoredRecordReader& reader, const StoredTextReader& textReader);
+  // Reads the stored document again, offering the whole text to `textReader` first, then each
+  // record to `reader`: a record it takes has no record object (it reads as null here) and its
+  // text is kept as the stored piece, as SetText keeps one.
+  void Reload(const StoredRecordReader& reader = nullptr, const StoredTextReader& textReader = nullptr);
   // Whether the document was read (by the constructor or by Reload).
   bool WasRead() const { return wasRead; }
   // Writes the document (not flushed: the full save flushes), serialising only the records set
@@ -109,6 +107,9 @@ class PersistentDataStorage {
   RecordDocumentText documentText;
 
  private:
+  // The document's root object of records; null for a document that is null; throws for any
+  // other value.
+  static const DocumentTree::Node* RecordsOf(const DocumentTree& document);
   void KeepUntilOverwritten(const std::string& text, std::string reason);
   // The stored text of a document that did not read cleanly, until it is kept aside.
   std::optional<std::string> unreadText;

@@ -174,7 +174,7 @@ void BoardView::Start() {
   if (BoardItemView* floor = bound.empty() ? nullptr : floorViews[static_cast<size_t>(bound.front())]) {
     artWarmer.Plan(floor->Owner(), {fakeItemTop, fakeItemBottom});
     warmingArt = true;
-    treeArtDue = true;
+    treeArtInUpdates = 2;
   }
   GameEvents::AddListener(EventName::On_Coin_Changed, Callback<double>(this, &BoardView::OnCoinChanged));
   GameEvents::AddListener(EventName::On_Level_Changed, Callback<int>(this, &BoardView::OnLevelChanged));
@@ -187,9 +187,8 @@ void BoardView::Update() {
   UpdateFloorViews();
   // The trees' pictures are listed from the second frame: the first, the player's first sight of
   // the board, does not wait on a pass over every tree.
-  if (treeArtDue && updatesSinceStart++ > 0) {
+  if (treeArtInUpdates > 0 && --treeArtInUpdates == 0) {
     artWarmer.PlanTrees(*BoardManager::Instance());
-    treeArtDue = false;
     warmingArt = true;
   }
   if (warmingArt) warmingArt = artWarmer.Step();

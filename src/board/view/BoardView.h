@@ -141,8 +141,7 @@ class BoardView : public Component, public SessionInstance<BoardView>, public Pr
   std::vector<BoardItemView*> freeViews;
   BoardArtWarmer artWarmer;  // the board's art, rasterised a picture a frame after the start
   bool warmingArt = false;
-  bool treeArtDue = false;  // the trees' pictures are yet to be listed
-  int updatesSinceStart = 0;
+  int treeArtInUpdates = 0;  // the update that lists the trees' pictures, counted down; 0: none due
   // Floors that have views, in no order.
   std::vector<int> bound;
   int visibleFirst = 0, visibleLast = -1;
