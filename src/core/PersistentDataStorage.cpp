@@ -18,14 +18,17 @@ void PersistentDataStorage::Reload(const StoredRecordReader& reader, const Store
   Preferences& store = Preferences::Instance();
   // No document yet is a first start, not a fault: nothing to read and nothing to report.
   if (!store.HasKey(path)) return;
-  std::string text = store.GetString(path, "");
+  // The store's own text, not a copy of it: a large document is held once.
+  const std::shared_ptr<const std::string> stored = store.GetSharedString(path);
+  static const std::string none;
+  const std::string& text = stored ? *stored : none;
   std::vector<RecordDocumentText::StoredPiece> takenWhole;
   if (textReader && textReader(text, takenWhole)) {
     // Every record was taken, from the stored text as it stands: it is the document, kept whole,
     // and not written again until a record is set.
     data.clear();
     documentText.MarkStored(data);
-    documentText.KeepStoredDocument(std::move(text), std::move(takenWhole));
+    documentText.KeepStoredDocument(stored, std::move(takenWhole));
     return;
   }
   PersistentFields::Problems problems;
@@ -67,7 +70,7 @@ void PersistentDataStorage::Save() {
     store.Quarantine(path, *unreadText, unreadReason);
     unreadText.reset();
   }
-  if (changed) store.SetString(path, documentText.Text());
+  if (changed) store.SetSharedString(path, documentText.Text());
 }
 
 std::shared_ptr<AbstractPersistentData> PersistentDataStorage::operator[](const std::string& key) const {

@@ -16,7 +16,7 @@ std::string RecordDocumentText::Piece(const std::string& key, AbstractPersistent
 }
 
 void RecordDocumentText::MarkStored(const DataMap& records) {
-  storedDocument.clear();
+  storedDocument.reset();
   storedPieces.clear();
   pieces.clear();
   changed.clear();
@@ -83,15 +83,16 @@ bool RecordDocumentText::Update(const DataMap& records) {
   return std::exchange(textChanged, false);
 }
 
-void RecordDocumentText::KeepStoredDocument(std::string text, std::vector<StoredPiece> kept) {
+void RecordDocumentText::KeepStoredDocument(std::shared_ptr<const std::string> text,
+                                            std::vector<StoredPiece> kept) {
   SplitStoredDocument();
   storedDocument = std::move(text);
   storedPieces = std::move(kept);
 }
 
 void RecordDocumentText::SplitStoredDocument() {
-  if (storedPieces.empty()) return;
-  const std::string_view text = storedDocument;
+  if (storedPieces.empty() || !storedDocument) return;
+  const std::string_view text = *storedDocument;
   // In key order, each piece goes in at the map's end.
   for (const StoredPiece& stored : storedPieces) {
     auto kept = pieces.emplace_hint(pieces.end(), std::string(text.substr(stored.keyAt, stored.keySize)), KeptPiece{});
@@ -99,7 +100,7 @@ void RecordDocumentText::SplitStoredDocument() {
     kept->second.text.assign(text.substr(stored.pieceAt, stored.pieceSize));
   }
   storedPieces = {};
-  storedDocument = {};
+  storedDocument.reset();
 }
 
 void RecordDocumentText::KeepStoredPiece(const std::string& key, std::string piece) {
@@ -127,17 +128,18 @@ bool RecordDocumentText::SetText(const std::string& key, std::string_view record
   return differs;
 }
 
-const std::string& RecordDocumentText::Text() {
-  SplitStoredDocument();
+std::shared_ptr<const std::string> RecordDocumentText::Text() const {
+  // A document still kept whole is the text as it stands.
+  if (!storedPieces.empty() && storedDocument) return storedDocument;
   size_t length = 2;
   for (const auto& [key, piece] : pieces) length += piece.text.size() + 1;
-  document.clear();
-  document.reserve(length);
-  document += '{';
+  auto document = std::make_shared<std::string>();
+  document->reserve(length);
+  *document += '{';
   for (const auto& [key, piece] : pieces) {
-    if (document.size() > 1) document += ',';
-    document += piece.text;
+    if (document->size() > 1) *document += ',';
+    *document += piece.text;
   }
-  document += '}';
+  *document += '}';
   return document;
 }

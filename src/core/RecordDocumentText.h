@@ -33,10 +33,11 @@ class RecordDocumentText {
     size_t keyAt = 0, keySize = 0;
     size_t pieceAt = 0, pieceSize = 0;
   };
-  // After MarkStored: the stored document `text` itself, every record of it taken from it as it
-  // stands, listed in `pieces` (in key order); it is kept whole, and its pieces are taken out of
-  // it only when a record is set or the document is made again, so a start copies nothing more.
-  void KeepStoredDocument(std::string text, std::vector<StoredPiece> pieces);
+  // After MarkStored: the stored document `text` itself (the store's own text, shared), every
+  // record of it taken from it as it stands, listed in `pieces` (in key order); it is kept whole,
+  // and its pieces are taken out of it only when a record is set or the document is made again,
+  // so a start copies nothing.
+  void KeepStoredDocument(std::shared_ptr<const std::string> text, std::vector<StoredPiece> pieces);
   // Any record may have changed (the records were read again, or handed out to be edited).
   void MarkAllChanged() { allChanged = true; }
   // `records` were just read cleanly from the stored text, which is therefore the document as it
@@ -52,9 +53,9 @@ class RecordDocumentText {
   // written (a text that is not UTF-8): it counts as changed still, and throws again until it is
   // mended.
   bool Update(const DataMap& records);
-  // The whole document, once every piece is made (Update said it changed, or Prepare is done);
-  // made again into the same buffer at each call.
-  const std::string& Text();
+  // The whole document, once every piece is made (Update said it changed, or Prepare is done):
+  // a new text at each call, handed to the store as it is, so no copy of it stays here.
+  std::shared_ptr<const std::string> Text() const;
 
  private:
   static std::string Piece(const std::string& key, AbstractPersistentData* record);
@@ -79,9 +80,8 @@ class RecordDocumentText {
   std::set<std::string> changed;
   std::set<std::string> unmade;  // records as stored whose piece is not made yet
   std::string scratch;           // the piece being set as text
-  std::string storedDocument;    // a stored document kept whole, until it is split
+  std::shared_ptr<const std::string> storedDocument;  // a stored document kept whole, until it is split
   std::vector<StoredPiece> storedPieces;
-  std::string document;      // the last Text()
   bool allChanged = true;    // nothing serialised yet
   bool textChanged = false;  // a piece changed since the last Update
 };

@@ -16,6 +16,15 @@ void Preferences::SetInstance(std::unique_ptr<Preferences> store) {
   Current() = store ? std::move(store) : std::make_unique<MemoryPreferences>();
 }
 
+std::shared_ptr<const std::string> Preferences::GetSharedString(const std::string& key) const {
+  if (!HasKey(key)) return nullptr;
+  return std::make_shared<const std::string>(GetString(key));
+}
+
+void Preferences::SetSharedString(const std::string& key, std::shared_ptr<const std::string> value) {
+  SetString(key, value ? *value : std::string());
+}
+
 bool Preferences::Quarantine(const std::string& key, const std::string& value, const std::string& reason) {
   Log::Error("Preferences: this store keeps nothing aside; the value of {} ({}) was: {}", key, reason, value);
   return false;

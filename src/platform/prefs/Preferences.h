@@ -21,6 +21,11 @@ class Preferences {
   virtual void SetString(const std::string& key, const std::string& value) = 0;
   virtual void SetInt(const std::string& key, int32_t value) = 0;
   virtual void SetFloat(const std::string& key, float value) = 0;
+  // The text under `key` itself, shared rather than copied, for a large document read once and
+  // kept; null when the key is unset. A value of another kind reads as GetString reads it.
+  virtual std::shared_ptr<const std::string> GetSharedString(const std::string& key) const;
+  // Stores the text `value` itself, without a copy; it must not change after. Null stores "".
+  virtual void SetSharedString(const std::string& key, std::shared_ptr<const std::string> value);
   virtual bool HasKey(const std::string& key) const = 0;
   virtual void DeleteKey(const std::string& key) = 0;
   virtual void DeleteAll() = 0;

@@ -276,8 +276,9 @@ Finding OpenFile(const std::string& filePath, Candidate* candidate) {
   sqlite3_extended_result_codes(database, 1);
   sqlite3_busy_timeout(database, BusyTimeoutMs);
   if (sqlite3_db_readonly(database, "main") == 1) return Failed("the file is read-only");
-  // Room in SQLite's page cache for the whole store of a large board: the integrity check reads
-  // every page, and the rows read right after it then come from the cache, not the file again.
+  // Room in SQLite's page cache for the whole store of a large board while it is read: the
+  // integrity check reads every page, and the rows read right after it then come from the
+  // cache, not the file again.
   Execute(database, "PRAGMA cache_size=-16384");
 
   Finding found = CheckIntegrity(database);
@@ -290,6 +291,10 @@ Finding OpenFile(const std::string& filePath, Candidate* candidate) {
     found = ReadRows(database, &candidate->values, &badRows);
     if (found.verdict != Verdict::Usable) return found;
   }
+  // Read: the values live in the store now, and those pages are not wanted again. The cache goes
+  // back to SQLite's usual size and gives its pages back, so the document is not held twice.
+  Execute(database, "PRAGMA cache_size=-2000");
+  sqlite3_db_release_memory(database);
 
   // A new file gets larger pages: a big record document then spans far fewer overflow pages,
   // each a frame of its own in the log, and the log (checkpointed at 1000 pages) is copied back
@@ -349,7 +354,8 @@ std::string StoreFilePath(const std::string& path) {
   return (fs::path(path) / SqlitePreferences::FileName).string();
 }
 
-const char* TypeName(const SqlitePreferences::Value& value) {
+template <typename HeldValue>
+const char* TypeName(const HeldValue& value) {
   switch (value.index()) {
     case 0: return "string";
     case 1: return "int";
@@ -357,9 +363,11 @@ const char* TypeName(const SqlitePreferences::Value& value) {
   }
 }
 
-int BindValue(sqlite3_stmt* statement, int index, const SqlitePreferences::Value& value) {
-  if (const auto* text = std::get_if<std::string>(&value)) {
-    return sqlite3_bind_text64(statement, index, text->data(), text->size(), SQLITE_STATIC, SQLITE_UTF8);
+template <typename HeldValue>
+int BindValue(sqlite3_stmt* statement, int index, const HeldValue& value) {
+  if (const auto* text = std::get_if<0>(&value)) {
+    const std::string& bound = **text;
+    return sqlite3_bind_text64(statement, index, bound.data(), bound.size(), SQLITE_STATIC, SQLITE_UTF8);
   }
   if (const auto* number = std::get_if<int32_t>(&value)) return sqlite3_bind_int(statement, index, *number);
   return sqlite3_bind_double(statement, index, static_cast<double>(std::get<float>(value)));
@@ -392,7 +400,7 @@ struct SqlitePreferences::Statements {
 struct SqlitePreferences::PendingChanges {
   uint64_t upToChange = 0;
   bool deleteAll = false;
-  std::vector<std::pair<std::string, std::optional<Value>>> writes;  // no value: the key was deleted
+  std::vector<std::pair<std::string, std::optional<Held>>> writes;  // no value: the key was deleted
 
   bool Empty() const { return !deleteAll && writes.empty(); }
 };
@@ -431,7 +439,21 @@ std::unique_ptr<SqlitePreferences> SqlitePreferences::Open(const std::string& pa
 
 SqlitePreferences::SqlitePreferences(sqlite3* database, std::unique_ptr<Statements> statements, std::string filePath,
                                      std::map<std::string, Value> values)
-    : database(database), statements(std::move(statements)), filePath(std::move(filePath)), values(std::move(values)) {}
+    : database(database), statements(std::move(statements)), filePath(std::move(filePath)) {
+  for (auto& [key, value] : values) this->values.emplace_hint(this->values.end(), key, Hold(std::move(value)));
+}
+
+SqlitePreferences::Held SqlitePreferences::Hold(Value value) {
+  if (auto* text = std::get_if<std::string>(&value)) return std::make_shared<const std::string>(std::move(*text));
+  if (const auto* number = std::get_if<int32_t>(&value)) return *number;
+  return std::get<float>(value);
+}
+
+SqlitePreferences::Value SqlitePreferences::Unhold(const Held& held) {
+  if (const Text* text = std::get_if<Text>(&held)) return **text;
+  if (const auto* number = std::get_if<int32_t>(&held)) return *number;
+  return std::get<float>(held);
+}
 
 SqlitePreferences::~SqlitePreferences() {
   if (HasPendingChanges()) Log::Warning("Preferences: closing with changes that were never flushed");
@@ -450,13 +472,19 @@ float SqlitePreferences::GetFloat(const std::string& key, float defaultValue) co
 }
 
 void SqlitePreferences::SetString(const std::string& key, const std::string& value) {
+  Set(key, std::make_shared<const std::string>(value));
+}
+
+std::shared_ptr<const std::string> SqlitePreferences::GetSharedString(const std::string& key) const {
   std::lock_guard lock(stateMutex);
-  // Copied into the text held before, when there is one: a large document written again at
-  // each save reuses its memory.
-  Value& held = values[key];
-  if (auto* text = std::get_if<std::string>(&held)) text->assign(value);
-  else held = value;
-  MarkChanged(key);
+  auto found = values.find(key);
+  if (found == values.end()) return nullptr;
+  if (const Text* text = std::get_if<Text>(&found->second)) return *text;
+  return std::make_shared<const std::string>(PreferenceValue::Read<std::string>(Unhold(found->second), ""));
+}
+
+void SqlitePreferences::SetSharedString(const std::string& key, std::shared_ptr<const std::string> value) {
+  Set(key, value ? std::move(value) : std::make_shared<const std::string>());
 }
 void SqlitePreferences::SetInt(const std::string& key, int32_t value) { Set(key, value); }
 
@@ -468,7 +496,7 @@ void SqlitePreferences::SetFloat(const std::string& key, float value) {
   Set(key, value);
 }
 
-void SqlitePreferences::Set(const std::string& key, Value value) {
+void SqlitePreferences::Set(const std::string& key, Held value) {
   std::lock_guard lock(stateMutex);
   values[key] = std::move(value);
   MarkChanged(key);
@@ -540,7 +568,7 @@ SqlitePreferences::PendingChanges SqlitePreferences::TakeSnapshot() const {
   pending.writes.reserve(changedKeys.size());
   for (const auto& [key, change] : changedKeys) {
     auto found = values.find(key);
-    pending.writes.emplace_back(key, found == values.end() ? std::nullopt : std::optional<Value>(found->second));
+    pending.writes.emplace_back(key, found == values.end() ? std::nullopt : std::optional<Held>(found->second));
   }
   return pending;
 }

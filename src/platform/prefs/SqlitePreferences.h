@@ -1,7 +1,8 @@
 #pragma once
 // The preferences store on disk: one SQLite file, prefs.sqlite3, in WAL mode.
 //
-// Values live in memory; writes only mark their key as changed. Flush commits every change since
+// Values live in memory, texts shared between the store, its flushes and readers that keep a
+// large one (GetSharedString), so a document is held once; writes only mark their key as changed. Flush commits every change since
 // the last flush (including a DeleteAll) in one transaction, so a kill at any moment leaves the
 // last flushed state whole. The game writes on the main thread; a Flush may come from another
 // (a phone's pause): it commits the changes made before it began, and later ones stay pending.
@@ -18,6 +19,7 @@
 #include <memory>
 #include <mutex>
 #include <string>
+#include <type_traits>
 #include <variant>
 #include <vector>
 
@@ -47,6 +49,8 @@ class SqlitePreferences : public Preferences {
   int32_t GetInt(const std::string& key, int32_t defaultValue = 0) const override;
   float GetFloat(const std::string& key, float defaultValue = 0.0f) const override;
   void SetString(const std::string& key, const std::string& value) override;
+  std::shared_ptr<const std::string> GetSharedString(const std::string& key) const override;
+  void SetSharedString(const std::string& key, std::shared_ptr<const std::string> value) override;
   void SetInt(const std::string& key, int32_t value) override;
   // NaN cannot be stored (SQLite turns it into NULL); it is refused with an error in the log.
   void SetFloat(const std::string& key, float value) override;
@@ -78,14 +82,22 @@ class SqlitePreferences : public Preferences {
   SqlitePreferences(sqlite3* database, std::unique_ptr<Statements> statements, std::string filePath,
                     std::map<std::string, Value> values);
 
+  // A value as held: a text is shared, never copied, by a flush's snapshot and by its readers.
+  using Text = std::shared_ptr<const std::string>;
+  using Held = std::variant<Text, int32_t, float>;
+  static Held Hold(Value value);
+  static Value Unhold(const Held& held);
+
   template <typename T>
   T Get(const std::string& key, const T& defaultValue) const {
     std::lock_guard lock(stateMutex);
     auto found = values.find(key);
     if (found == values.end()) return defaultValue;
-    return PreferenceValue::Read<T>(found->second, defaultValue);
+    if constexpr (std::is_same_v<T, std::string>)
+      if (const Text* text = std::get_if<Text>(&found->second)) return **text;
+    return PreferenceValue::Read<T>(Unhold(found->second), defaultValue);
   }
-  void Set(const std::string& key, Value value);
+  void Set(const std::string& key, Held value);
   void MarkChanged(const std::string& key);
   PendingChanges TakeSnapshot() const;
   void ForgetCommitted(const PendingChanges& committed);
@@ -104,7 +116,7 @@ class SqlitePreferences : public Preferences {
 
   // Held only briefly, never over disk work, so writes do not wait for a flush on another thread.
   mutable std::mutex stateMutex;
-  std::map<std::string, Value> values;
+  std::map<std::string, Held> values;
   // Every change gets the next number; a key keeps the number of its latest change, so a flush
   // forgets only the changes it committed.
   uint64_t lastChange = 0;

@@ -77,6 +77,23 @@ TYPED_TEST(PreferencesConformanceTest, TheLastWriteDecidesTheType) {
   EXPECT_EQ(prefs.GetString("key"), "x");
 }
 
+TYPED_TEST(PreferencesConformanceTest, ASharedTextIsATextLikeAnyOther) {
+  Preferences& prefs = *this->store;
+  prefs.SetSharedString("document", std::make_shared<const std::string>("{\"a\":1}"));
+  EXPECT_EQ(prefs.GetString("document"), "{\"a\":1}");
+  ASSERT_NE(prefs.GetSharedString("document"), nullptr);
+  EXPECT_EQ(*prefs.GetSharedString("document"), "{\"a\":1}");
+  prefs.SetString("plain", "text");
+  EXPECT_EQ(*prefs.GetSharedString("plain"), "text");
+  // Another kind reads as GetString reads it; an unset key has no text; null stores "".
+  prefs.SetInt("number", 12);
+  EXPECT_EQ(*prefs.GetSharedString("number"), "12");
+  EXPECT_EQ(prefs.GetSharedString("missing"), nullptr);
+  prefs.SetSharedString("document", nullptr);
+  EXPECT_TRUE(prefs.HasKey("document"));
+  EXPECT_EQ(prefs.GetString("document", "none"), "");
+}
+
 TYPED_TEST(PreferencesConformanceTest, QuarantinedValuesAreKeptInOrder) {
   Preferences& prefs = *this->store;
   ASSERT_TRUE(prefs.Quarantine("Doc", "{\"broken", "does not read"));
