@@ -128,12 +128,17 @@ bool RecordDocumentText::SetText(const std::string& key, std::string_view record
   return differs;
 }
 
-std::shared_ptr<const std::string> RecordDocumentText::Text() const {
+std::shared_ptr<const std::string> RecordDocumentText::Text() {
   // A document still kept whole is the text as it stands.
   if (!storedPieces.empty() && storedDocument) return storedDocument;
   size_t length = 2;
   for (const auto& [key, piece] : pieces) length += piece.text.size() + 1;
-  auto document = std::make_shared<std::string>();
+  // Held by no one else, the spare's memory is free to be written again.
+  std::shared_ptr<std::string> document =
+      spareText && spareText.use_count() == 1 ? std::move(spareText) : std::make_shared<std::string>();
+  spareText = std::move(lastText);
+  lastText = document;
+  document->clear();
   document->reserve(length);
   *document += '{';
   for (const auto& [key, piece] : pieces) {

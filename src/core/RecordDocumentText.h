@@ -54,8 +54,8 @@ class RecordDocumentText {
   // mended.
   bool Update(const DataMap& records);
   // The whole document, once every piece is made (Update said it changed, or Prepare is done):
-  // a new text at each call, handed to the store as it is, so no copy of it stays here.
-  std::shared_ptr<const std::string> Text() const;
+  // a text of its own at each call, handed to the store as it is.
+  std::shared_ptr<const std::string> Text();
 
  private:
   static std::string Piece(const std::string& key, AbstractPersistentData* record);
@@ -82,6 +82,10 @@ class RecordDocumentText {
   std::string scratch;           // the piece being set as text
   std::shared_ptr<const std::string> storedDocument;  // a stored document kept whole, until it is split
   std::vector<StoredPiece> storedPieces;
+  // The last text made, and the one before it once no one else holds it: its memory is made
+  // into the next text, so a large document is not allocated (and its pages faulted in) afresh
+  // at every save.
+  std::shared_ptr<std::string> lastText, spareText;
   bool allChanged = true;    // nothing serialised yet
   bool textChanged = false;  // a piece changed since the last Update
 };

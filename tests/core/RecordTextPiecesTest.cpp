@@ -148,3 +148,27 @@ TEST(RecordTextPiecesTest, ADocumentTakenWholeFromItsTextIsWrittenAsItsRecordsWo
 }
 
 }  // namespace
+
+namespace {
+
+// The store keeps the text a save hands it, and a flush may still be writing the one before: a
+// text handed out is never written over while anyone holds it, however often texts are made.
+TEST(RecordTextPiecesTest, ATextHandedOutIsNeverWrittenOverWhileHeld) {
+  RecordDocumentText document;
+  RecordDocumentText::DataMap records;
+  std::vector<std::pair<std::shared_ptr<const std::string>, std::string>> held;
+  for (int save = 1; save <= 8; ++save) {
+    records["a"] = Count(save);
+    document.MarkChanged("a");
+    ASSERT_TRUE(document.Update(records));
+    std::shared_ptr<const std::string> text = document.Text();
+    held.emplace_back(text, *text);
+    // Now and then the holders let go of all but the newest, as a store does once a save has
+    // replaced its text and the flush of the one before has ended.
+    if (save % 3 == 0) held.erase(held.begin(), held.end() - 1);
+    for (const auto& [kept, asMade] : held) EXPECT_EQ(*kept, asMade) << "after save " << save;
+  }
+  EXPECT_EQ(*held.back().first, "{\"a\":" + TextOf(Count(8)) + "}");
+}
+
+}  // namespace
