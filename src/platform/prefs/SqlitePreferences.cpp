@@ -179,28 +179,76 @@ struct BadRow {
   std::string reason;
 };
 
+// Reads text values straight out of the file's pages into the string that keeps them: read as a
+// column, SQLite first puts a large value (the board's document) together in a buffer of its own.
+class TextReader {
+ public:
+  explicit TextReader(sqlite3* database) : database(database) {
+    int code = SQLITE_OK;
+    Statement encoding = Prepare(database, "PRAGMA encoding", &code);
+    // The bytes are the text only in a UTF-8 file; any other is read converted, as a column.
+    direct = code == SQLITE_OK && sqlite3_step(encoding.get()) == SQLITE_ROW &&
+             ColumnText(encoding.get(), 0) == "UTF-8";
+  }
+  ~TextReader() { sqlite3_blob_close(blob); }
+  TextReader(const TextReader&) = delete;
+  TextReader& operator=(const TextReader&) = delete;
+
+  // The text of the value of row `rowid`; nullopt when it cannot be read this way.
+  std::optional<std::string> Read(sqlite3_int64 rowid) {
+    if (!direct) return std::nullopt;
+    const int code = blob ? sqlite3_blob_reopen(blob, rowid)
+                          : sqlite3_blob_open(database, "main", "prefs", "value", rowid, 0, &blob);
+    if (code != SQLITE_OK) return std::nullopt;
+    std::string text(static_cast<size_t>(sqlite3_blob_bytes(blob)), '\0');
+    if (sqlite3_blob_read(blob, text.data(), static_cast<int>(text.size()), 0) != SQLITE_OK) return std::nullopt;
+    return text;
+  }
+
+ private:
+  sqlite3* database;
+  sqlite3_blob* blob = nullptr;
+  bool direct = false;
+};
+
 // A row is usable when its type names one of the three kinds and its value has that kind; any
 // other row is listed in *badRows and not loaded.
 Finding ReadRows(sqlite3* database, std::map<std::string, SqlitePreferences::Value>* values,
                  std::vector<BadRow>* badRows) {
   int code = SQLITE_OK;
-  Statement rows = Prepare(database, "SELECT key, type, value FROM prefs", &code);
+  // A text is read by TextReader, not as the last column (typeof() does not load the value).
+  Statement rows = Prepare(database,
+                           "SELECT key, type, typeof(value), rowid, "
+                           "CASE WHEN typeof(value) = 'text' THEN NULL ELSE value END FROM prefs",
+                           &code);
   if (code != SQLITE_OK) return FromSqliteError(database, code, "cannot read the values");
+  TextReader texts(database);
   while ((code = sqlite3_step(rows.get())) == SQLITE_ROW) {
     std::string key = ColumnText(rows.get(), 0);
     std::string type = ColumnText(rows.get(), 1);
-    int storage = sqlite3_column_type(rows.get(), 2);
+    const std::string storedAs = ColumnText(rows.get(), 2);
+    const int storage = storedAs == "text" ? SQLITE_TEXT : sqlite3_column_type(rows.get(), 4);
     if (type == "string" && storage == SQLITE_TEXT) {
-      (*values)[key] = ColumnText(rows.get(), 2);
+      std::optional<std::string> text = texts.Read(sqlite3_column_int64(rows.get(), 3));
+      if (!text) {
+        // Read as a column after all.
+        Statement one = Prepare(database, "SELECT value FROM prefs WHERE rowid = ?1", &code);
+        if (code != SQLITE_OK) return FromSqliteError(database, code, "cannot read the values");
+        sqlite3_bind_int64(one.get(), 1, sqlite3_column_int64(rows.get(), 3));
+        if ((code = sqlite3_step(one.get())) != SQLITE_ROW)
+          return FromSqliteError(database, code, "cannot read the value of " + key);
+        text = ColumnText(one.get(), 0);
+      }
+      (*values)[key] = std::move(*text);
     } else if (type == "int" && storage == SQLITE_INTEGER) {
-      sqlite3_int64 number = sqlite3_column_int64(rows.get(), 2);
+      sqlite3_int64 number = sqlite3_column_int64(rows.get(), 4);
       if (number < std::numeric_limits<int32_t>::min() || number > std::numeric_limits<int32_t>::max()) {
         badRows->push_back({key, "int out of range"});
       } else {
         (*values)[key] = static_cast<int32_t>(number);
       }
     } else if (type == "float" && storage == SQLITE_FLOAT) {
-      (*values)[key] = static_cast<float>(sqlite3_column_double(rows.get(), 2));
+      (*values)[key] = static_cast<float>(sqlite3_column_double(rows.get(), 4));
     } else {
       badRows->push_back({key, "type '" + type + "' holding " + StorageName(storage)});
     }

@@ -385,16 +385,27 @@ TEST_F(SqlitePreferencesTest, ASecondBrokenFileNeverOverwritesTheFirstOneKeptAsi
 }
 
 TEST_F(SqlitePreferencesTest, AStoreWrittenByHandWithTheSchemaIsRead) {
-  ASSERT_TRUE(PrefsTestFolder::RawExecute(
-      folder.File(),
-      "CREATE TABLE prefs(key TEXT PRIMARY KEY NOT NULL, type TEXT NOT NULL CHECK(type IN ('string','int','float')), "
-      "value NOT NULL); INSERT INTO prefs VALUES('Key_Money','string','12.5'), ('Key_Level','int',3), "
-      "('volume','float',0.25);"));
-  auto store = OpenStore();
-  EXPECT_EQ(store->GetString("Key_Money"), "12.5");
-  EXPECT_EQ(store->GetInt("Key_Level"), 3);
-  EXPECT_EQ(store->GetFloat("volume"), 0.25f);
-  EXPECT_TRUE(folder.Names("prefs.sqlite3.corrupt-").empty());
+  // In either text encoding a file may be made with: a text reads as the same UTF-8 whichever.
+  const std::string large(300 * 1024, 'x');
+  for (const char* encoding : {"UTF-8", "UTF-16le"}) {
+    SCOPED_TRACE(encoding);
+    PrefsTestFolder made;
+    ASSERT_TRUE(PrefsTestFolder::RawExecute(
+        made.File(),
+        std::string("PRAGMA encoding='") + encoding +
+            "'; CREATE TABLE prefs(key TEXT PRIMARY KEY NOT NULL, type TEXT NOT NULL CHECK(type IN "
+            "('string','int','float')), value NOT NULL); INSERT INTO prefs VALUES('Key_Money','string','12.5'), "
+            "('Key_Level','int',3), ('volume','float',0.25), ('name','string','gr\xc3\xbcn'), "
+            "('large','string','" + large + "');"));
+    auto store = SqlitePreferences::Open(made.Path());
+    ASSERT_NE(store, nullptr);
+    EXPECT_EQ(store->GetString("Key_Money"), "12.5");
+    EXPECT_EQ(store->GetInt("Key_Level"), 3);
+    EXPECT_EQ(store->GetFloat("volume"), 0.25f);
+    EXPECT_EQ(store->GetString("name"), "gr\xc3\xbcn");
+    EXPECT_EQ(store->GetString("large"), large);
+    EXPECT_TRUE(made.Names("prefs.sqlite3.corrupt-").empty());
+  }
 }
 
 }  // namespace
