@@ -74,6 +74,13 @@ class CountingStore : public Preferences {
     written += value.size();
     store->SetString(key, value);
   }
+  std::shared_ptr<const std::string> GetSharedString(const std::string& key) const override {
+    return store->GetSharedString(key);
+  }
+  void SetSharedString(const std::string& key, std::shared_ptr<const std::string> value) override {
+    written += value ? value->size() : 0;
+    store->SetSharedString(key, std::move(value));
+  }
   void SetInt(const std::string& key, int32_t value) override {
     written += sizeof value;
     store->SetInt(key, value);
