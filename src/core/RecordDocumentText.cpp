@@ -83,8 +83,7 @@ bool RecordDocumentText::Update(const DataMap& records) {
   return std::exchange(textChanged, false);
 }
 
-void RecordDocumentText::KeepStoredDocument(std::shared_ptr<const std::string> text,
-                                            std::vector<StoredPiece> kept) {
+void RecordDocumentText::KeepStoredDocument(std::shared_ptr<const std::string> text, std::vector<StoredPiece> kept) {
   SplitStoredDocument();
   storedDocument = std::move(text);
   storedPieces = std::move(kept);

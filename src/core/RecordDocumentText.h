@@ -78,8 +78,8 @@ class RecordDocumentText {
   };
   std::map<std::string, KeptPiece> pieces;
   std::set<std::string> changed;
-  std::set<std::string> unmade;  // records as stored whose piece is not made yet
-  std::string scratch;           // the piece being set as text
+  std::set<std::string> unmade;                       // records as stored whose piece is not made yet
+  std::string scratch;                                // the piece being set as text
   std::shared_ptr<const std::string> storedDocument;  // a stored document kept whole, until it is split
   std::vector<StoredPiece> storedPieces;
   // The last text made, and the one before it once no one else holds it: its memory is made

@@ -187,8 +187,8 @@ class TextReader {
     int code = SQLITE_OK;
     Statement encoding = Prepare(database, "PRAGMA encoding", &code);
     // The bytes are the text only in a UTF-8 file; any other is read converted, as a column.
-    direct = code == SQLITE_OK && sqlite3_step(encoding.get()) == SQLITE_ROW &&
-             ColumnText(encoding.get(), 0) == "UTF-8";
+    direct =
+        code == SQLITE_OK && sqlite3_step(encoding.get()) == SQLITE_ROW && ColumnText(encoding.get(), 0) == "UTF-8";
   }
   ~TextReader() { sqlite3_blob_close(blob); }
   TextReader(const TextReader&) = delete;
@@ -488,16 +488,16 @@ std::unique_ptr<SqlitePreferences> SqlitePreferences::Open(const std::string& pa
 SqlitePreferences::SqlitePreferences(sqlite3* database, std::unique_ptr<Statements> statements, std::string filePath,
                                      std::map<std::string, Value> values)
     : database(database), statements(std::move(statements)), filePath(std::move(filePath)) {
-  for (auto& [key, value] : values) this->values.emplace_hint(this->values.end(), key, Hold(std::move(value)));
+  for (auto& [key, value] : values) this->values.emplace_hint(this->values.end(), key, ToHeld(std::move(value)));
 }
 
-SqlitePreferences::Held SqlitePreferences::Hold(Value value) {
+SqlitePreferences::Held SqlitePreferences::ToHeld(Value value) {
   if (auto* text = std::get_if<std::string>(&value)) return std::make_shared<const std::string>(std::move(*text));
   if (const auto* number = std::get_if<int32_t>(&value)) return *number;
   return std::get<float>(value);
 }
 
-SqlitePreferences::Value SqlitePreferences::Unhold(const Held& held) {
+SqlitePreferences::Value SqlitePreferences::ToValue(const Held& held) {
   if (const Text* text = std::get_if<Text>(&held)) return **text;
   if (const auto* number = std::get_if<int32_t>(&held)) return *number;
   return std::get<float>(held);
@@ -528,7 +528,7 @@ std::shared_ptr<const std::string> SqlitePreferences::GetSharedString(const std:
   auto found = values.find(key);
   if (found == values.end()) return nullptr;
   if (const Text* text = std::get_if<Text>(&found->second)) return *text;
-  return std::make_shared<const std::string>(PreferenceValue::Read<std::string>(Unhold(found->second), ""));
+  return std::make_shared<const std::string>(PreferenceValue::Read<std::string>(ToValue(found->second), ""));
 }
 
 void SqlitePreferences::SetSharedString(const std::string& key, std::shared_ptr<const std::string> value) {

@@ -2,10 +2,11 @@
 // The preferences store on disk: one SQLite file, prefs.sqlite3, in WAL mode.
 //
 // Values live in memory, texts shared between the store, its flushes and readers that keep a
-// large one (GetSharedString), so a document is held once; writes only mark their key as changed. Flush commits every change since
-// the last flush (including a DeleteAll) in one transaction, so a kill at any moment leaves the
-// last flushed state whole. The game writes on the main thread; a Flush may come from another
-// (a phone's pause): it commits the changes made before it began, and later ones stay pending.
+// large one (GetSharedString), so a document is held once; writes only mark their key as
+// changed. Flush commits every change since the last flush (including a DeleteAll) in one
+// transaction, so a kill at any moment leaves the last flushed state whole. The game writes on
+// the main thread; a Flush may come from another (a phone's pause): it commits the changes made
+// before it began, and later ones stay pending.
 //
 // The file can be read with the sqlite3 tool; its schema is fixed:
 //   CREATE TABLE prefs(key TEXT PRIMARY KEY NOT NULL,
@@ -85,8 +86,8 @@ class SqlitePreferences : public Preferences {
   // A value as held: a text is shared, never copied, by a flush's snapshot and by its readers.
   using Text = std::shared_ptr<const std::string>;
   using Held = std::variant<Text, int32_t, float>;
-  static Held Hold(Value value);
-  static Value Unhold(const Held& held);
+  static Held ToHeld(Value value);
+  static Value ToValue(const Held& held);
 
   template <typename T>
   T Get(const std::string& key, const T& defaultValue) const {
@@ -95,7 +96,7 @@ class SqlitePreferences : public Preferences {
     if (found == values.end()) return defaultValue;
     if constexpr (std::is_same_v<T, std::string>)
       if (const Text* text = std::get_if<Text>(&found->second)) return **text;
-    return PreferenceValue::Read<T>(Unhold(found->second), defaultValue);
+    return PreferenceValue::Read<T>(ToValue(found->second), defaultValue);
   }
   void Set(const std::string& key, Held value);
   void MarkChanged(const std::string& key);

@@ -396,7 +396,8 @@ TEST_F(SqlitePreferencesTest, AStoreWrittenByHandWithTheSchemaIsRead) {
             "'; CREATE TABLE prefs(key TEXT PRIMARY KEY NOT NULL, type TEXT NOT NULL CHECK(type IN "
             "('string','int','float')), value NOT NULL); INSERT INTO prefs VALUES('Key_Money','string','12.5'), "
             "('Key_Level','int',3), ('volume','float',0.25), ('name','string','gr\xc3\xbcn'), "
-            "('large','string','" + large + "');"));
+            "('large','string','" +
+            large + "');"));
     auto store = SqlitePreferences::Open(made.Path());
     ASSERT_NE(store, nullptr);
     EXPECT_EQ(store->GetString("Key_Money"), "12.5");
