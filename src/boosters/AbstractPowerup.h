@@ -23,8 +23,10 @@ class AbstractPowerup : public UpgradableItem {
   std::shared_ptr<AbstractPersistentData> GetPersistentData() override;
   void BindPersistentData(std::shared_ptr<AbstractPersistentData> data) override;
 
-  // Rich text for the panel.
-  virtual std::string Description() const = 0;
+  // Rich text for the panel, at the booster's value now / at `value` (the panel has it already:
+  // the scarecrow's is worked out over every tree of the board).
+  std::string Description() const { return DescriptionAt(GetCurrentValue()); }
+  virtual std::string DescriptionAt(double value) const = 0;
   // Level 1, and both countdowns taken back from the store.
   virtual void WakeUp();
   // Whole seconds of the active period / added to the recharge.

@@ -4,8 +4,8 @@
 #include "core/DecimalText.h"
 #include "core/SectionSettings.h"
 
-std::string CriticalBoostPowerup::Description() const {
-  return "+ <color=#31BE63>20%</color> critical chance in <color=#31BE63>" + DecimalText::ToGeneral(GetCurrentValue()) +
+std::string CriticalBoostPowerup::DescriptionAt(double value) const {
+  return "+ <color=#31BE63>20%</color> critical chance in <color=#31BE63>" + DecimalText::ToGeneral(value) +
          "</color> secs";
 }
 

@@ -5,9 +5,8 @@
 #include "core/SectionSettings.h"
 #include "economy/Formula.h"
 
-std::string GhostFarmerPowerup::Description() const {
-  return "<color=#31BE63>X3</color> income in <color=#31BE63>" + DecimalText::ToGeneral(GetCurrentValue()) +
-         "</color> secs";
+std::string GhostFarmerPowerup::DescriptionAt(double value) const {
+  return "<color=#31BE63>X3</color> income in <color=#31BE63>" + DecimalText::ToGeneral(value) + "</color> secs";
 }
 
 std::unique_ptr<Upgrader> GhostFarmerPowerup::MakeUpgrader() const { return std::make_unique<GhostFarmerUpgrader>(); }

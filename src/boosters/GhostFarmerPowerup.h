@@ -4,7 +4,7 @@
 
 class GhostFarmerPowerup : public AbstractPowerup {
  public:
-  std::string Description() const override;
+  std::string DescriptionAt(double value) const override;
   // n + 9: seconds of the active period, and of the recharge beyond its 4 minutes.
   double GetValue(int n) const override { return n + 9.0; }
   std::optional<PowerUpType> Type() const override { return PowerUpType::GhostFarmer; }

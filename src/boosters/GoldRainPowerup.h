@@ -4,7 +4,7 @@
 
 class GoldRainPowerup : public AbstractPowerup {
  public:
-  std::string Description() const override;
+  std::string DescriptionAt(double value) const override;
   // n + 4: seconds of the active period, and of the recharge beyond its 5 minutes.
   double GetValue(int n) const override { return n + 4.0; }
   std::optional<PowerUpType> Type() const override { return PowerUpType::GoldRain; }

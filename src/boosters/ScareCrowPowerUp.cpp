@@ -6,9 +6,8 @@
 #include "boosters/ScareCrowUpgrader.h"
 #include "core/StringExtension.h"
 
-std::string ScareCrowPowerUp::Description() const {
-  return "<color=#31BE63>" + StringExtension::ToCurrency(GetCurrentValue()) +
-         "</color> nutries per secs while are away";
+std::string ScareCrowPowerUp::DescriptionAt(double value) const {
+  return "<color=#31BE63>" + StringExtension::ToCurrency(value) + "</color> nutries per secs while are away";
 }
 
 double ScareCrowPowerUp::ValueFor(double totalBaseDps, int n) {

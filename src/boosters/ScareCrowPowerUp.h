@@ -5,7 +5,7 @@
 
 class ScareCrowPowerUp : public AbstractPowerup {
  public:
-  std::string Description() const override;
+  std::string DescriptionAt(double value) const override;
   double GetValue(int n) const override;
   // The same for a given T.
   static double ValueFor(double totalBaseDps, int n);

@@ -51,7 +51,7 @@ void PowerUpItemView::UpdateUI() {
     if (Image* image = icon.Get()) image->SetSprite(powerUp->icon);
     if (Label* label = nameText.Get()) label->SetText(powerUp->name);
     if (Label* label = levelText.Get()) label->SetText("Lv.<color=#31BE63>" + std::to_string(level) + "</color>");
-    if (Label* label = descriptionText.Get()) label->SetText(powerUp->Description());
+    if (Label* label = descriptionText.Get()) label->SetText(powerUp->DescriptionAt(value));
     if (Label* label = costText.Get()) label->SetText("<sprite=0> " + StringExtension::ToCurrency(cost));
   }
   const bool canUpgrade = powerUp->CanUpgrade(Coins(), 1);
