@@ -36,7 +36,8 @@ void PowerUpItemView::Init(AbstractPowerup* value) {
   powerUp = value;
   shownLevel = -1;
   shownCanUpgrade = -1;
-  UpdateUI();
+  // A hidden panel is filled in when it is shown (OnEnable).
+  if (Owner().ActiveInHierarchy()) UpdateUI();
 }
 
 void PowerUpItemView::UpdateUI() {
