@@ -8,8 +8,9 @@
 //     the coin autosave; the views' part of a frame is not in it) from the first frame after a
 //     start on that save, while the coin autosave runs every second and a purchase asks for a
 //     save point every second;
-//   - the start (the store opened, the catalogues and the board read) and the quit a second later
-//     (the save and the teardown) against those of a new game with an empty board.
+//   - the start (the store opened, the catalogues and the board read) and the quit a second later,
+//     after one floor changed (the save and the teardown), against those of a new game with an
+//     empty board.
 // Figures are medians of several runs, in milliseconds of wall time on the main thread.
 #include <algorithm>
 #include <chrono>
@@ -285,7 +286,9 @@ int main(int argc, char** argv) {
       [&](const SizeFigures& s) { return text("%.2fx", s.frames.worstMs / (s.frames.medianMs + kFrameBudgetMs)); });
   row("start (store opened, catalogues and board read)", "",
       [&](const SizeFigures& s) { return text("%.1f (%.2fx)", s.life.startMs, s.life.startMs / empty.life.startMs); });
-  row("quit (save and teardown), against a new game's", "within 1.5x",
+  // Its save writes the changed board's document durably, a new game's a few kilobytes: the quit
+  // against an empty board's with nothing changed is the cost table's row (oxygrove_cost).
+  row("quit a second after a floor changed (save and teardown), against a new game's", "",
       [&](const SizeFigures& s) { return text("%.1f (%.2fx)", s.life.quitMs, s.life.quitMs / empty.life.quitMs); });
   Clock::SetInstance(nullptr);
   return 0;
