@@ -16,12 +16,11 @@ void PersistentDataStorage::Reload(const StoredRecordReader& reader, const Store
   // Read again or not, the records in memory are no longer known to match the stored text.
   documentText.MarkAllChanged();
   Preferences& store = Preferences::Instance();
-  // No document yet is a first start, not a fault: nothing to read and nothing to report.
-  if (!store.HasKey(path)) return;
-  // The store's own text, not a copy of it: a large document is held once.
+  // The store's own text, not a copy of it: a large document is held once. No document yet is a
+  // first start, not a fault: nothing to read and nothing to report.
   const std::shared_ptr<const std::string> stored = store.GetSharedString(path);
-  static const std::string none;
-  const std::string& text = stored ? *stored : none;
+  if (!stored) return;
+  const std::string& text = *stored;
   std::vector<RecordDocumentText::StoredPiece> takenWhole;
   if (textReader && textReader(text, takenWhole)) {
     // Every record was taken, from the stored text as it stands: it is the document, kept whole,

@@ -63,12 +63,13 @@ void Label::SetChangesOften(bool value) {
   Invalidate();
 }
 
+int Label::LadderSize(int pixelSize, int sixteenths) { return std::max(1, pixelSize * sixteenths / LadderSteps); }
+
 int Label::ShrinkLadderSize(int pixelSize, int size) {
   if (size >= pixelSize) return pixelSize;
-  auto step = [pixelSize](int sixteenths) { return pixelSize * sixteenths / LadderSteps; };
   int sixteenths = std::clamp(size * LadderSteps / std::max(pixelSize, 1) + 1, LadderSteps / 4, LadderSteps);
-  while (sixteenths > LadderSteps / 4 && step(sixteenths) > size) --sixteenths;
-  return std::max(1, step(sixteenths));
+  while (sixteenths > LadderSteps / 4 && LadderSize(pixelSize, sixteenths) > size) --sixteenths;
+  return LadderSize(pixelSize, sixteenths);
 }
 
 int Label::ShrinkSizesLeft() const {
@@ -84,11 +85,10 @@ void Label::PrepareNextShrinkSize(Renderer& renderer) {
     ladderPixelSize = layoutRequestedSize;
     ladderStep = LadderSteps;
   }
-  auto size = [this](int sixteenths) { return std::max(1, ladderPixelSize * sixteenths / LadderSteps); };
   while (ladderStep >= LadderSteps / 4) {
-    const int pixels = size(ladderStep);
+    const int pixels = LadderSize(ladderPixelSize, ladderStep);
     // Steps of a small size fall on the same pixels: each size is prepared once.
-    const bool prepared = ladderStep < LadderSteps && pixels == size(ladderStep + 1);
+    const bool prepared = ladderStep < LadderSteps && pixels == LadderSize(ladderPixelSize, ladderStep + 1);
     --ladderStep;
     if (prepared) continue;
     // A font's first figure rasterises its figures and shapes every pair of them.

@@ -88,6 +88,8 @@ class Label : public Graphic {
   void EnsureLayout(Renderer& renderer);
   // Prepares the figures of the next size of the ladder, if any is left.
   void PrepareNextShrinkSize(Renderer& renderer);
+  // The ladder's step of `sixteenths` of `pixelSize`, at least a pixel.
+  static int LadderSize(int pixelSize, int sixteenths);
 
   std::string text;
   std::string font = DefaultFont;
